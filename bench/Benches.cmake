@@ -1,0 +1,1 @@
+minigames_bench(bench_engine_store engine_store)

@@ -1,0 +1,55 @@
+#pragma once
+// What the program knows about itself and its host.
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxEditor };
+
+enum class SystemLanguage {
+    Unknown,
+    English,
+    French,
+    German,
+    Spanish,
+    Italian,
+    Portuguese,
+    Russian,
+    Japanese,
+    Korean,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Arabic,
+    Turkish,
+    Vietnamese,
+    Indonesian,
+    Thai,
+    Hindi,
+    Polish,
+    Dutch,
+};
+
+class Application {
+public:
+    static std::string identifier();
+    static void SetIdentifier(std::string id);
+    static std::string version();
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isMobilePlatform();
+    static bool isEditor() { return false; }
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+    // From LANG/LC_ALL (e.g. "fr_FR.UTF-8" -> French).
+    static SystemLanguage LanguageFromLocale(const std::string& locale);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    // Ends the program after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+    static std::string persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+};
+
+} // namespace engine

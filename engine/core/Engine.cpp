@@ -1,0 +1,581 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+
+double SystemUtcSeconds() {
+    using namespace std::chrono;
+    return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+Engine::Engine() : sceneLoaded(std::make_unique<Event<Scene, LoadSceneMode>>()) {
+    assert(!current && "one Engine at a time");
+    current = this;
+    wallClock = SystemUtcSeconds;
+}
+
+Engine::~Engine() {
+    phase = FramePhase::FinalDestroy;
+    std::vector<GameObject*> roots;
+    for (auto& o : objects)
+        if (o && !o->transform()->parent()) roots.push_back(o.get());
+    for (GameObject* root : roots) DisableAndNotifyDestroy(root);
+    for (GameObject* root : roots) FreeTree(root);
+    objects.clear();
+    invokes.clear();
+    systemOrder.clear();
+    systemIndex.clear();
+    while (!systems.empty()) systems.pop_back(); // newest first
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no Engine");
+    return *current;
+}
+bool Engine::Exists() { return current != nullptr; }
+
+// ---- time ---------------------------------------------------------------
+
+void Engine::SetWallClock(std::function<double()> clock) {
+    wallClock = std::move(clock);
+    wallFollowsFrames = false;
+}
+
+void Engine::FollowFramesWithWallClock() {
+    double start = SystemUtcSeconds();
+    wallFollowsFrames = true;
+    wallClock = [this, start] { return start + time.realtimeSinceStartup; };
+}
+
+double Engine::WallClock() const { return wallClock(); }
+
+// ---- frame loop ---------------------------------------------------------
+
+void Engine::StepFrames(int count, float fps) {
+    for (int i = 0; i < count; ++i) Step(1.0f / fps);
+}
+
+void Engine::StepSeconds(float seconds, float fps) {
+    int frames = static_cast<int>(std::ceil(seconds * fps - 1e-4f));
+    StepFrames(frames, fps);
+}
+
+void Engine::Step(float unscaledSeconds) {
+    ++time.frameCount;
+    time.unscaledDeltaTime = unscaledSeconds;
+    time.deltaTime = std::min(unscaledSeconds, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += unscaledSeconds;
+    time.realtimeSinceStartup += unscaledSeconds;
+
+    phase = FramePhase::Events;
+    for (EngineSystem* s : systemOrder) s->BeginFrame();
+    phase = FramePhase::Queue;
+    RunQueue();
+    phase = FramePhase::SceneLoad;
+    ApplyPendingLoad();
+    phase = FramePhase::Start;
+    RunStarts();
+    phase = FramePhase::Fixed;
+    RunFixedSteps();
+    phase = FramePhase::Pointer;
+    for (EngineSystem* s : systemOrder) s->PointerEvents();
+    phase = FramePhase::Update;
+    ForEachUpdatable([](Behaviour* b) { b->Update(); });
+    phase = FramePhase::Routines;
+    routines.RunFrameWaits();
+    RunInvokes();
+    RunDelayedDestroys();
+    phase = FramePhase::Animation;
+    for (EngineSystem* s : systemOrder) s->AnimationUpdate();
+    phase = FramePhase::LateUpdate;
+    ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); });
+    phase = FramePhase::Destroy;
+    DestroyPoint();
+    phase = FramePhase::Render;
+    for (EngineSystem* s : systemOrder) s->Render();
+    phase = FramePhase::EndOfFrame;
+    routines.RunEndOfFrame();
+    phase = FramePhase::FinalDestroy;
+    DestroyPoint();
+    for (EngineSystem* s : systemOrder) s->EndFrame();
+    phase = FramePhase::Idle;
+}
+
+template <class F> void Engine::ForEachUpdatable(F f) {
+    // New behaviours appended during the loop are not started yet, so they
+    // are skipped until their Start has run.
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b || !b->started || !b->IsLive()) continue;
+        try {
+            f(b);
+        } catch (const std::exception& e) {
+            LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "': ", e.what()));
+        } catch (...) {
+            LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "'"));
+        }
+    }
+}
+
+void Engine::Guard(Component* component, const char* callback, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        LogError(Str("Exception in ", component->TypeName(), ".", callback, ": ", e.what()));
+    } catch (...) {
+        LogError(Str("Exception in ", component->TypeName(), ".", callback));
+    }
+}
+
+void Engine::Post(std::function<void()> callback) {
+    std::lock_guard lock(queueMutex);
+    queue.push_back(std::move(callback));
+}
+
+void Engine::RunQueue() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(queueMutex);
+        batch.swap(queue);
+    }
+    for (auto& callback : batch) {
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            LogError(Str("Exception in a queued callback: ", e.what()));
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        Behaviour* b = startQueue[i];
+        if (!b) continue;
+        b->startQueued = false;
+        if (!b->IsLive() || b->started) continue;
+        b->started = true;
+        Guard(b, "Start", [b] { b->Start(); });
+    }
+    startQueue.clear();
+}
+
+void Engine::RunFixedSteps() {
+    time.fixedAccumulator += time.deltaTime;
+    while (time.fixedAccumulator + 1e-7 >= time.fixedDeltaTime && time.fixedDeltaTime > 0.0f) {
+        time.fixedAccumulator -= time.fixedDeltaTime;
+        time.fixedTime += time.fixedDeltaTime;
+        ++time.fixedStepCount;
+        time.inFixedStep = true;
+        ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); });
+        for (EngineSystem* s : systemOrder) s->FixedStep(time.fixedDeltaTime);
+        for (EngineSystem* s : systemOrder) s->DeliverFixedEvents();
+        routines.RunFixedUpdate();
+        time.inFixedStep = false;
+    }
+    if (time.fixedAccumulator < 0.0) time.fixedAccumulator = 0.0;
+}
+
+void Engine::RunInvokes() {
+    for (std::size_t i = 0; i < invokes.size(); ++i) {
+        PendingInvoke& entry = invokes[i];
+        if (entry.cancelled || !entry.owner) {
+            entry.cancelled = true;
+            continue;
+        }
+        if (time.time + 1e-9 < entry.at) continue;
+        std::function<void()> call = entry.call;
+        Behaviour* owner = entry.owner.get();
+        if (entry.rate > 0.0f)
+            entry.at += entry.rate;
+        else
+            entry.cancelled = true;
+        Guard(owner, "Invoke", call); // may append to invokes: `entry` is stale now
+    }
+    std::erase_if(invokes, [](const PendingInvoke& e) { return e.cancelled; });
+}
+
+void Engine::Invoke(Behaviour* owner, const std::string& name, float delay, float rate, std::function<void()> call) {
+    invokes.push_back({Ref<Behaviour>(owner), owner, name, time.time + std::max(0.0f, delay), rate, std::move(call)});
+}
+
+void Engine::CancelInvoke(const Behaviour* owner, const std::string* name) {
+    for (auto& entry : invokes)
+        if (entry.ownerKey == owner && (!name || entry.name == *name)) entry.cancelled = true;
+}
+
+bool Engine::IsInvoking(const Behaviour* owner, const std::string& name) const {
+    for (const auto& entry : invokes)
+        if (!entry.cancelled && entry.ownerKey == owner && entry.name == name && entry.owner) return true;
+    return false;
+}
+
+// ---- systems ------------------------------------------------------------
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    EngineSystem* raw = system.get();
+    systems.push_back(std::move(system));
+    systemIndex[type] = raw;
+    systemOrder.push_back(raw);
+    std::stable_sort(systemOrder.begin(), systemOrder.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachUpdatable([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachUpdatable([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+}
+void Engine::SendApplicationQuit() {
+    ForEachUpdatable([](Behaviour* b) { b->OnApplicationQuit(); });
+}
+
+// ---- scenes ---------------------------------------------------------------
+
+int Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
+    for (std::size_t i = 0; i < sceneTable.size(); ++i)
+        if (sceneTable[i].name == name) {
+            sceneTable[i].builder = std::move(builder);
+            return static_cast<int>(i);
+        }
+    sceneTable.push_back({name, std::move(builder)});
+    return static_cast<int>(sceneTable.size()) - 1;
+}
+
+std::string Engine::SceneName(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= SceneCount()) return {};
+    return sceneTable[static_cast<std::size_t>(buildIndex)].name;
+}
+
+Event<Scene, LoadSceneMode>& Engine::SceneLoaded() { return *sceneLoaded; }
+
+void Engine::LoadScene(const std::string& name) {
+    for (std::size_t i = 0; i < sceneTable.size(); ++i)
+        if (sceneTable[i].name == name) {
+            pendingLoad = static_cast<int>(i);
+            return;
+        }
+    LogError(Str("Scene '", name, "' couldn't be loaded because it has not been added to the build settings"));
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount()) {
+        LogError(Str("Cannot load scene: invalid scene index ", buildIndex));
+        return;
+    }
+    pendingLoad = buildIndex;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    LoadScene(name);
+    ApplyPendingLoad();
+}
+
+void Engine::ApplyPendingLoad() {
+    if (pendingLoad < 0) return;
+    int index = pendingLoad;
+    pendingLoad = -1;
+    for (EngineSystem* s : systemOrder) s->BeforeSceneUnload();
+
+    std::vector<GameObject*> roots;
+    for (auto& o : objects)
+        if (o && !o->kept && !o->transform()->parent()) roots.push_back(o.get());
+    std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
+    for (auto& root : rootRefs)
+        if (root) DisableAndNotifyDestroy(root.get());
+    for (auto& root : rootRefs)
+        if (root) FreeTree(root.get());
+
+    activeScene = Scene{sceneTable[static_cast<std::size_t>(index)].name, index, nextSceneHandle++};
+    BuildScene(index);
+    journal.Write("scenes", {{"scene", activeScene.name}, {"index", activeScene.buildIndex}});
+    for (EngineSystem* s : systemOrder) s->AfterSceneLoad();
+    sceneLoaded->Raise(activeScene, LoadSceneMode::Single);
+}
+
+void Engine::BuildScene(int buildIndex) {
+    BeginBuildScope();
+    try {
+        sceneTable[static_cast<std::size_t>(buildIndex)].builder();
+    } catch (const std::exception& e) {
+        LogError(Str("Building scene '", activeScene.name, "' failed: ", e.what()));
+    }
+    EndBuildScope();
+}
+
+// ---- objects --------------------------------------------------------------
+
+GameObject* Engine::NewObject(std::string name) {
+    objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    GameObject* object = objects.back().get();
+    object->registrySlot = objects.size() - 1;
+    object->sceneHandle = activeScene.handle;
+    ++liveObjects;
+    return object;
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (GameObject* o = objects[i].get(); o && !o->IsDestroyRequested()) visit(*o);
+}
+
+std::size_t Engine::ObjectCount() const { return liveObjects; }
+
+void Engine::Keep(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->transform()->root()->gameObject();
+    root->kept = true;
+}
+
+void Engine::OnComponentAttached(Component* component) {
+    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->ReceivesFrameCallbacks()) {
+        b->updateSlot = static_cast<int>(behaviours.size());
+        behaviours.push_back(b);
+    }
+    RefreshComponent(component);
+}
+
+void Engine::BeginBuildScope() { ++buildDepth; }
+
+void Engine::EndBuildScope() {
+    if (--buildDepth > 0) return;
+    while (!buildPending.empty()) {
+        auto pending = std::move(buildPending);
+        buildPending.clear();
+        for (auto& ref : pending)
+            if (GameObject* o = ref.get()) {
+                o->pendingActivation = false;
+                RefreshObject(o);
+            }
+    }
+}
+
+void Engine::RefreshObject(GameObject* object) {
+    // Components added by a callback are refreshed by AddComponent itself.
+    Ref<GameObject> alive(object);
+    for (std::size_t i = 0; alive && i < object->components.size(); ++i) RefreshComponent(object->components[i].get());
+}
+
+void Engine::RefreshComponent(Component* c) {
+    if (c->destroyed) return;
+    GameObject* object = c->owner;
+    if (buildDepth > 0) {
+        if (!object->pendingActivation) {
+            object->pendingActivation = true;
+            buildPending.emplace_back(object);
+        }
+        return;
+    }
+    Ref<Component> alive(c);
+    if (object->activeInTree && !c->awoken) {
+        c->awoken = true;
+        Guard(c, "Awake", [c] { c->Awake(); });
+        if (!alive || c->destroyed) return;
+    }
+    bool shouldLive = c->awoken && object->activeInTree && c->IsEnabledSelf() && !c->destroyed;
+    if (shouldLive && !c->lifeEnabled) {
+        c->lifeEnabled = true;
+        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+        if (!alive) return;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started && !b->startQueued && b->ReceivesFrameCallbacks()) {
+            b->startQueued = true;
+            startQueue.push_back(b);
+        }
+    } else if (!shouldLive && c->lifeEnabled) {
+        c->lifeEnabled = false;
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+void Engine::OnHierarchyActiveChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    for (auto& ref : refs) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        if (!o->activeInTree)
+            for (auto& c : o->components)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines.StopAll(b);
+        RefreshObject(o);
+    }
+}
+
+void Engine::RequestDestroy(Object* object, float delay) {
+    if (delay > 0.0f) {
+        delayedDestroys.push_back({Ref<Object>(object), time.time + delay});
+        return;
+    }
+    if (object->destroyRequested) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        LogError("Destroying the transform component is not allowed; destroy its object instead");
+        (void)t;
+        return;
+    }
+    object->destroyRequested = true;
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::RunDelayedDestroys() {
+    if (delayedDestroys.empty()) return;
+    std::vector<PendingDestroy> due;
+    std::erase_if(delayedDestroys, [&](const PendingDestroy& d) {
+        if (!d.target) return true;
+        if (time.time + 1e-9 < d.at) return false;
+        due.push_back(d);
+        return true;
+    });
+    for (auto& d : due)
+        if (Object* o = d.target.get()) RequestDestroy(o, 0.0f);
+}
+
+void Engine::DestroyPoint() {
+    while (!destroyQueue.empty()) {
+        auto batch = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.get()) DestroyNow(o);
+    }
+    if (deadBehaviours > 64 && deadBehaviours * 4 > behaviours.size()) CompactBehaviours();
+    if (objects.size() > 64 && liveObjects * 2 < objects.size()) CompactObjects();
+}
+
+void Engine::CompactObjects() {
+    std::erase(objects, nullptr);
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->registrySlot = i;
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        Ref<GameObject> alive(go);
+        DisableAndNotifyDestroy(go);
+        if (alive) FreeTree(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            LogError("Destroying the transform component is not allowed; destroy its object instead");
+            return;
+        }
+        DestroyComponentNow(c);
+    }
+}
+
+namespace {
+void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    Transform* t = root->transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i)->gameObject(), out);
+}
+} // namespace
+
+void Engine::DisableAndNotifyDestroy(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<Ref<Component>> live;
+    for (GameObject* o : tree) {
+        o->destroyRequested = true;
+        for (auto& c : o->components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                routines.StopAll(b);
+                CancelInvoke(b, nullptr);
+            }
+            live.emplace_back(c.get());
+        }
+    }
+    for (auto& ref : live)
+        if (Component* c = ref.get(); c && c->lifeEnabled) {
+            c->lifeEnabled = false;
+            Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    for (auto& ref : live)
+        if (Component* c = ref.get(); c && c->awoken && !c->destroyed) {
+            c->destroyed = true;
+            Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    for (auto& ref : live)
+        if (Component* c = ref.get()) c->destroyed = true;
+}
+
+void Engine::FreeTree(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    if (Transform* parent = root->transform()->parent()) parent->RemoveChild(root->transform());
+    for (GameObject* o : tree) {
+        o->MarkFreed();
+        for (auto& c : o->components) {
+            c->MarkFreed();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->updateSlot >= 0) {
+                    behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
+                    ++deadBehaviours;
+                }
+                if (b->startQueued) std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
+            }
+        }
+    }
+    for (GameObject* o : tree) {
+        o->transform()->parentTransform = nullptr;
+        o->transform()->children.clear();
+    }
+    for (GameObject* o : tree) {
+        std::size_t slot = o->registrySlot;
+        objects[slot].reset();
+        --liveObjects;
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* owner = c->owner;
+    Ref<Component> alive(c);
+    c->destroyRequested = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        routines.StopAll(b);
+        CancelInvoke(b, nullptr);
+    }
+    if (c->lifeEnabled) {
+        c->lifeEnabled = false;
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (alive && c->awoken && !c->destroyed) {
+        c->destroyed = true;
+        Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+    if (!alive) return;
+    c->destroyed = true;
+    c->MarkFreed();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->updateSlot >= 0) {
+            behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
+            ++deadBehaviours;
+        }
+        if (b->startQueued) std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    auto& list = owner->components;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == c) {
+            auto doomed = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            owner->cloners.erase(owner->cloners.begin() + static_cast<std::ptrdiff_t>(i));
+            doomed.reset();
+            break;
+        }
+}
+
+void Engine::CompactBehaviours() {
+    std::erase(behaviours, nullptr);
+    for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->updateSlot = static_cast<int>(i);
+    deadBehaviours = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A weak handle to a scene object. It reads as empty once its target has been
+// freed, so code may keep it across frames (raw pointers must not outlive the
+// call that produced them). Refs copied while an object tree is being cloned
+// are re-pointed into the copy (see CloneContext).
+#include "engine/core/CloneContext.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+template <class T> class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Assign(target); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Assign(other.get());
+    }
+
+    Ref(const Ref& other) : ptr(other.ptr), life(other.life) { RecordForClone(); }
+    Ref& operator=(const Ref& other) = default;
+    Ref(Ref&& other) noexcept = default;
+    Ref& operator=(Ref&& other) noexcept = default;
+    Ref& operator=(T* target) {
+        Assign(target);
+        return *this;
+    }
+
+    T* get() const { return (life && life->object) ? ptr : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() {
+        ptr = nullptr;
+        life.reset();
+    }
+
+    template <class U> Ref<U> Cast() const { return Ref<U>(dynamic_cast<U*>(get())); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+private:
+    void Assign(T* target) {
+        ptr = target;
+        if (target)
+            life = static_cast<const Object*>(target)->Life();
+        else
+            life.reset();
+    }
+
+    void RecordForClone() {
+        if (CloneContext* context = CloneContext::Current(); context && get())
+            context->Record(this, static_cast<Object*>(ptr), [](void* self, Object* copy) {
+                static_cast<Ref*>(self)->Assign(dynamic_cast<T*>(copy));
+            });
+    }
+
+    T* ptr = nullptr;
+    std::shared_ptr<ObjectLife> life;
+};
+
+template <class T> Ref<T> MakeRef(T* target) { return Ref<T>(target); }
+
+} // namespace engine

@@ -1,0 +1,2 @@
+minigames_tests(test_engine_core engine/core engine_core)
+minigames_tests(test_engine_store engine/store engine_store)
