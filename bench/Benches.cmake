@@ -1,1 +1,2 @@
 minigames_bench(bench_engine_store engine_store)
+minigames_bench(bench_engine_core engine_core)

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,10 +26,12 @@ public:
     bool IsEnabledSelf() const override { return enabledFlag; }
     bool isActiveAndEnabled() const;
 
+    // The base versions mark the behaviour so the frame loop stops calling
+    // a callback it does not override; an override must not call them.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { skipCallbacks |= SKIP_UPDATE; }
+    virtual void FixedUpdate() { skipCallbacks |= SKIP_FIXED_UPDATE; }
+    virtual void LateUpdate() { skipCallbacks |= SKIP_LATE_UPDATE; }
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
@@ -78,6 +81,8 @@ protected:
 
 private:
     friend class Engine;
+    static constexpr std::uint8_t SKIP_UPDATE = 1, SKIP_FIXED_UPDATE = 2, SKIP_LATE_UPDATE = 4;
+    std::uint8_t skipCallbacks = 0;
     bool enabledFlag = true;
     bool frameCallbacks = true;
     bool started = false;

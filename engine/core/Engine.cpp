@@ -94,7 +94,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Pointer;
     for (EngineSystem* s : systemOrder) s->PointerEvents();
     phase = FramePhase::Update;
-    ForEachUpdatable([](Behaviour* b) { b->Update(); });
+    ForEachUpdatable([](Behaviour* b) { b->Update(); }, Behaviour::SKIP_UPDATE);
     phase = FramePhase::Routines;
     routines.RunFrameWaits();
     RunInvokes();
@@ -102,7 +102,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Animation;
     for (EngineSystem* s : systemOrder) s->AnimationUpdate();
     phase = FramePhase::LateUpdate;
-    ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); });
+    ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); }, Behaviour::SKIP_LATE_UPDATE);
     phase = FramePhase::Destroy;
     DestroyPoint();
     phase = FramePhase::Render;
@@ -115,12 +115,12 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Idle;
 }
 
-template <class F> void Engine::ForEachUpdatable(F f) {
+template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
     // New behaviours appended during the loop are not started yet, so they
     // are skipped until their Start has run.
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->IsLive()) continue;
+        if (!b || !b->started || !b->IsLive() || (b->skipCallbacks & skipBit)) continue;
         try {
             f(b);
         } catch (const std::exception& e) {
@@ -180,7 +180,7 @@ void Engine::RunFixedSteps() {
         time.fixedTime += time.fixedDeltaTime;
         ++time.fixedStepCount;
         time.inFixedStep = true;
-        ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); });
+        ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); }, Behaviour::SKIP_FIXED_UPDATE);
         for (EngineSystem* s : systemOrder) s->FixedStep(time.fixedDeltaTime);
         for (EngineSystem* s : systemOrder) s->DeliverFixedEvents();
         routines.RunFixedUpdate();

@@ -149,7 +149,7 @@ private:
     void BuildScene(int buildIndex);
     void RunStarts();
     void RunFixedSteps();
-    template <class F> void ForEachUpdatable(F f);
+    template <class F> void ForEachUpdatable(F f, std::uint8_t skipBit = 0);
     void RunInvokes();
     void RunDelayedDestroys();
     void DestroyPoint();

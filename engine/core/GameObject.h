@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, an active flag, a Transform and the
 // components it owns. Objects are owned by the engine's scene registry; code
 // keeps Ref<GameObject>, never a raw pointer past one call.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"

@@ -43,9 +43,13 @@ constexpr unsigned char kPermutation[256] = {
     181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114,
     67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
-int Hash(int i) { return kPermutation[i & 255]; }
+int Hash(int i) {
+    return kPermutation[i & 255];
+}
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Dot product of (x, y) with one of eight unit-ish gradients picked by the hash.
 float Gradient(int hash, float x, float y) {
@@ -71,10 +75,18 @@ float Gradient(int hash, float x, float y) {
 
 } // namespace
 
-float Mathf::Min(std::initializer_list<float> values) { return ListMin(values); }
-float Mathf::Max(std::initializer_list<float> values) { return ListMax(values); }
-int Mathf::Min(std::initializer_list<int> values) { return ListMin(values); }
-int Mathf::Max(std::initializer_list<int> values) { return ListMax(values); }
+float Mathf::Min(std::initializer_list<float> values) {
+    return ListMin(values);
+}
+float Mathf::Max(std::initializer_list<float> values) {
+    return ListMax(values);
+}
+int Mathf::Min(std::initializer_list<int> values) {
+    return ListMin(values);
+}
+int Mathf::Max(std::initializer_list<int> values) {
+    return ListMax(values);
+}
 
 float Mathf::InverseLerp(float a, float b, float value) {
     if (a == b) {
@@ -83,7 +95,9 @@ float Mathf::InverseLerp(float a, float b, float value) {
     return Clamp01((value - a) / (b - a));
 }
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Mathf::DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
@@ -114,7 +128,7 @@ float Mathf::SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+float Mathf::SmoothDamp(float current, float target, float &currentVelocity, float smoothTime, float maxSpeed,
                         float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
@@ -135,7 +149,9 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Mathf::Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float Mathf::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -146,8 +162,12 @@ bool Mathf::Approximately(float a, float b) {
     return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::Floor(float f) { return std::floor(f); }
-float Mathf::Ceil(float f) { return std::ceil(f); }
+float Mathf::Floor(float f) {
+    return std::floor(f);
+}
+float Mathf::Ceil(float f) {
+    return std::ceil(f);
+}
 
 float Mathf::Round(float f) {
     float nearest = std::round(f); // halves away from zero
@@ -157,25 +177,59 @@ float Mathf::Round(float f) {
     return nearest;
 }
 
-int Mathf::FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-int Mathf::CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-int Mathf::RoundToInt(float f) { return static_cast<int>(Round(f)); }
+int Mathf::FloorToInt(float f) {
+    return static_cast<int>(std::floor(f));
+}
+int Mathf::CeilToInt(float f) {
+    return static_cast<int>(std::ceil(f));
+}
+int Mathf::RoundToInt(float f) {
+    return static_cast<int>(Round(f));
+}
 
-float Mathf::Sqrt(float f) { return std::sqrt(f); }
-float Mathf::Pow(float f, float p) { return std::pow(f, p); }
-float Mathf::Exp(float power) { return std::exp(power); }
-float Mathf::Log(float f) { return std::log(f); }
-float Mathf::Log(float f, float p) { return std::log(f) / std::log(p); }
-float Mathf::Log10(float f) { return std::log10(f); }
-float Mathf::Sin(float radians) { return std::sin(radians); }
-float Mathf::Cos(float radians) { return std::cos(radians); }
-float Mathf::Tan(float radians) { return std::tan(radians); }
-float Mathf::Asin(float f) { return std::asin(f); }
-float Mathf::Acos(float f) { return std::acos(f); }
-float Mathf::Atan(float f) { return std::atan(f); }
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
+float Mathf::Sqrt(float f) {
+    return std::sqrt(f);
+}
+float Mathf::Pow(float f, float p) {
+    return std::pow(f, p);
+}
+float Mathf::Exp(float power) {
+    return std::exp(power);
+}
+float Mathf::Log(float f) {
+    return std::log(f);
+}
+float Mathf::Log(float f, float p) {
+    return std::log(f) / std::log(p);
+}
+float Mathf::Log10(float f) {
+    return std::log10(f);
+}
+float Mathf::Sin(float radians) {
+    return std::sin(radians);
+}
+float Mathf::Cos(float radians) {
+    return std::cos(radians);
+}
+float Mathf::Tan(float radians) {
+    return std::tan(radians);
+}
+float Mathf::Asin(float f) {
+    return std::asin(f);
+}
+float Mathf::Acos(float f) {
+    return std::acos(f);
+}
+float Mathf::Atan(float f) {
+    return std::atan(f);
+}
+float Mathf::Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
 
-bool Mathf::IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+bool Mathf::IsPowerOfTwo(int value) {
+    return value > 0 && (value & (value - 1)) == 0;
+}
 
 int Mathf::NextPowerOfTwo(int value) {
     unsigned int v = static_cast<unsigned int>(value) - 1u;

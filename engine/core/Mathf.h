@@ -32,9 +32,7 @@ struct Mathf {
     static int Min(std::initializer_list<int> values);
     static int Max(std::initializer_list<int> values);
 
-    static float Clamp(float value, float min, float max) {
-        return value < min ? min : (value > max ? max : value);
-    }
+    static float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
     template <std::integral T> static T Clamp(T value, T min, T max) {
         return value < min ? min : (value > max ? max : value);
     }
@@ -52,7 +50,7 @@ struct Mathf {
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
     // Critically damped spring towards target. Pass maxSpeed = Infinity for no limit.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+    static float SmoothDamp(float current, float target, float &currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime);
     // t wrapped into [0, length).
     static float Repeat(float t, float length);
