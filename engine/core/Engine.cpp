@@ -18,6 +18,10 @@ double SystemUtcSeconds() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
 }
+
+// A module made during a phase (a callback creating its first canvas) joins
+// from the next phase; iterating the live list would be invalidated.
+std::vector<EngineSystem*> Snapshot(const std::vector<EngineSystem*>& systems) { return systems; }
 } // namespace
 
 Engine::Engine() : sceneLoaded(std::make_unique<Event<Scene, LoadSceneMode>>()) {
@@ -82,7 +86,7 @@ void Engine::Step(float unscaledSeconds) {
     time.realtimeSinceStartup += unscaledSeconds;
 
     phase = FramePhase::Events;
-    for (EngineSystem* s : systemOrder) s->BeginFrame();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->BeginFrame();
     phase = FramePhase::Queue;
     RunQueue();
     phase = FramePhase::SceneLoad;
@@ -92,7 +96,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Fixed;
     RunFixedSteps();
     phase = FramePhase::Pointer;
-    for (EngineSystem* s : systemOrder) s->PointerEvents();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->PointerEvents();
     phase = FramePhase::Update;
     ForEachUpdatable([](Behaviour* b) { b->Update(); }, Behaviour::SKIP_UPDATE);
     phase = FramePhase::Routines;
@@ -100,18 +104,18 @@ void Engine::Step(float unscaledSeconds) {
     RunInvokes();
     RunDelayedDestroys();
     phase = FramePhase::Animation;
-    for (EngineSystem* s : systemOrder) s->AnimationUpdate();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->AnimationUpdate();
     phase = FramePhase::LateUpdate;
     ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); }, Behaviour::SKIP_LATE_UPDATE);
     phase = FramePhase::Destroy;
     DestroyPoint();
     phase = FramePhase::Render;
-    for (EngineSystem* s : systemOrder) s->Render();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->Render();
     phase = FramePhase::EndOfFrame;
     routines.RunEndOfFrame();
     phase = FramePhase::FinalDestroy;
     DestroyPoint();
-    for (EngineSystem* s : systemOrder) s->EndFrame();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->EndFrame();
     phase = FramePhase::Idle;
 }
 
@@ -181,8 +185,8 @@ void Engine::RunFixedSteps() {
         ++time.fixedStepCount;
         time.inFixedStep = true;
         ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); }, Behaviour::SKIP_FIXED_UPDATE);
-        for (EngineSystem* s : systemOrder) s->FixedStep(time.fixedDeltaTime);
-        for (EngineSystem* s : systemOrder) s->DeliverFixedEvents();
+        for (EngineSystem* s : Snapshot(systemOrder)) s->FixedStep(time.fixedDeltaTime);
+        for (EngineSystem* s : Snapshot(systemOrder)) s->DeliverFixedEvents();
         routines.RunFixedUpdate();
         time.inFixedStep = false;
     }
@@ -289,7 +293,7 @@ void Engine::ApplyPendingLoad() {
     if (pendingLoad < 0) return;
     int index = pendingLoad;
     pendingLoad = -1;
-    for (EngineSystem* s : systemOrder) s->BeforeSceneUnload();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->BeforeSceneUnload();
 
     std::vector<GameObject*> roots;
     for (auto& o : objects)
@@ -303,7 +307,7 @@ void Engine::ApplyPendingLoad() {
     activeScene = Scene{sceneTable[static_cast<std::size_t>(index)].name, index, nextSceneHandle++};
     BuildScene(index);
     journal.Write("scenes", {{"scene", activeScene.name}, {"index", activeScene.buildIndex}});
-    for (EngineSystem* s : systemOrder) s->AfterSceneLoad();
+    for (EngineSystem* s : Snapshot(systemOrder)) s->AfterSceneLoad();
     sceneLoaded->Raise(activeScene, LoadSceneMode::Single);
 }
 

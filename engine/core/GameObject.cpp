@@ -120,6 +120,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
     GameObject* copy = Engine::Current().NewObject(original.name);
     std::unique_ptr<Component> transformCopy = original.cloners[0](*original.components[0]);
     copy->AttachTransform(std::unique_ptr<Transform>(static_cast<Transform*>(transformCopy.release())));
+    copy->cloners[0] = original.cloners[0];
     context.Map(&original, copy);
     context.Map(original.transformComponent, copy->transformComponent);
     copy->tag = original.tag;
@@ -129,6 +130,8 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
     }
+    // The copy's parent differs from the original's (a RectTransform re-lays itself).
+    copy->transformComponent->OnParentChanged();
     for (std::size_t i = 1; i < original.components.size(); ++i) {
         const Component& source = *original.components[i];
         if (source.IsDestroyRequested()) continue;

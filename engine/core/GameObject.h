@@ -97,6 +97,7 @@ private:
 template <class TTransform> GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     GameObject* object = Create(std::move(name), nullptr);
     object->AttachTransform(std::make_unique<TTransform>());
+    object->cloners[0] = &GameObject::CloneAs<TTransform>; // copies keep the subclass
     if (parent) object->transform()->SetParent(parent, false);
     return object;
 }

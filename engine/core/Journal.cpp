@@ -27,7 +27,8 @@ void Journal::Write(const std::string& name, const nlohmann::ordered_json& field
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     if (!directory.empty()) {
         std::ofstream out(std::filesystem::path(directory) / (name + ".jsonl"), std::ios::app);
-        out << line.dump() << '\n';
+        // Outside text (a remote list's names and links) may not be UTF-8.
+        out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         if (!out) LogError(Str("Journal '", name, "' cannot be written in '", directory, "'"));
     }
     entries[name].push_back(std::move(line));

@@ -6,6 +6,7 @@
 #include "engine/core/CloneContext.h"
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
@@ -54,11 +55,17 @@ private:
             life.reset();
     }
 
+    // Works on forward-declared types: the copy has the same dynamic type as
+    // the original, so the target sits at the same offset from its Object.
     void RecordForClone() {
         if (CloneContext* context = CloneContext::Current(); context && get())
-            context->Record(this, static_cast<Object*>(ptr), [](void* self, Object* copy) {
-                static_cast<Ref*>(self)->Assign(dynamic_cast<T*>(copy));
-            });
+            context->Record(this, life->object,
+                            [](void* self, Object* copy) { static_cast<Ref*>(self)->Repoint(copy); });
+    }
+    void Repoint(Object* copy) {
+        const std::ptrdiff_t offset = reinterpret_cast<char*>(ptr) - reinterpret_cast<char*>(life->object);
+        ptr = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
+        life = copy->Life();
     }
 
     T* ptr = nullptr;
