@@ -1,2 +1,8 @@
 minigames_bench(bench_engine_store engine_store)
 minigames_bench(bench_engine_core engine_core)
+minigames_bench(bench_render_sdl platform_sdl)
+minigames_bench(bench_render engine_render)
+minigames_bench(bench_hub hub)
+minigames_bench(bench_physics engine_physics2d engine_physics3d box2d_dep bullet_dep)
+minigames_bench(bench_engine_lib engine_lib)
+minigames_bench(bench_engine_ui engine_ui)
