@@ -5,12 +5,14 @@ minigames_library(engine_store engine/store engine_core SQLite::SQLite3)
 minigames_library(engine_input engine/input engine_core)
 minigames_library(engine_render engine/render engine_core engine_input stb_dep)
 minigames_library(engine_physics2d engine/physics2d engine_core engine_input engine_render box2d_dep)
-minigames_library(engine_physics3d engine/physics3d engine_core engine_input engine_render bullet_dep)
+minigames_library(engine_physics3d engine/physics3d engine_core engine_input engine_render engine_physics2d bullet_dep)
 minigames_library(engine_ui engine/ui engine_core engine_input engine_render)
 minigames_library(engine_animation engine/animation engine_core engine_render engine_ui)
 minigames_library(engine_audio engine/audio engine_core)
 minigames_library(engine_net engine/net engine_core engine_render CURL::libcurl stb_dep)
 minigames_library(engine_services engine/services engine_core engine_input engine_render engine_ui engine_net)
+# Resources load from the source tree's assets/ unless the program says otherwise.
+target_compile_definitions(engine_services PRIVATE MINIGAMES_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 minigames_library(engine_lib engine/lib engine_core engine_render engine_ui engine_audio engine_animation
                   pugixml::pugixml)
 minigames_library(platform_sdl platform/sdl engine_core engine_input engine_render engine_ui engine_audio
@@ -20,3 +22,6 @@ minigames_library(platform_sdl platform/sdl engine_core engine_input engine_rend
 add_library(engine_all INTERFACE)
 target_link_libraries(engine_all INTERFACE engine_core engine_store engine_input engine_render engine_physics2d
                       engine_physics3d engine_ui engine_animation engine_audio engine_net engine_services engine_lib)
+
+# Subsystem 1: the hub, start-up and monetisation.
+minigames_library(hub hub engine_all)

@@ -1,0 +1,75 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace engine;
+
+namespace {
+
+// A level-select screen: a grid of `count` buttons, each an image with a
+// text label, under a scaled canvas.
+void BuildGrid(int count) {
+    GameObject *canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject *grid = GameObject::CreateWith<RectTransform>("Grid", canvasObject->transform());
+    auto *rect = static_cast<RectTransform *>(grid->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto *layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {24, 24};
+    layout->spacing = {2, 2};
+    for (int i = 0; i < count; ++i) {
+        GameObject *cell = GameObject::CreateWith<RectTransform>("Level", grid->transform());
+        cell->AddComponent<Image>();
+        cell->AddComponent<Button>();
+        GameObject *label = GameObject::CreateWith<RectTransform>("Number", cell->transform());
+        auto *text = label->AddComponent<Text>();
+        text->text = std::to_string(i + 1);
+        text->raycastTarget = false;
+    }
+}
+
+// Layout of every canvas plus appending them to a draw list: the UI's share
+// of one rendered frame.
+void BM_UiLayoutAndDraw(benchmark::State &state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    engine.RegisterScene("s", [count] { BuildGrid(count); });
+    engine.LoadSceneNow("s");
+    engine.Step(1.0f / 60.0f);
+    DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        RenderSystem::Get().BuildDrawList(list);
+        benchmark::DoNotOptimize(list.commands.size());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UiLayoutAndDraw)->Arg(100)->Arg(500);
+
+// The pointer query colliders ask before taking a press.
+void BM_UiRaycast(benchmark::State &state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    engine.RegisterScene("s", [count] { BuildGrid(count); });
+    engine.LoadSceneNow("s");
+    engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EventSystem::IsPointerOverUI({100, 900}));
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UiRaycast)->Arg(100)->Arg(500);
+
+} // namespace

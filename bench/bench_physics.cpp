@@ -1,0 +1,269 @@
+// One physics step, ours against the library's own, on the same scene:
+//  - 2D: 500 dynamic circles dropped into a box (Box2D);
+//  - 3D: 200 dynamic boxes dropped on a floor (Bullet).
+// "Ours" builds the scene from components and runs engine frames of one fixed
+// step each (transform sync, moves, the step, contact bookkeeping, write-back
+// to transforms). "Raw" builds the same bodies, shapes, masses and settings
+// directly in the library and calls its step. Each run drops the scene, skips
+// the first WARMUP steps and times the next STEPS (the pile forming: the busy
+// part). Both runs follow the same trajectory to the last bit; the mean_y
+// counter shows it. The goal is ours under 1.3 times raw.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr float DT = 0.02f;
+constexpr int WARMUP = 30;
+constexpr int STEPS_2D = 200;
+constexpr int STEPS_3D = 120;
+
+// ---- the 2D scene ------------------------------------------------------------
+
+constexpr int CIRCLES = 500;
+constexpr float RADIUS = 0.25f;
+
+struct Wall {
+    float x, y, hw, hh;
+};
+constexpr Wall WALLS[] = {{0, -0.5f, 9, 0.5f}, {-8.5f, 15, 0.5f, 15}, {8.5f, 15, 0.5f, 15}, {0, 30.5f, 9, 0.5f}};
+
+b2Vec2 CirclePosition(int i) {
+    int column = i % 25;
+    int row = i / 25;
+    return {-7.2f + column * 0.6f + (row % 2) * 0.15f, 1.0f + row * 0.6f};
+}
+
+void Build2DOurs() {
+    BuildScope scope;
+    for (const Wall &w : WALLS) {
+        GameObject *go = GameObject::Create("wall");
+        go->transform()->SetPosition(Vector3(w.x, w.y, 0));
+        go->AddComponent<BoxCollider2D>()->SetSize({w.hw * 2, w.hh * 2});
+    }
+    for (int i = 0; i < CIRCLES; ++i) {
+        GameObject *go = GameObject::Create("circle");
+        b2Vec2 p = CirclePosition(i);
+        go->transform()->SetPosition(Vector3(p.x, p.y, 0));
+        go->AddComponent<Rigidbody2D>();
+        go->AddComponent<CircleCollider2D>()->SetRadius(RADIUS);
+    }
+}
+
+std::unique_ptr<b2World> Build2DRaw() {
+    auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+    for (const Wall &w : WALLS) {
+        b2BodyDef def;
+        def.position.Set(w.x, w.y);
+        b2Body *body = world->CreateBody(&def);
+        // The same outline, in the same order, as BoxCollider2D hands over.
+        b2Vec2 corners[4] = {{-w.hw, -w.hh}, {w.hw, -w.hh}, {w.hw, w.hh}, {-w.hw, w.hh}};
+        b2PolygonShape box;
+        box.Set(corners, 4);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = 0.4f;
+        fixture.density = 1.0f;
+        body->CreateFixture(&fixture);
+    }
+    for (int i = 0; i < CIRCLES; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = CirclePosition(i);
+        def.angularDamping = 0.05f;
+        b2Body *body = world->CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = RADIUS;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.friction = 0.4f;
+        fixture.density = 1.0f;
+        body->CreateFixture(&fixture);
+        // Mass 1 whatever the size, as the component's default.
+        b2MassData mass;
+        body->GetMassData(&mass);
+        mass.I *= 1.0f / mass.mass;
+        mass.mass = 1.0f;
+        body->SetMassData(&mass);
+    }
+    return world;
+}
+
+void BM_Step2D_Ours(benchmark::State &state) {
+    Engine engine;
+    engine.RegisterScene("bench", Build2DOurs);
+    engine.LoadSceneNow("bench");
+    for (int i = 0; i < WARMUP; ++i)
+        engine.Step(DT);
+    for (auto _ : state)
+        engine.Step(DT);
+    // The same scene as the raw run: the heights agree.
+    double height = 0.0;
+    for (Rigidbody2D *body : FindObjectsOfType<Rigidbody2D>())
+        height += body->position().y;
+    state.counters["mean_y"] = height / CIRCLES;
+}
+
+void BM_Step2D_Raw(benchmark::State &state) {
+    std::unique_ptr<b2World> world = Build2DRaw();
+    for (int i = 0; i < WARMUP; ++i)
+        world->Step(DT, 8, 3);
+    for (auto _ : state)
+        world->Step(DT, 8, 3);
+    double height = 0.0;
+    for (b2Body *body = world->GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_dynamicBody)
+            height += body->GetPosition().y;
+    state.counters["mean_y"] = height / CIRCLES;
+}
+
+// ---- the 3D scene ------------------------------------------------------------
+
+constexpr int BOXES = 200;
+constexpr float HALF = 0.25f;
+
+btVector3 BoxPosition(int i) {
+    int x = i % 5;
+    int z = (i / 5) % 5;
+    int layer = i / 25;
+    return {-1.2f + x * 0.6f + (layer % 2) * 0.1f, 0.5f + layer * 0.6f, -1.2f + z * 0.6f};
+}
+btQuaternion BoxRotation(int i) {
+    return btQuaternion(btVector3(0, 1, 0), 0.3f * (i % 7));
+}
+
+void Build3DOurs() {
+    BuildScope scope;
+    GameObject *floor = GameObject::Create("floor");
+    floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    for (int i = 0; i < BOXES; ++i) {
+        GameObject *go = GameObject::Create("box");
+        btVector3 p = BoxPosition(i);
+        btQuaternion q = BoxRotation(i);
+        go->transform()->SetPositionAndRotation(Vector3(p.x(), p.y(), p.z()), Quaternion(q.x(), q.y(), q.z(), q.w()));
+        // The library has no spin limit: lift ours out of the way (its check still runs).
+        go->AddComponent<Rigidbody>()->SetMaxAngularVelocity(1e9f);
+        go->AddComponent<BoxCollider>()->SetSize({HALF * 2, HALF * 2, HALF * 2});
+    }
+}
+
+btScalar Average(const btCollisionObject *a, const btCollisionObject *b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageBounce(const btCollisionObject *a, const btCollisionObject *b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+struct Raw3D {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape floorShape{btVector3(10, 0.5f, 10)};
+    btBoxShape boxShape{btVector3(HALF, HALF, HALF)};
+    btCollisionObject floor;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    Raw3D() {
+        gCalculateCombinedFrictionCallback = Average;
+        gCalculateCombinedRestitutionCallback = AverageBounce;
+        world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
+        floorShape.setMargin(0.04f);
+        boxShape.setMargin(0.04f);
+        floor.setCollisionShape(&floorShape);
+        floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        floor.setFriction(0.6f);
+        floor.setActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&floor);
+        btVector3 inertia;
+        boxShape.calculateLocalInertia(1.0f, inertia);
+        // The angular drag of 0.05 in the library's per-second form, as the component sets it.
+        float angular = 1.0f - std::pow(1.0f + DT * 0.05f, -1.0f / DT);
+        for (int i = 0; i < BOXES; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &boxShape, inertia);
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setWorldTransform(btTransform(BoxRotation(i), BoxPosition(i)));
+            body->setInterpolationWorldTransform(body->getWorldTransform());
+            // The world inertia at the body's own orientation, as the component path leaves it.
+            body->updateInertiaTensor();
+            body->setSleepingThresholds(0.1f, 0.1f);
+            body->setDamping(0.0f, angular);
+            body->setFriction(0.6f);
+            world.addRigidBody(body.get());
+            bodies.push_back(std::move(body));
+        }
+    }
+    ~Raw3D() {
+        for (auto &body : bodies)
+            world.removeRigidBody(body.get());
+        world.removeCollisionObject(&floor);
+    }
+};
+
+void BM_Step3D_Ours(benchmark::State &state) {
+    Engine engine;
+    engine.RegisterScene("bench", Build3DOurs);
+    engine.LoadSceneNow("bench");
+    for (int i = 0; i < WARMUP; ++i)
+        engine.Step(DT);
+    for (auto _ : state)
+        engine.Step(DT);
+    double height = 0.0;
+    for (Rigidbody *body : FindObjectsOfType<Rigidbody>())
+        height += body->position().y;
+    state.counters["mean_y"] = height / BOXES;
+}
+
+void BM_Step3D_Raw(benchmark::State &state) {
+    Raw3D raw;
+    for (int i = 0; i < WARMUP; ++i)
+        raw.world.stepSimulation(DT, 0);
+    for (auto _ : state)
+        raw.world.stepSimulation(DT, 0);
+    double height = 0.0;
+    for (auto &body : raw.bodies)
+        height += body->getWorldTransform().getOrigin().y();
+    state.counters["mean_y"] = height / BOXES;
+}
+
+BENCHMARK(BM_Step2D_Raw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(STEPS_2D)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Step2D_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(STEPS_2D)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Step3D_Raw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(STEPS_3D)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Step3D_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(STEPS_3D)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

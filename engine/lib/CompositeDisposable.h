@@ -1,0 +1,30 @@
+#pragma once
+// Holds several subscriptions and ends them together (on Dispose, Clear or
+// destruction). Once disposed, anything added is disposed at once.
+#include "engine/lib/Disposable.h"
+
+#include <vector>
+
+namespace engine {
+
+class CompositeDisposable {
+public:
+    CompositeDisposable() = default;
+    CompositeDisposable(const CompositeDisposable &) = delete;
+    CompositeDisposable &operator=(const CompositeDisposable &) = delete;
+    ~CompositeDisposable() { Dispose(); }
+
+    void Add(Disposable disposable);
+    // Ends every held subscription; the composite stays usable.
+    void Clear();
+    // Ends every held subscription and every one added later.
+    void Dispose();
+    bool IsDisposed() const { return disposed; }
+    std::size_t Count() const { return items.size(); }
+
+private:
+    std::vector<Disposable> items;
+    bool disposed = false;
+};
+
+} // namespace engine

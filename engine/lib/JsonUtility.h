@@ -1,0 +1,76 @@
+#pragma once
+// Records to and from compact JSON through nlohmann/json's ordered objects,
+// so members are written in the order the record's to_json adds them. A
+// record type provides, next to it (found by argument-dependent lookup):
+//   void to_json(nlohmann::ordered_json& j, const Record& r) {
+//       j["Index"] = r.Index; j["ListCard"] = r.ListCard; }
+//   void from_json(const nlohmann::ordered_json& j, Record& r) {
+//       JsonUtility::Read(j, "Index", r.Index); JsonUtility::Read(j, "ListCard", r.ListCard); }
+// Reading starts from a default record and JsonUtility::Read leaves a member
+// alone when the document lacks it (or holds the wrong type), so a missing
+// field keeps its default; unknown members are ignored.
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class JsonUtility {
+public:
+    template <class T> static std::string ToJson(const T &record) {
+        nlohmann::ordered_json j = record;
+        return j.dump();
+    }
+
+    // Nothing for an empty (or blank) text or the document `null`; nothing,
+    // with a logged warning, for text that does not parse into a T.
+    template <class T> static std::optional<T> FromJson(std::string_view text) {
+        T record{};
+        if (!FromJsonOverwrite(text, record))
+            return std::nullopt;
+        return record;
+    }
+
+    // Reads the members present in `text` into `record`, leaving the others.
+    // False (record untouched) when there is nothing to read or it is broken.
+    template <class T> static bool FromJsonOverwrite(std::string_view text, T &record) {
+        std::optional<nlohmann::ordered_json> document = Parse(text);
+        if (!document)
+            return false;
+        try {
+            T read = record;
+            document->get_to(read);
+            record = std::move(read);
+            return true;
+        } catch (const nlohmann::json::exception &e) {
+            LogWarning(Str("JsonUtility: the document does not fit the record: ", e.what()));
+            return false;
+        }
+    }
+
+    // Copies member `key` into `field` when it is there and converts;
+    // otherwise leaves `field` as it was.
+    template <class F> static void Read(const nlohmann::ordered_json &j, const char *key, F &field) {
+        if (!j.is_object())
+            return;
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null())
+            return;
+        try {
+            F value = it->template get<F>();
+            field = std::move(value);
+        } catch (const nlohmann::json::exception &) {
+            LogWarning(Str("JsonUtility: member '", key, "' has the wrong type; default kept"));
+        }
+    }
+
+    // The document, or nothing for empty text, `null` or a parse error
+    // (logged).
+    static std::optional<nlohmann::ordered_json> Parse(std::string_view text);
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+bool Same(const Vector3 &a, const Vector3 &b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+} // namespace
+
+Canvas::Canvas() {
+    SetReceivesFrameCallbacks(false);
+}
+Canvas::Canvas(const Canvas &other)
+    : Behaviour(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder), worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance), scaleFactor(other.scaleFactor),
+      referencePixelsPerUnit(other.referencePixelsPerUnit) {
+    SetReceivesFrameCallbacks(false);
+}
+
+bool Canvas::isRootCanvas() const {
+    return rootCanvas() == this;
+}
+
+Canvas *Canvas::rootCanvas() const {
+    Canvas *root = const_cast<Canvas *>(this);
+    for (Transform *t = transform()->parent(); t; t = t->parent())
+        if (Canvas *above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled())
+            root = above;
+    return root;
+}
+
+RectTransform *Canvas::rectTransform() const {
+    return RectTransform::From(transform());
+}
+
+Camera *Canvas::EventCamera() const {
+    const Canvas *root = rootCanvas();
+    switch (root->renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->worldCamera.get();
+    case RenderMode::WorldSpace:
+        return root->worldCamera ? root->worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+bool Canvas::IsOverlay() const {
+    return EventCamera() == nullptr;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasSystem::Get().UpdateLayout();
+}
+
+void Canvas::FitToScreen(Vector2 screenSize) {
+    RectTransform *rt = rectTransform();
+    if (!rt || renderMode == RenderMode::WorldSpace || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+        return;
+    float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    Vector3 position{screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f};
+    Quaternion rotation = Quaternion::identity();
+    float worldScale = scale;
+    if (Camera *camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr) {
+        Transform *view = camera->transform();
+        position = view->position() + view->forward() * planeDistance;
+        rotation = view->rotation();
+        worldScale = scale * 2.0f * camera->HalfHeightAt(planeDistance) / screenSize.y;
+    }
+    if (!Same(rt->anchorMin(), Vector2::zero()))
+        rt->SetAnchorMin(Vector2::zero());
+    if (!Same(rt->anchorMax(), Vector2::zero()))
+        rt->SetAnchorMax(Vector2::zero());
+    if (!Same(rt->pivot(), Vector2{0.5f, 0.5f}))
+        rt->SetPivot({0.5f, 0.5f});
+    Vector2 size = screenSize / scale;
+    if (!Same(rt->sizeDelta(), size))
+        rt->SetSizeDelta(size);
+    Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+    auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    Vector3 localScale{divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
+                       divide(worldScale, parentScale.z)};
+    if (!Same(rt->localScale(), localScale))
+        rt->SetLocalScale(localScale);
+    if (!(rt->rotation() == rotation))
+        rt->SetRotation(rotation);
+    if (!(rt->position() == position))
+        rt->SetPosition(position);
+}
+
+void Canvas::OnEnable() {
+    CanvasSystem::Get().Register(this);
+}
+void Canvas::OnDisable() {
+    if (CanvasSystem *system = CanvasSystem::Find())
+        system->Unregister(this);
+}
+
+} // namespace engine

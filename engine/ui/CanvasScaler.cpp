@@ -1,0 +1,47 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+
+CanvasScaler::CanvasScaler() {
+    SetReceivesFrameCallbacks(false);
+}
+
+float CanvasScaler::ScaleFor(Vector2 screenSize) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+        return 1.0f;
+    float widthRatio = screenSize.x / referenceResolution.x;
+    float heightRatio = screenSize.y / referenceResolution.y;
+    switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+        return Mathf::Min(widthRatio, heightRatio);
+    case ScreenMatchMode::Shrink:
+        return Mathf::Max(widthRatio, heightRatio);
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
+    }
+    // Blending in log space makes 0.5 treat a screen twice as wide and half
+    // as tall as the reference like the reference itself.
+    float logWidth = std::log2(widthRatio);
+    float logHeight = std::log2(heightRatio);
+    float blended = Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight);
+    return std::exp2(blended);
+}
+
+void CanvasScaler::Handle(Vector2 screenSize) {
+    Canvas *canvas = GetComponent<Canvas>();
+    if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace)
+        return;
+    canvas->scaleFactor = ScaleFor(screenSize);
+    canvas->referencePixelsPerUnit = referencePixelsPerUnit;
+}
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The UI module: keeps the enabled canvases, runs the layout pass (canvas
+// scalers, screen fitting, rect transforms, layout groups and fitters) before
+// the pointer events and before drawing, advances colour fades, answers
+// raycasts against the graphics, and appends the canvases to the draw list
+// after the cameras (see Canvas for the order).
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/RaycastResult.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class DrawList;
+class GameObject;
+class Graphic;
+
+class CanvasSystem : public EngineSystem {
+public:
+    // Layout runs before the event system in the pointer phase.
+    static constexpr int ORDER = 90;
+
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    // The UI module of the current engine (made on first use, with the event
+    // system).
+    static CanvasSystem &Get();
+    // Null when no UI was made.
+    static CanvasSystem *Find();
+
+    int Order() const override { return ORDER; }
+    void PointerEvents() override;
+    void AnimationUpdate() override;
+
+    void Register(Canvas *canvas);
+    void Unregister(Canvas *canvas);
+    void TrackFade(Graphic *graphic);
+
+    // Root canvases in draw order (back first).
+    std::vector<Canvas *> RootCanvases() const;
+    void UpdateLayout();
+
+    // One visible graphic as the canvases show it this moment.
+    struct Element {
+        Graphic *graphic = nullptr;
+        Canvas *canvas = nullptr;
+        Camera *camera = nullptr;
+        // Screen pixels (bottom-left origin): bottom-left, top-left,
+        // top-right, bottom-right. Valid only when `onScreen`.
+        std::array<Vector2, 4> corners;
+        bool onScreen = false;
+        // Masks above, in screen pixels (bottom-left origin).
+        bool hasClip = false;
+        Rect clip;
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        // False for a mask's graphic that only defines the mask.
+        bool visible = true;
+        int depth = 0;
+    };
+    // Visits the active and enabled graphics of every canvas in draw order.
+    void ForEachElement(const std::function<void(const Element &)> &visit) const;
+
+    // The raycast-target graphics under the point, front-most first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+
+    // The rectangle an object covers on screen (pixels, origin bottom left):
+    // its rect transform's world corners seen through its canvas. Nothing
+    // when the object is not a UI element under an active canvas.
+    static std::optional<Rect> ScreenRectOf(const GameObject &object);
+
+    // Appends every canvas to the list (the render system's overlay pass).
+    void Draw(DrawList &list);
+
+private:
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Graphic>> fading;
+    long long nextCreation = 0;
+    Subscription overlayPass;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/ui/ComponentKinds.h"
+
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+template <class T> bool Is(const Component &c) {
+    return dynamic_cast<const T *>(&c) != nullptr;
+}
+
+} // namespace
+
+std::uint32_t ComponentKinds::Compute(const Component &c) {
+    std::uint32_t kinds = 0;
+    if (Is<Graphic>(c))
+        kinds |= GRAPHIC;
+    if (Is<CanvasGroup>(c))
+        kinds |= CANVAS_GROUP;
+    if (Is<Mask>(c))
+        kinds |= MASK;
+    if (Is<RectMask2D>(c))
+        kinds |= RECT_MASK;
+    if (Is<ICanvasRaycastFilter>(c))
+        kinds |= RAYCAST_FILTER;
+    if (Is<ILayoutElement>(c))
+        kinds |= LAYOUT_ELEMENT;
+    if (Is<ILayoutController>(c))
+        kinds |= LAYOUT_CONTROLLER;
+    if (Is<ILayoutSelfController>(c))
+        kinds |= LAYOUT_SELF_CONTROLLER;
+    if (Is<RectTransform>(c))
+        kinds |= RECT_TRANSFORM;
+    const bool handlers[] = {
+        Is<IPointerEnterHandler>(c), Is<IPointerExitHandler>(c),  Is<IPointerDownHandler>(c),
+        Is<IPointerUpHandler>(c),    Is<IPointerClickHandler>(c), Is<IInitializePotentialDragHandler>(c),
+        Is<IBeginDragHandler>(c),    Is<IDragHandler>(c),         Is<IEndDragHandler>(c),
+        Is<IScrollHandler>(c),       Is<ISelectHandler>(c),       Is<IDeselectHandler>(c)};
+    for (int i = 0; i < static_cast<int>(sizeof(handlers) / sizeof(handlers[0])); ++i)
+        if (handlers[i])
+            kinds |= HandlerBit(i);
+    return kinds;
+}
+
+std::uint32_t ComponentKinds::Of(const Component &component) {
+    static std::unordered_map<const std::type_info *, std::uint32_t> known;
+    const std::type_info *type = &typeid(component);
+    auto it = known.find(type);
+    if (it != known.end())
+        return it->second;
+    std::uint32_t kinds = Compute(component);
+    known.emplace(type, kinds);
+    return kinds;
+}
+
+} // namespace engine

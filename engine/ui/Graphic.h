@@ -1,0 +1,68 @@
+#pragma once
+// Base of the visible UI elements (Image, RawImage, Text): a colour, whether
+// it takes pointer hits, and the mesh it shows inside its rect. Drawn by the
+// canvas it is under, multiplied by the tint its selectable sets (faded over
+// time) and by the alpha of the canvas groups above it.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/UiMesh.h"
+
+#include <memory>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+class Texture2D;
+struct UiDrawContext;
+
+class Graphic : public Behaviour {
+public:
+    Graphic();
+    Graphic(const Graphic &other);
+
+    Color color = Color::white();
+    // Whether the element can be the target of pointer events.
+    bool raycastTarget = true;
+    // Whether masks above clip it.
+    bool maskable = true;
+
+    RectTransform *rectTransform() const;
+    // The nearest canvas above (or on) the object, or null.
+    Canvas *canvas() const;
+
+    // Whether a pointer at this screen point may hit the element: the
+    // raycast filters on the object and above it all agree. The rect test is
+    // the event system's.
+    virtual bool Raycast(Vector2 screenPoint, Camera *eventCamera) const;
+
+    // The colour multiplier set by transitions, and fades towards a target.
+    const Color &tint() const { return tintColor; }
+    void SetTint(const Color &value);
+    void CrossFadeColor(const Color &target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // Advances a running fade (the canvas system calls it every frame).
+    void UpdateFade(float scaledDelta, float unscaledDelta);
+    bool IsFading() const { return fadeRemaining > 0.0f; }
+
+    // Resizes the rect to the content's natural size (images and raw images).
+    virtual void SetNativeSize() {}
+
+    // Fills `mesh` with the element's triangles in local space.
+    virtual void PopulateMesh(UiMesh &mesh) const;
+    virtual std::shared_ptr<const Texture2D> mainTexture() const { return nullptr; }
+    // Appends the element to the draw list; the default draws PopulateMesh.
+    virtual void Draw(UiDrawContext &context) const;
+
+private:
+    Color tintColor = Color::white();
+    Color fadeFrom = Color::white();
+    Color fadeTo = Color::white();
+    float fadeDuration = 0.0f;
+    float fadeRemaining = 0.0f;
+    bool fadeUnscaled = true;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void RawImage::SetNativeSize() {
+    RectTransform *rt = rectTransform();
+    if (!texture || !rt)
+        return;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta({texture->width() * uvRect.width, texture->height() * uvRect.height});
+}
+
+void RawImage::PopulateMesh(UiMesh &mesh) const {
+    RectTransform *rt = rectTransform();
+    if (!rt)
+        return;
+    Rect r = rt->rect();
+    // The draw list counts v from the top of the image.
+    auto uv = [&](float u, float v) {
+        return Vector2{uvRect.x + uvRect.width * u, 1.0f - (uvRect.y + uvRect.height * v)};
+    };
+    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    const Vector2 uvs[4] = {uv(0, 0), uv(0, 1), uv(1, 1), uv(1, 0)};
+    mesh.AddQuad(corners, color, uvs);
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "hub/StoredKeys.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hub {
+namespace {
+// Keep in step with the games: each stored key of the system is listed here.
+constexpr std::array<std::string_view, 4> RESERVED = {
+    "FIRSTTIMETOPLAYZZZ",
+    "AdsManager_FirstInterstitial8",
+    "AdsManager_FirstInterstitial",
+    "CurrentLevel",
+};
+// Prefixes of key families the games write (per-level and per-item keys).
+constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
+} // namespace
+
+bool IsReservedKey(std::string_view key) {
+    if (std::find(RESERVED.begin(), RESERVED.end(), key) != RESERVED.end()) return true;
+    return std::any_of(RESERVED_PREFIXES.begin(), RESERVED_PREFIXES.end(),
+                       [key](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; });
+}
+
+} // namespace hub
