@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "app/Program.h"
+
+int main(int argc, char **argv) {
+    return app::Program::Main(argc, argv);
+}

@@ -1,10 +1,12 @@
 #include "hub/DataGame.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +105,16 @@ bool ApplyConfigFile(const std::string& path, std::string& error) {
     std::ostringstream text;
     text << in.rdbuf();
     return ApplyConfigText(text.str(), path, error);
+}
+
+bool LoadConfiguration(const std::string& assetsDir, const std::string& overridePath, std::string& error) {
+    const std::filesystem::path assets = std::filesystem::absolute(assetsDir);
+    DataGame::url = "file://" + (assets / "promotion" / "list.txt").string();
+    const std::filesystem::path bundled = assets / "config.json";
+    if (std::filesystem::exists(bundled) && !ApplyConfigFile(bundled.string(), error)) return false;
+    if (!overridePath.empty() && !ApplyConfigFile(overridePath, error)) return false;
+    engine::Application::SetIdentifier(HubConfig::Current().applicationId);
+    return true;
 }
 
 } // namespace hub

@@ -42,6 +42,10 @@ struct HubConfig {
 // why.
 bool ApplyConfigFile(const std::string& path, std::string& error);
 bool ApplyConfigText(const std::string& text, const std::string& origin, std::string& error);
+// The program's configuration: <assets>/config.json, then the override file
+// when one is given. Without a "url" the list address is the bundled list,
+// file://<assets>/promotion/list.txt.
+bool LoadConfiguration(const std::string& assetsDir, const std::string& overridePath, std::string& error);
 // The keys a config file may hold.
 std::vector<std::string> ConfigKeys();
 

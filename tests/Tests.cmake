@@ -11,5 +11,5 @@ minigames_tests(test_engine_net engine/net engine_net engine_services PkgConfig:
 minigames_tests(test_engine_services engine/services engine_services)
 minigames_tests(test_engine_lib engine/lib engine_lib)
 minigames_tests(test_platform_sdl platform/sdl platform_sdl)
-minigames_tests(test_app app app_lib)
+minigames_tests(test_app app app_lib SQLite::SQLite3)
 minigames_tests(test_hub hub hub PkgConfig::HTTPLIB)

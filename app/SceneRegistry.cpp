@@ -1,0 +1,29 @@
+#include "app/SceneRegistry.h"
+
+#include "app/DemoScene.h"
+#include "app/ScriptHooks.h"
+#include "engine/core/SceneManager.h"
+#include "hub/HubScenes.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace app {
+
+void RegisterAllScenes() {
+    // Build order: the start-up scene (0), the hub (1), the return scene; then
+    // the games' own scenes; then a placeholder for every entry scene no game
+    // has; the demonstration scene last.
+    hub::RegisterHubScenes();
+    hub::RegisterPlaceholdersForAllEntries();
+    engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);
+}
+
+void InstallScriptHooks() {
+    ScriptHooks &hooks = ScriptHooks::Current();
+    // UI elements answer with their rect transform's screen rectangle.
+    hooks.AddScreenRectFinder([](engine::GameObject &object) { return engine::CanvasSystem::ScreenRectOf(object); });
+    // The script's `ads fill|nofill|reward|close` lines drive the stand-in ad network.
+    hooks.SetAdsHandler([](const std::string &action) { return engine::AdNetwork::Current().RunCommand(action); });
+}
+
+} // namespace app

@@ -1,0 +1,51 @@
+#include "hub/DataGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace hub;
+
+TEST(DataGameTest, BundledConfigurationAndItsDefaults) {
+    std::string error;
+    ASSERT_TRUE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "", error)) << error;
+    EXPECT_EQ(DataGame::url.rfind("file://", 0), 0u);
+    EXPECT_TRUE(DataGame::url.ends_with("/assets/promotion/list.txt"));
+    EXPECT_EQ(HubConfig::StoreLink(), "market://details?id=com.minigames.collection");
+}
+
+TEST(DataGameTest, OverridesAreCheckedBeforeAnyIsApplied) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {R"({"url": "https://lists.example/promo.txt", "requestChildDirected": true})", true, ""},
+        {R"({"AdmobReWardD": "x", "colour": "red"})", false, "unknown key \"colour\""},
+        {R"({"AdmobReWardD": "x", "url": 5})", false, "\"url\" must be a string"},
+        {R"({"requestChildDirected": "yes"})", false, "must be a boolean"},
+        {R"([1, 2])", false, "not a JSON object"},
+        {R"({"url": )", false, "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        DataGame::url = "before";
+        DataGame::AdmobReWardD = "before";
+        std::string error;
+        EXPECT_EQ(ApplyConfigText(c.text, "test.json", error), c.accepted) << c.text;
+        EXPECT_NE(error.find(c.errorFragment), std::string::npos) << error;
+        if (!c.accepted) {
+            EXPECT_EQ(DataGame::url, "before"); // a refused file changes nothing
+            EXPECT_EQ(DataGame::AdmobReWardD, "before");
+        }
+    }
+    EXPECT_TRUE(HubConfig::Current().requestChildDirected);
+}
+
+TEST(DataGameTest, MissingOverrideFileIsAnError) {
+    std::string error;
+    EXPECT_FALSE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "/nonexistent/config.json", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
