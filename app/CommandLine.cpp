@@ -10,21 +10,21 @@ namespace {
 
 constexpr int MAX_WINDOW_SIDE = 16384;
 
-std::string NeedsInt(const std::string &option, const std::string &value, long long min, long long max, int &out) {
+std::string NeedsInt(const std::string& option, const std::string& value, long long min, long long max, int& out) {
     if (CommandLine::ReadInt(value, min, max, out))
         return {};
     return option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '" +
            value + "'";
 }
 
-std::string NeedsText(const std::string &option, const std::string &value, std::string &out) {
+std::string NeedsText(const std::string& option, const std::string& value, std::string& out) {
     if (value.empty())
         return option + " needs a value";
     out = value;
     return {};
 }
 
-std::string ReadSize(const std::string &value, Options &options) {
+std::string ReadSize(const std::string& value, Options& options) {
     std::size_t cross = value.find_first_of("xX");
     int width = 0, height = 0;
     if (cross == std::string::npos || !CommandLine::ReadInt(value.substr(0, cross), 1, MAX_WINDOW_SIDE, width) ||
@@ -39,25 +39,25 @@ std::string ReadSize(const std::string &value, Options &options) {
 std::vector<OptionSpec> MakeTable() {
     return {
         {"--headless", "", "run without a display, at a fixed frame time, as fast as possible",
-         [](Options &o, const std::string &) {
+         [](Options& o, const std::string&) {
              o.headless = true;
              return std::string();
          }},
         {"--script", "FILE", "drive the run with a script (needs --headless)",
-         [](Options &o, const std::string &v) { return NeedsText("--script", v, o.scriptPath); }},
+         [](Options& o, const std::string& v) { return NeedsText("--script", v, o.scriptPath); }},
         {"--frames", "N", "frames to run headless (default 600); with a script or a window, a frame limit",
-         [](Options &o, const std::string &v) {
+         [](Options& o, const std::string& v) {
              o.framesGiven = true;
              return NeedsInt("--frames", v, 0, 100000000, o.frames);
          }},
         {"--fps", "N", "frames per second of the fixed headless frame time (default 60)",
-         [](Options &o, const std::string &v) { return NeedsInt("--fps", v, 1, 1000, o.fps); }},
+         [](Options& o, const std::string& v) { return NeedsInt("--fps", v, 1, 1000, o.fps); }},
         {"--data-dir", "DIR", "where settings live (default $XDG_DATA_HOME/minigames or ~/.local/share/minigames)",
-         [](Options &o, const std::string &v) { return NeedsText("--data-dir", v, o.dataDir); }},
+         [](Options& o, const std::string& v) { return NeedsText("--data-dir", v, o.dataDir); }},
         {"--journal", "DIR", "write scenes.jsonl and the other journals in DIR",
-         [](Options &o, const std::string &v) { return NeedsText("--journal", v, o.journalDir); }},
+         [](Options& o, const std::string& v) { return NeedsText("--journal", v, o.journalDir); }},
         {"--seed", "N", "seed of the shared random generator",
-         [](Options &o, const std::string &v) {
+         [](Options& o, const std::string& v) {
              int seed = 0;
              std::string error = NeedsInt("--seed", v, INT32_MIN, INT32_MAX, seed);
              if (error.empty())
@@ -65,38 +65,38 @@ std::vector<OptionSpec> MakeTable() {
              return error;
          }},
         {"--size", "WxH", "window size in pixels (default 540x960)",
-         [](Options &o, const std::string &v) { return ReadSize(v, o); }},
+         [](Options& o, const std::string& v) { return ReadSize(v, o); }},
         {"--log", "", "keep the log on even when the game turns it off",
-         [](Options &o, const std::string &) {
+         [](Options& o, const std::string&) {
              o.log = true;
              return std::string();
          }},
         {"--config", "FILE", "JSON file overriding values of assets/config.json",
-         [](Options &o, const std::string &v) { return NeedsText("--config", v, o.configPath); }},
+         [](Options& o, const std::string& v) { return NeedsText("--config", v, o.configPath); }},
         {"--ads", "fill|nofill", "whether the stand-in ad network fills requests (default fill)",
-         [](Options &o, const std::string &v) {
+         [](Options& o, const std::string& v) {
              if (v != "fill" && v != "nofill")
                  return std::string("--ads takes fill or nofill, not '") + v + "'";
              o.ads = v;
              return std::string();
          }},
         {"--installed", "a.b,c.d", "package names the stand-in phone reports as installed",
-         [](Options &o, const std::string &v) { return NeedsText("--installed", v, o.installed); }},
+         [](Options& o, const std::string& v) { return NeedsText("--installed", v, o.installed); }},
         {"--open-urls", "", "open http, https and store links in the desktop browser",
-         [](Options &o, const std::string &) {
+         [](Options& o, const std::string&) {
              o.openUrls = true;
              return std::string();
          }},
         {"--help", "", "show this help",
-         [](Options &o, const std::string &) {
+         [](Options& o, const std::string&) {
              o.help = true;
              return std::string();
          }},
     };
 }
 
-const OptionSpec *FindOption(const std::string &name) {
-    for (const OptionSpec &spec : CommandLine::Table())
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& spec : CommandLine::Table())
         if (spec.name == name)
             return &spec;
     return nullptr;
@@ -104,12 +104,12 @@ const OptionSpec *FindOption(const std::string &name) {
 
 } // namespace
 
-const std::vector<OptionSpec> &CommandLine::Table() {
+const std::vector<OptionSpec>& CommandLine::Table() {
     static const std::vector<OptionSpec> table = MakeTable();
     return table;
 }
 
-CommandLine::Result CommandLine::Parse(const std::vector<std::string> &args) {
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     Result result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -122,7 +122,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string> &args) {
             name = name.substr(0, equals);
             inlineValue = true;
         }
-        const OptionSpec *spec = FindOption(name);
+        const OptionSpec* spec = FindOption(name);
         if (!spec) {
             result.error = "unknown option '" + name + "' (see --help)";
             return result;
@@ -149,17 +149,17 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string> &args) {
     return result;
 }
 
-CommandLine::Result CommandLine::Parse(int argc, const char *const *argv) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     return Parse(args);
 }
 
-std::string CommandLine::Help(const std::string &program) {
+std::string CommandLine::Help(const std::string& program) {
     std::ostringstream out;
     out << "Usage: " << program << " [options]\n\nOptions:\n";
-    for (const OptionSpec &spec : Table()) {
+    for (const OptionSpec& spec : Table()) {
         std::string left = spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
         out << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << spec.help << '\n';
     }
@@ -169,9 +169,9 @@ std::string CommandLine::Help(const std::string &program) {
     return out.str();
 }
 
-bool CommandLine::ReadInt(const std::string &text, long long min, long long max, int &out) {
+bool CommandLine::ReadInt(const std::string& text, long long min, long long max, int& out) {
     long long value = 0;
-    const char *end = text.data() + text.size();
+    const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end || text.empty() || value < min || value > max)
         return false;
@@ -179,9 +179,9 @@ bool CommandLine::ReadInt(const std::string &text, long long min, long long max,
     return true;
 }
 
-bool CommandLine::ReadFloat(const std::string &text, float &out) {
+bool CommandLine::ReadFloat(const std::string& text, float& out) {
     float value = 0.0f;
-    const char *end = text.data() + text.size();
+    const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end || text.empty() || !std::isfinite(value))
         return false;

@@ -16,7 +16,7 @@ struct OptionSpec {
     std::string valueName; // "N"; empty for a switch
     std::string help;
     // Stores the value; returns an error message, empty when the value is good.
-    std::function<std::string(Options &, const std::string &value)> apply;
+    std::function<std::string(Options&, const std::string& value)> apply;
 };
 
 class CommandLine {
@@ -27,16 +27,16 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
-    static const std::vector<OptionSpec> &Table();
+    static const std::vector<OptionSpec>& Table();
     // `args` without the program name. Accepts "--name value" and "--name=value".
-    static Result Parse(const std::vector<std::string> &args);
-    static Result Parse(int argc, const char *const *argv);
-    static std::string Help(const std::string &program = "minigames");
+    static Result Parse(const std::vector<std::string>& args);
+    static Result Parse(int argc, const char* const* argv);
+    static std::string Help(const std::string& program = "minigames");
 
     // Strict number reading shared by the option and script parsers: the
     // whole text must be the number.
-    static bool ReadInt(const std::string &text, long long min, long long max, int &out);
-    static bool ReadFloat(const std::string &text, float &out);
+    static bool ReadInt(const std::string& text, long long min, long long max, int& out);
+    static bool ReadFloat(const std::string& text, float& out);
 };
 
 } // namespace app

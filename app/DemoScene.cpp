@@ -21,22 +21,22 @@ using engine::Quaternion;
 using engine::Vector3;
 
 // A flat square sprite of one unit, tinted.
-GameObject *Square(const char *name, Vector3 position, Vector3 scale, Color color, int order) {
+GameObject* Square(const char* name, Vector3 position, Vector3 scale, Color color, int order) {
     static const std::shared_ptr<engine::Sprite> blank = engine::Sprite::CreateBlank({100.0f, 100.0f});
-    GameObject *object = GameObject::Create(name);
+    GameObject* object = GameObject::Create(name);
     object->transform()->SetPosition(position);
     object->transform()->SetLocalScale(scale);
-    auto *renderer = object->AddComponent<engine::SpriteRenderer>();
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = blank;
     renderer->color = color;
     renderer->sortingOrder = order;
     return object;
 }
 
-GameObject *Label(const char *name, const char *text, Vector3 position, int fontSize, Color color) {
-    GameObject *object = GameObject::Create(name);
+GameObject* Label(const char* name, const char* text, Vector3 position, int fontSize, Color color) {
+    GameObject* object = GameObject::Create(name);
     object->transform()->SetPosition(position);
-    auto *mesh = object->AddComponent<engine::TextMesh>();
+    auto* mesh = object->AddComponent<engine::TextMesh>();
     mesh->text = text;
     mesh->fontSize = fontSize;
     mesh->characterSize = 0.1f;
@@ -50,16 +50,16 @@ GameObject *Label(const char *name, const char *text, Vector3 position, int font
 } // namespace
 
 void DemoScene::Build() {
-    GameObject *cameraObject = GameObject::Create("Main Camera");
+    GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto *camera = cameraObject->AddComponent<engine::Camera>();
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 5.0f;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.10f, 0.12f, 0.20f, 1.0f);
 
-    GameObject *light = GameObject::Create("Sun");
+    GameObject* light = GameObject::Create("Sun");
     light->transform()->SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
     light->AddComponent<engine::Light>();
 
@@ -72,7 +72,7 @@ void DemoScene::Build() {
     Square("Floor", {0.0f, -3.4f, 0.0f}, {4.6f, 0.3f, 1.0f}, Color(0.95f, 0.55f, 0.15f), 0);
     Square("Shadow", {0.0f, -3.0f, 0.0f}, {2.2f, 0.2f, 1.0f}, Color(0.0f, 0.0f, 0.0f, 0.35f), 1);
 
-    GameObject *box = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Box");
+    GameObject* box = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Box");
     box->transform()->SetPosition({0.0f, -1.0f, 0.0f});
     box->transform()->SetLocalScale({1.8f, 1.8f, 1.8f});
     box->transform()->SetRotation(Quaternion::Euler(25.0f, 35.0f, 0.0f));

@@ -6,7 +6,7 @@ namespace app {
 
 class DemoScene {
 public:
-    static constexpr const char *NAME = "Demo";
+    static constexpr const char* NAME = "Demo";
     static void Build();
 };
 

@@ -8,7 +8,7 @@
 
 namespace app {
 
-HeadlessRunner::HeadlessRunner(Options options, std::ostream &err) : options(std::move(options)), err(err) {}
+HeadlessRunner::HeadlessRunner(Options options, std::ostream& err) : options(std::move(options)), err(err) {}
 
 int HeadlessRunner::Run() {
     Script::ParseResult script;
@@ -27,7 +27,7 @@ int HeadlessRunner::Run() {
         if (!ProgramSetup::Prepare(options, engine, scenes, err))
             return 1;
 
-        engine::SdlPlatform &platform = engine.System<engine::SdlPlatform>();
+        engine::SdlPlatform& platform = engine.System<engine::SdlPlatform>();
         engine::SdlWindowSettings window;
         window.width = options.width;
         window.height = options.height;
@@ -42,7 +42,7 @@ int HeadlessRunner::Run() {
         if (!ProgramSetup::LoadFirstScene(engine, err))
             return 1;
 
-        ScriptRunner runner(engine, options.fps, [&platform](const std::string &path, std::string &error) {
+        ScriptRunner runner(engine, options.fps, [&platform](const std::string& path, std::string& error) {
             return platform.SaveScreenshot(path, error);
         });
         ScriptRunner::Result result;

@@ -14,14 +14,14 @@ namespace app {
 
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(Options options, std::ostream &err = std::cerr);
+    explicit HeadlessRunner(Options options, std::ostream& err = std::cerr);
     // Replaces the program's scene table (tests bring a tiny scene).
     void SetScenes(ProgramSetup::SceneRegistrar registrar) { scenes = std::move(registrar); }
     int Run();
 
 private:
     Options options;
-    std::ostream &err;
+    std::ostream& err;
     ProgramSetup::SceneRegistrar scenes;
 };
 

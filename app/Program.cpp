@@ -6,7 +6,7 @@
 
 namespace app {
 
-int Program::Main(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
+int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (!parsed.Ok()) {
         err << "minigames: " << parsed.error << '\n';

@@ -8,7 +8,7 @@ namespace app {
 
 class Program {
 public:
-    static int Main(int argc, const char *const *argv, std::ostream &out = std::cout, std::ostream &err = std::cerr);
+    static int Main(int argc, const char* const* argv, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 };
 
 } // namespace app

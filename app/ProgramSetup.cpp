@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/store/PlayerPrefs.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/UrlOpener.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SettingsStore.h"
 #include "hub/DataGame.h"
 
 #include <cstdlib>
@@ -18,15 +18,15 @@
 namespace app {
 
 std::string ProgramSetup::DefaultDataDir() {
-    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return (std::filesystem::path(xdg) / "minigames").string();
-    if (const char *home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && *home)
         return (std::filesystem::path(home) / ".local" / "share" / "minigames").string();
     return "minigames-data";
 }
 
-bool ProgramSetup::Prepare(const Options &options, engine::Engine &engine, const SceneRegistrar &registrar,
-                           std::ostream &err) {
+bool ProgramSetup::Prepare(const Options& options, engine::Engine& engine, const SceneRegistrar& registrar,
+                           std::ostream& err) {
     engine::LogSettings::SetForced(options.log);
     if (options.seed)
         engine::Random::InitState(*options.seed);
@@ -70,7 +70,7 @@ bool ProgramSetup::Prepare(const Options &options, engine::Engine &engine, const
     return true;
 }
 
-bool ProgramSetup::LoadFirstScene(engine::Engine &engine, std::ostream &err) {
+bool ProgramSetup::LoadFirstScene(engine::Engine& engine, std::ostream& err) {
     if (engine.SceneCount() == 0) {
         err << "minigames: no scene is registered\n";
         return false;

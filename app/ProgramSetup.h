@@ -23,12 +23,12 @@ public:
     static std::string DefaultDataDir();
     // Prepares `engine` for a run; false with a message on `err` when the
     // data folder cannot be made. The first scene is not loaded yet.
-    static bool Prepare(const Options &options, engine::Engine &engine, const SceneRegistrar &registrar,
-                        std::ostream &err);
+    static bool Prepare(const Options& options, engine::Engine& engine, const SceneRegistrar& registrar,
+                        std::ostream& err);
     // Asks for build index 0, loaded at the start of the first frame (after
     // the first input snapshot, so its Awake sees the real screen size);
     // false with a message when no scene exists.
-    static bool LoadFirstScene(engine::Engine &engine, std::ostream &err);
+    static bool LoadFirstScene(engine::Engine& engine, std::ostream& err);
 };
 
 } // namespace app

@@ -3,9 +3,9 @@
 #include "app/DemoScene.h"
 #include "app/ScriptHooks.h"
 #include "engine/core/SceneManager.h"
-#include "hub/HubScenes.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
+#include "hub/HubScenes.h"
 
 namespace app {
 
@@ -19,11 +19,11 @@ void RegisterAllScenes() {
 }
 
 void InstallScriptHooks() {
-    ScriptHooks &hooks = ScriptHooks::Current();
+    ScriptHooks& hooks = ScriptHooks::Current();
     // UI elements answer with their rect transform's screen rectangle.
-    hooks.AddScreenRectFinder([](engine::GameObject &object) { return engine::CanvasSystem::ScreenRectOf(object); });
+    hooks.AddScreenRectFinder([](engine::GameObject& object) { return engine::CanvasSystem::ScreenRectOf(object); });
     // The script's `ads fill|nofill|reward|close` lines drive the stand-in ad network.
-    hooks.SetAdsHandler([](const std::string &action) { return engine::AdNetwork::Current().RunCommand(action); });
+    hooks.SetAdsHandler([](const std::string& action) { return engine::AdNetwork::Current().RunCommand(action); });
 }
 
 } // namespace app

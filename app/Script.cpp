@@ -13,7 +13,7 @@ namespace {
 constexpr int MAX_FRAMES = 10000000;
 
 struct Grammar {
-    const char *word;
+    const char* word;
     ScriptOp op;
     int numbers;   // count of numeric arguments
     bool restText; // takes the rest of the line as text
@@ -35,7 +35,7 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-std::vector<std::string> Words(const std::string &text) {
+std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string word; in >> word;)
@@ -44,7 +44,7 @@ std::vector<std::string> Words(const std::string &text) {
 }
 
 // Checks the values a command accepts; returns an error or empty.
-std::string CheckCommand(const ScriptCommand &command) {
+std::string CheckCommand(const ScriptCommand& command) {
     switch (command.op) {
     case ScriptOp::Wait:
         return command.numbers[0] < 0.0f ? "wait needs seconds >= 0" : "";
@@ -79,12 +79,12 @@ std::string CheckCommand(const ScriptCommand &command) {
     return "";
 }
 
-std::string ParseLine(const std::string &line, int number, ScriptCommand &command) {
+std::string ParseLine(const std::string& line, int number, ScriptCommand& command) {
     std::size_t split = line.find_first_of(" \t");
     std::string word = line.substr(0, split);
     std::string rest = split == std::string::npos ? "" : Trim(std::string_view(line).substr(split));
-    const Grammar *grammar = nullptr;
-    for (const Grammar &g : GRAMMAR)
+    const Grammar* grammar = nullptr;
+    for (const Grammar& g : GRAMMAR)
         if (word == g.word)
             grammar = &g;
     if (!grammar)
@@ -101,7 +101,7 @@ std::string ParseLine(const std::string &line, int number, ScriptCommand &comman
         if (static_cast<int>(args.size()) != grammar->numbers)
             return word + " takes " + std::to_string(grammar->numbers) + " number(s), got " +
                    std::to_string(args.size());
-        for (const std::string &arg : args) {
+        for (const std::string& arg : args) {
             float value = 0.0f;
             if (command.op == ScriptOp::Frames) {
                 int frames = 0;
@@ -144,7 +144,7 @@ Script::ParseResult Script::Parse(std::string_view source) {
     return result;
 }
 
-Script::ParseResult Script::Load(const std::string &path) {
+Script::ParseResult Script::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ParseResult result;

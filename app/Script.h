@@ -26,7 +26,7 @@ public:
     };
 
     static ParseResult Parse(std::string_view source);
-    static ParseResult Load(const std::string &path);
+    static ParseResult Load(const std::string& path);
 };
 
 } // namespace app

@@ -4,12 +4,12 @@
 
 namespace app {
 
-ScriptHooks &ScriptHooks::Current() {
+ScriptHooks& ScriptHooks::Current() {
     return engine::Engine::Current().System<ScriptHooks>();
 }
 
-std::optional<engine::Rect> ScriptHooks::FindScreenRect(engine::GameObject &object) const {
-    for (const ScreenRectFinder &finder : finders)
+std::optional<engine::Rect> ScriptHooks::FindScreenRect(engine::GameObject& object) const {
+    for (const ScreenRectFinder& finder : finders)
         if (std::optional<engine::Rect> rect = finder(object))
             return rect;
     return std::nullopt;

@@ -22,19 +22,19 @@ class ScriptHooks : public engine::EngineSystem {
 public:
     // The object's rectangle on screen in pixels, origin bottom-left, or
     // nothing when the finder does not know the object.
-    using ScreenRectFinder = std::function<std::optional<engine::Rect>(engine::GameObject &)>;
+    using ScreenRectFinder = std::function<std::optional<engine::Rect>(engine::GameObject&)>;
     // Runs an `ads` action ("fill", "nofill", "reward", "close"); returns an
     // error message, empty on success.
-    using AdsHandler = std::function<std::string(const std::string &action)>;
+    using AdsHandler = std::function<std::string(const std::string& action)>;
 
-    static ScriptHooks &Current();
+    static ScriptHooks& Current();
 
     void AddScreenRectFinder(ScreenRectFinder finder) { finders.push_back(std::move(finder)); }
     // Finders in the order they were added; the first answer wins.
-    std::optional<engine::Rect> FindScreenRect(engine::GameObject &object) const;
+    std::optional<engine::Rect> FindScreenRect(engine::GameObject& object) const;
 
     void SetAdsHandler(AdsHandler handler) { ads = std::move(handler); }
-    const AdsHandler &Ads() const { return ads; }
+    const AdsHandler& Ads() const { return ads; }
 
 private:
     std::vector<ScreenRectFinder> finders;

@@ -16,7 +16,7 @@
 namespace app {
 namespace {
 
-ScriptRunner::Result Error(const ScriptCommand &command, const std::string &message) {
+ScriptRunner::Result Error(const ScriptCommand& command, const std::string& message) {
     return {ScriptRunner::Outcome::ScriptError, "line " + std::to_string(command.line) + ": " + message};
 }
 
@@ -42,16 +42,16 @@ int ScriptRunner::Result::ExitCode() const {
     }
 }
 
-ScriptRunner::ScriptRunner(engine::Engine &engine, int fps, ScreenshotWriter screenshot)
+ScriptRunner::ScriptRunner(engine::Engine& engine, int fps, ScreenshotWriter screenshot)
     : engine(engine), input(engine::ScriptedInput::Attach(engine)), fps(std::max(1, fps)),
       screenshot(std::move(screenshot)) {}
 
-ScriptRunner::Result ScriptRunner::Run(const std::vector<ScriptCommand> &commands) {
+ScriptRunner::Result ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     // The first scene loads at the start of the first frame: run it, so the
     // first line already sees the scene on screen.
     if (engine.TimeData().frameCount == 0 && !Step())
         return {stopped, {}};
-    for (const ScriptCommand &command : commands) {
+    for (const ScriptCommand& command : commands) {
         Result result = Execute(command);
         if (result.outcome != Outcome::Finished)
             return result;
@@ -85,7 +85,7 @@ bool ScriptRunner::StepFrames(long long count) {
     return true;
 }
 
-bool ScriptRunner::ToScreen(float x, float y, engine::Vector2 &out) const {
+bool ScriptRunner::ToScreen(float x, float y, engine::Vector2& out) const {
     // Pixel rows are counted from the top in scripts and from the bottom in
     // the engine: row 0 is the engine's row height - 1.
     int width = engine::Screen::width(), height = engine::Screen::height();
@@ -95,8 +95,8 @@ bool ScriptRunner::ToScreen(float x, float y, engine::Vector2 &out) const {
     return true;
 }
 
-ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand &command) {
-    const std::vector<float> &n = command.numbers;
+ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& command) {
+    const std::vector<float>& n = command.numbers;
     switch (command.op) {
     case ScriptOp::Wait:
         StepFrames(static_cast<long long>(std::ceil(static_cast<double>(n[0]) * fps - 1e-4)));
@@ -125,7 +125,7 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand &command) {
         return Ok();
     }
     case ScriptOp::Ads: {
-        const ScriptHooks::AdsHandler &ads = ScriptHooks::Current().Ads();
+        const ScriptHooks::AdsHandler& ads = ScriptHooks::Current().Ads();
         if (!ads) {
             engine::LogWarning("No ad network is present; 'ads " + command.text + "' ignored");
             return Ok();
@@ -149,17 +149,17 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand &command) {
     return Ok();
 }
 
-ScriptRunner::Result ScriptRunner::Tap(const ScriptCommand &command, engine::Vector2 pixel) {
+ScriptRunner::Result ScriptRunner::Tap(const ScriptCommand& command, engine::Vector2 pixel) {
     input.MouseMove(pixel);
     input.Click(pixel);
     StepFrames(2);
     return Ok();
 }
 
-ScriptRunner::Result ScriptRunner::Click(const ScriptCommand &command) {
-    engine::GameObject *target = nullptr;
+ScriptRunner::Result ScriptRunner::Click(const ScriptCommand& command) {
+    engine::GameObject* target = nullptr;
     bool inactive = false;
-    engine.ForEachObject([&](engine::GameObject &object) {
+    engine.ForEachObject([&](engine::GameObject& object) {
         if (target || object.name != command.text)
             return;
         if (object.activeInHierarchy())
@@ -175,7 +175,7 @@ ScriptRunner::Result ScriptRunner::Click(const ScriptCommand &command) {
     if (std::optional<engine::Rect> rect = ScriptHooks::Current().FindScreenRect(*target)) {
         point = rect->center();
     } else {
-        engine::Camera *camera = engine::Camera::main();
+        engine::Camera* camera = engine::Camera::main();
         if (!camera)
             return Error(command, "no main camera to find '" + command.text + "' on screen");
         engine::Vector3 screen = camera->WorldToScreenPoint(target->transform()->position());
@@ -190,8 +190,8 @@ ScriptRunner::Result ScriptRunner::Click(const ScriptCommand &command) {
     return Tap(command, point);
 }
 
-ScriptRunner::Result ScriptRunner::Drag(const ScriptCommand &command) {
-    const std::vector<float> &n = command.numbers;
+ScriptRunner::Result ScriptRunner::Drag(const ScriptCommand& command) {
+    const std::vector<float>& n = command.numbers;
     engine::Vector2 from, to;
     if (!ToScreen(n[0], n[1], from) || !ToScreen(n[2], n[3], to))
         return Error(command, "drag from " + Pixel({n[0], n[1]}) + " to " + Pixel({n[2], n[3]}) + " leaves the window");

@@ -38,28 +38,28 @@ public:
         int ExitCode() const;
     };
     // Draws the last frame and writes it as PNG; false with an error.
-    using ScreenshotWriter = std::function<bool(const std::string &path, std::string &error)>;
+    using ScreenshotWriter = std::function<bool(const std::string& path, std::string& error)>;
 
-    ScriptRunner(engine::Engine &engine, int fps, ScreenshotWriter screenshot);
+    ScriptRunner(engine::Engine& engine, int fps, ScreenshotWriter screenshot);
     // Stops after this many frames in all (negative: no limit).
     void SetFrameLimit(long long frames) { frameLimit = frames; }
 
-    Result Run(const std::vector<ScriptCommand> &commands);
+    Result Run(const std::vector<ScriptCommand>& commands);
 
     // Steps one frame unless the run has stopped; false once it must stop
     // (quit, or the frame limit reached).
     bool Step();
 
 private:
-    Result Execute(const ScriptCommand &command);
-    Result Tap(const ScriptCommand &command, engine::Vector2 bottomLeftPixel);
-    Result Click(const ScriptCommand &command);
-    Result Drag(const ScriptCommand &command);
+    Result Execute(const ScriptCommand& command);
+    Result Tap(const ScriptCommand& command, engine::Vector2 bottomLeftPixel);
+    Result Click(const ScriptCommand& command);
+    Result Drag(const ScriptCommand& command);
     bool StepFrames(long long count);
-    bool ToScreen(float x, float y, engine::Vector2 &out) const;
+    bool ToScreen(float x, float y, engine::Vector2& out) const;
 
-    engine::Engine &engine;
-    engine::ScriptedInput &input;
+    engine::Engine& engine;
+    engine::ScriptedInput& input;
     int fps;
     ScreenshotWriter screenshot;
     long long frameLimit = -1;

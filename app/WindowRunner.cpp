@@ -3,18 +3,18 @@
 #include "app/ProgramSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/services/AndroidBridge.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
-#include "engine/services/AndroidBridge.h"
 
 #include <chrono>
 #include <thread>
 
 namespace app {
 
-WindowRunner::WindowRunner(Options options, std::ostream &err) : options(std::move(options)), err(err) {}
+WindowRunner::WindowRunner(Options options, std::ostream& err) : options(std::move(options)), err(err) {}
 
 int WindowRunner::Run() {
     using Clock = std::chrono::steady_clock;
@@ -22,7 +22,7 @@ int WindowRunner::Run() {
         engine::Engine engine;
         if (!ProgramSetup::Prepare(options, engine, {}, err))
             return 1;
-        engine::SdlPlatform &platform = engine.System<engine::SdlPlatform>();
+        engine::SdlPlatform& platform = engine.System<engine::SdlPlatform>();
         engine::SdlWindowSettings window;
         window.width = options.width;
         window.height = options.height;
@@ -33,7 +33,7 @@ int WindowRunner::Run() {
         }
         // The phone's "move to back" minimises the window.
         engine::AndroidBridge::SetMoveTaskToBackHook([&platform] {
-            if (engine::SdlWindow *w = platform.Window())
+            if (engine::SdlWindow* w = platform.Window())
                 w->Minimize();
         });
         // Closed before the engine goes (declared after it).

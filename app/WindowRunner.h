@@ -12,12 +12,12 @@ namespace app {
 
 class WindowRunner {
 public:
-    explicit WindowRunner(Options options, std::ostream &err = std::cerr);
+    explicit WindowRunner(Options options, std::ostream& err = std::cerr);
     int Run();
 
 private:
     Options options;
-    std::ostream &err;
+    std::ostream& err;
 };
 
 } // namespace app

@@ -1,5 +1,5 @@
 #include "app/Program.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     return app::Program::Main(argc, argv);
 }

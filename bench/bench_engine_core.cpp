@@ -20,11 +20,13 @@ void BM_UpdateDispatch(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.RegisterScene("s", [count] {
-        for (int i = 0; i < count; ++i) GameObject::Create("t")->AddComponent<Ticker>();
+        for (int i = 0; i < count; ++i)
+            GameObject::Create("t")->AddComponent<Ticker>();
     });
     engine.LoadSceneNow("s");
     engine.Step(1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
@@ -44,7 +46,8 @@ void BM_RoutineResume(benchmark::State& state) {
         }
     };
     host->StartRoutine(loop());
-    for (auto _ : state) engine.Routines().RunFrameWaits(), ++engine.TimeData().frameCount;
+    for (auto _ : state)
+        engine.Routines().RunFrameWaits(), ++engine.TimeData().frameCount;
     benchmark::DoNotOptimize(resumes);
 }
 BENCHMARK(BM_RoutineResume);
@@ -53,8 +56,10 @@ void BM_EventRaise10(benchmark::State& state) {
     Event<int> event;
     int sum = 0;
     std::vector<Subscription> subs;
-    for (int i = 0; i < 10; ++i) subs.push_back(event.Subscribe([&sum](int v) { sum += v; }));
-    for (auto _ : state) event.Raise(1);
+    for (int i = 0; i < 10; ++i)
+        subs.push_back(event.Subscribe([&sum](int v) { sum += v; }));
+    for (auto _ : state)
+        event.Raise(1);
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_EventRaise10);

@@ -12,7 +12,7 @@ namespace {
 
 // One frame with N endless transform tweens (a card table or a busy hub);
 // the figure per tween is the time divided by N.
-void BM_TweenFrame(benchmark::State &state) {
+void BM_TweenFrame(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.RegisterScene("s", [count] {
@@ -28,11 +28,11 @@ void BM_TweenFrame(benchmark::State &state) {
 BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000);
 
 // Starting and finishing short tweens: the cost of a card move.
-void BM_TweenStartAndFinish(benchmark::State &state) {
+void BM_TweenStartAndFinish(benchmark::State& state) {
     Engine engine;
     engine.RegisterScene("s", [] {});
     engine.LoadSceneNow("s");
-    GameObject *card = GameObject::Create("card");
+    GameObject* card = GameObject::Create("card");
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
             Tween::MoveX(card->transform(), 1.0f, 0.0f).OnComplete([] {});

@@ -15,7 +15,7 @@
 
 namespace {
 
-void BM_StoreWrite(benchmark::State &state) {
+void BM_StoreWrite(benchmark::State& state) {
     char pattern[] = "/tmp/settings-store-bench-XXXXXX";
     if (!mkdtemp(pattern)) {
         state.SkipWithError("mkdtemp failed");

@@ -20,22 +20,22 @@ namespace {
 // A level-select screen: a grid of `count` buttons, each an image with a
 // text label, under a scaled canvas.
 void BuildGrid(int count) {
-    GameObject *canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->AddComponent<Canvas>();
-    GameObject *grid = GameObject::CreateWith<RectTransform>("Grid", canvasObject->transform());
-    auto *rect = static_cast<RectTransform *>(grid->transform());
+    GameObject* grid = GameObject::CreateWith<RectTransform>("Grid", canvasObject->transform());
+    auto* rect = static_cast<RectTransform*>(grid->transform());
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
-    auto *layout = grid->AddComponent<GridLayoutGroup>();
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = {24, 24};
     layout->spacing = {2, 2};
     for (int i = 0; i < count; ++i) {
-        GameObject *cell = GameObject::CreateWith<RectTransform>("Level", grid->transform());
+        GameObject* cell = GameObject::CreateWith<RectTransform>("Level", grid->transform());
         cell->AddComponent<Image>();
         cell->AddComponent<Button>();
-        GameObject *label = GameObject::CreateWith<RectTransform>("Number", cell->transform());
-        auto *text = label->AddComponent<Text>();
+        GameObject* label = GameObject::CreateWith<RectTransform>("Number", cell->transform());
+        auto* text = label->AddComponent<Text>();
         text->text = std::to_string(i + 1);
         text->raycastTarget = false;
     }
@@ -43,7 +43,7 @@ void BuildGrid(int count) {
 
 // Layout of every canvas plus appending them to a draw list: the UI's share
 // of one rendered frame.
-void BM_UiLayoutAndDraw(benchmark::State &state) {
+void BM_UiLayoutAndDraw(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.RegisterScene("s", [count] { BuildGrid(count); });
@@ -60,7 +60,7 @@ void BM_UiLayoutAndDraw(benchmark::State &state) {
 BENCHMARK(BM_UiLayoutAndDraw)->Arg(100)->Arg(500);
 
 // The pointer query colliders ask before taking a press.
-void BM_UiRaycast(benchmark::State &state) {
+void BM_UiRaycast(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.RegisterScene("s", [count] { BuildGrid(count); });

@@ -52,13 +52,13 @@ b2Vec2 CirclePosition(int i) {
 
 void Build2DOurs() {
     BuildScope scope;
-    for (const Wall &w : WALLS) {
-        GameObject *go = GameObject::Create("wall");
+    for (const Wall& w : WALLS) {
+        GameObject* go = GameObject::Create("wall");
         go->transform()->SetPosition(Vector3(w.x, w.y, 0));
         go->AddComponent<BoxCollider2D>()->SetSize({w.hw * 2, w.hh * 2});
     }
     for (int i = 0; i < CIRCLES; ++i) {
-        GameObject *go = GameObject::Create("circle");
+        GameObject* go = GameObject::Create("circle");
         b2Vec2 p = CirclePosition(i);
         go->transform()->SetPosition(Vector3(p.x, p.y, 0));
         go->AddComponent<Rigidbody2D>();
@@ -68,10 +68,10 @@ void Build2DOurs() {
 
 std::unique_ptr<b2World> Build2DRaw() {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
-    for (const Wall &w : WALLS) {
+    for (const Wall& w : WALLS) {
         b2BodyDef def;
         def.position.Set(w.x, w.y);
-        b2Body *body = world->CreateBody(&def);
+        b2Body* body = world->CreateBody(&def);
         // The same outline, in the same order, as BoxCollider2D hands over.
         b2Vec2 corners[4] = {{-w.hw, -w.hh}, {w.hw, -w.hh}, {w.hw, w.hh}, {-w.hw, w.hh}};
         b2PolygonShape box;
@@ -87,7 +87,7 @@ std::unique_ptr<b2World> Build2DRaw() {
         def.type = b2_dynamicBody;
         def.position = CirclePosition(i);
         def.angularDamping = 0.05f;
-        b2Body *body = world->CreateBody(&def);
+        b2Body* body = world->CreateBody(&def);
         b2CircleShape circle;
         circle.m_radius = RADIUS;
         b2FixtureDef fixture;
@@ -105,7 +105,7 @@ std::unique_ptr<b2World> Build2DRaw() {
     return world;
 }
 
-void BM_Step2D_Ours(benchmark::State &state) {
+void BM_Step2D_Ours(benchmark::State& state) {
     Engine engine;
     engine.RegisterScene("bench", Build2DOurs);
     engine.LoadSceneNow("bench");
@@ -115,19 +115,19 @@ void BM_Step2D_Ours(benchmark::State &state) {
         engine.Step(DT);
     // The same scene as the raw run: the heights agree.
     double height = 0.0;
-    for (Rigidbody2D *body : FindObjectsOfType<Rigidbody2D>())
+    for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>())
         height += body->position().y;
     state.counters["mean_y"] = height / CIRCLES;
 }
 
-void BM_Step2D_Raw(benchmark::State &state) {
+void BM_Step2D_Raw(benchmark::State& state) {
     std::unique_ptr<b2World> world = Build2DRaw();
     for (int i = 0; i < WARMUP; ++i)
         world->Step(DT, 8, 3);
     for (auto _ : state)
         world->Step(DT, 8, 3);
     double height = 0.0;
-    for (b2Body *body = world->GetBodyList(); body; body = body->GetNext())
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
         if (body->GetType() == b2_dynamicBody)
             height += body->GetPosition().y;
     state.counters["mean_y"] = height / CIRCLES;
@@ -150,11 +150,11 @@ btQuaternion BoxRotation(int i) {
 
 void Build3DOurs() {
     BuildScope scope;
-    GameObject *floor = GameObject::Create("floor");
+    GameObject* floor = GameObject::Create("floor");
     floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
     floor->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     for (int i = 0; i < BOXES; ++i) {
-        GameObject *go = GameObject::Create("box");
+        GameObject* go = GameObject::Create("box");
         btVector3 p = BoxPosition(i);
         btQuaternion q = BoxRotation(i);
         go->transform()->SetPositionAndRotation(Vector3(p.x(), p.y(), p.z()), Quaternion(q.x(), q.y(), q.z(), q.w()));
@@ -164,10 +164,10 @@ void Build3DOurs() {
     }
 }
 
-btScalar Average(const btCollisionObject *a, const btCollisionObject *b) {
+btScalar Average(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getFriction() + b->getFriction()) * 0.5f;
 }
-btScalar AverageBounce(const btCollisionObject *a, const btCollisionObject *b) {
+btScalar AverageBounce(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
@@ -213,13 +213,13 @@ struct Raw3D {
         }
     }
     ~Raw3D() {
-        for (auto &body : bodies)
+        for (auto& body : bodies)
             world.removeRigidBody(body.get());
         world.removeCollisionObject(&floor);
     }
 };
 
-void BM_Step3D_Ours(benchmark::State &state) {
+void BM_Step3D_Ours(benchmark::State& state) {
     Engine engine;
     engine.RegisterScene("bench", Build3DOurs);
     engine.LoadSceneNow("bench");
@@ -228,19 +228,19 @@ void BM_Step3D_Ours(benchmark::State &state) {
     for (auto _ : state)
         engine.Step(DT);
     double height = 0.0;
-    for (Rigidbody *body : FindObjectsOfType<Rigidbody>())
+    for (Rigidbody* body : FindObjectsOfType<Rigidbody>())
         height += body->position().y;
     state.counters["mean_y"] = height / BOXES;
 }
 
-void BM_Step3D_Raw(benchmark::State &state) {
+void BM_Step3D_Raw(benchmark::State& state) {
     Raw3D raw;
     for (int i = 0; i < WARMUP; ++i)
         raw.world.stepSimulation(DT, 0);
     for (auto _ : state)
         raw.world.stepSimulation(DT, 0);
     double height = 0.0;
-    for (auto &body : raw.bodies)
+    for (auto& body : raw.bodies)
         height += body->getWorldTransform().getOrigin().y();
     state.counters["mean_y"] = height / BOXES;
 }

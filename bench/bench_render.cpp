@@ -22,10 +22,10 @@ constexpr int TEXTS = 200;
 
 // Half the sprites flat, half textured, over ten sorting orders; texts on top.
 void BuildSpritesAndTextScene() {
-    GameObject *cameraObject = GameObject::Create("Main Camera");
+    GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto *camera = cameraObject->AddComponent<Camera>();
+    auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 5.0f;
     camera->clearFlags = CameraClearFlags::SolidColor;
@@ -34,17 +34,17 @@ void BuildSpritesAndTextScene() {
     auto flat = Sprite::CreateBlank({32.0f, 32.0f});
     Random rng(7);
     for (int i = 0; i < SPRITES; ++i) {
-        GameObject *object = GameObject::Create("Sprite");
+        GameObject* object = GameObject::Create("Sprite");
         object->transform()->SetPosition({rng.NextRange(-2.6f, 2.6f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto *renderer = object->AddComponent<SpriteRenderer>();
+        auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->sprite = i % 2 ? textured : flat;
         renderer->color = Color(rng.NextValue(), rng.NextValue(), rng.NextValue(), 1.0f);
         renderer->sortingOrder = i % 10;
     }
     for (int i = 0; i < TEXTS; ++i) {
-        GameObject *object = GameObject::Create("Text");
+        GameObject* object = GameObject::Create("Text");
         object->transform()->SetPosition({rng.NextRange(-2.5f, 1.5f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto *text = object->AddComponent<TextMesh>();
+        auto* text = object->AddComponent<TextMesh>();
         text->text = "Score " + std::to_string(i * 37);
         text->fontSize = 24;
         text->characterSize = 0.1f;
@@ -52,7 +52,7 @@ void BuildSpritesAndTextScene() {
     }
 }
 
-void BM_BuildDrawList(benchmark::State &state) {
+void BM_BuildDrawList(benchmark::State& state) {
     Engine engine;
     engine.RegisterScene("bench", BuildSpritesAndTextScene);
     engine.LoadSceneNow("bench");
@@ -69,7 +69,7 @@ BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
 // The whole headless frame around it (input snapshot, render phase, trails,
 // registry upkeep), without drawing.
-void BM_HeadlessFrame(benchmark::State &state) {
+void BM_HeadlessFrame(benchmark::State& state) {
     Engine engine;
     engine.RegisterScene("bench", BuildSpritesAndTextScene);
     engine.LoadSceneNow("bench");

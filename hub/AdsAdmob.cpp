@@ -24,10 +24,13 @@ AdsAdmob::~AdsAdmob() {
     videoSubscriptions.clear();
     ReleaseInterstitial();
     bannerSubscriptions.clear();
-    if (bannerView) bannerView->Destroy();
+    if (bannerView)
+        bannerView->Destroy();
 }
 
-void AdsAdmob::Awake() { engine::ClaimInstance(Instance, this, engine::InstancePolicy::NewestWins); }
+void AdsAdmob::Awake() {
+    engine::ClaimInstance(Instance, this, engine::InstancePolicy::NewestWins);
+}
 
 void AdsAdmob::Start() {
     engine::MobileAds::SetiOSAppPauseOnBackground(true);
@@ -39,14 +42,17 @@ void AdsAdmob::Start() {
 
 engine::Routine AdsAdmob::ShowBannerAtEndOfFrame() {
     co_await engine::WaitForEndOfFrame{};
-    if (bannerView) bannerView->Show();
+    if (bannerView)
+        bannerView->Show();
 }
 
 engine::AdRequest AdsAdmob::TargetedRequest() {
     const HubConfig& c = HubConfig::Current();
     engine::AdRequest::Builder builder;
-    if (!c.requestTestDevice.empty()) builder.AddTestDevice(c.requestTestDevice);
-    if (!c.requestKeyword.empty()) builder.AddKeyword(c.requestKeyword);
+    if (!c.requestTestDevice.empty())
+        builder.AddTestDevice(c.requestTestDevice);
+    if (!c.requestKeyword.empty())
+        builder.AddKeyword(c.requestKeyword);
     if (c.requestGender == "male")
         builder.SetGender(engine::Gender::Male);
     else if (c.requestGender == "female")
@@ -58,26 +64,30 @@ engine::AdRequest AdsAdmob::TargetedRequest() {
     if (std::sscanf(c.requestBirthday.c_str(), "%d-%u-%u", &year, &month, &day) == 3)
         builder.SetBirthday(std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day});
     builder.TagForChildDirectedTreatment(c.requestChildDirected);
-    if (!c.requestExtraKey.empty()) builder.AddExtra(c.requestExtraKey, c.requestExtraValue);
+    if (!c.requestExtraKey.empty())
+        builder.AddExtra(c.requestExtraKey, c.requestExtraValue);
     return builder.Build();
 }
 
 void AdsAdmob::RequestBanner() {
     bannerSubscriptions.clear();
-    if (bannerView) bannerView->Destroy();
+    if (bannerView)
+        bannerView->Destroy();
     bannerView = std::make_unique<engine::BannerView>(DataGame::AdmobBannerAndorid, engine::AdSize::Banner(),
                                                       engine::AdPosition::Bottom);
     engine::Ref<AdsAdmob> self = this;
     auto call = [self](void (AdsAdmob::*handler)()) {
         return [self, handler] {
-            if (self) (self.get()->*handler)();
+            if (self)
+                (self.get()->*handler)();
         };
     };
     bannerSubscriptions.push_back(bannerView->OnAdLoaded.Subscribe(call(&AdsAdmob::HandleAdLoaded)));
     bannerSubscriptions.push_back(bannerView->OnAdLoaded.Subscribe(call(&AdsAdmob::HandleAdOpened)));
-    bannerSubscriptions.push_back(bannerView->OnAdFailedToLoad.Subscribe(
-        [self](const engine::AdFailedToLoadEventArgs& args) {
-            if (self) self->HandleAdFailedToLoad(args);
+    bannerSubscriptions.push_back(
+        bannerView->OnAdFailedToLoad.Subscribe([self](const engine::AdFailedToLoadEventArgs& args) {
+            if (self)
+                self->HandleAdFailedToLoad(args);
         }));
     bannerSubscriptions.push_back(bannerView->OnAdClosed.Subscribe(call(&AdsAdmob::HandleAdClosed)));
     bannerSubscriptions.push_back(
@@ -87,7 +97,8 @@ void AdsAdmob::RequestBanner() {
 
 void AdsAdmob::ReleaseInterstitial() {
     interstitialSubscriptions.clear();
-    if (interstitial) interstitial->Destroy();
+    if (interstitial)
+        interstitial->Destroy();
     interstitial.reset();
 }
 
@@ -97,58 +108,72 @@ void AdsAdmob::RequestInterstitialUnit(const std::string& unitId) {
     engine::Ref<AdsAdmob> self = this;
     auto call = [self](void (AdsAdmob::*handler)()) {
         return [self, handler] {
-            if (self) (self.get()->*handler)();
+            if (self)
+                (self.get()->*handler)();
         };
     };
     interstitialSubscriptions.push_back(interstitial->OnAdLoaded.Subscribe(call(&AdsAdmob::HandleInterstitialLoaded)));
     interstitialSubscriptions.push_back(
         interstitial->OnAdFailedToLoad.Subscribe([self](const engine::AdFailedToLoadEventArgs& args) {
-            if (self) self->HandleInterstitialFailedToLoad(args);
+            if (self)
+                self->HandleInterstitialFailedToLoad(args);
         }));
-    interstitialSubscriptions.push_back(
-        interstitial->OnAdOpening.Subscribe(call(&AdsAdmob::HandleInterstitialOpened)));
+    interstitialSubscriptions.push_back(interstitial->OnAdOpening.Subscribe(call(&AdsAdmob::HandleInterstitialOpened)));
     interstitialSubscriptions.push_back(interstitial->OnAdClosed.Subscribe(call(&AdsAdmob::HandleInterstitialClosed)));
     interstitialSubscriptions.push_back(
         interstitial->OnAdLeavingApplication.Subscribe(call(&AdsAdmob::HandleInterstitialLeftApplication)));
     interstitial->LoadAd(TargetedRequest());
 }
 
-void AdsAdmob::RequestInterstitial() { RequestInterstitialUnit(DataGame::AdmobInerstitialAndorid); }
+void AdsAdmob::RequestInterstitial() {
+    RequestInterstitialUnit(DataGame::AdmobInerstitialAndorid);
+}
 
 void AdsAdmob::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    if (interstitial && interstitial->IsLoaded())
+        interstitial->Show();
 }
 
 void AdsAdmob::RequestVideo() {
     rewardBasedVideo = &engine::RewardBasedVideoAd::Instance();
     rewardBasedVideo->LoadAd(engine::AdRequest::Builder().Build(), DataGame::AdmobReWardD);
-    if (rewardBasedEventHandlersSet) return;
+    if (rewardBasedEventHandlersSet)
+        return;
     engine::Ref<AdsAdmob> self = this;
     videoSubscriptions.push_back(rewardBasedVideo->OnAdRewarded.Subscribe([self](const engine::Reward& reward) {
-        if (self) self->HandleRewardBasedVideoRewarded(reward);
+        if (self)
+            self->HandleRewardBasedVideoRewarded(reward);
     }));
     videoSubscriptions.push_back(rewardBasedVideo->OnAdClosed.Subscribe([self] {
-        if (self) self->HandleRewardBasedVideoClosed();
+        if (self)
+            self->HandleRewardBasedVideoClosed();
     }));
     rewardBasedEventHandlersSet = true;
 }
 
 void AdsAdmob::ShowVideo() {
-    if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return;
+    if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded())
+        return;
     _isReceiveReward = false;
     rewardBasedVideo->Show();
 }
 
-bool AdsAdmob::CheckInsterstitialAvailable() const { return interstitial && interstitial->IsLoaded(); }
-bool AdsAdmob::CheckVideoAvailable() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
+bool AdsAdmob::CheckInsterstitialAvailable() const {
+    return interstitial && interstitial->IsLoaded();
+}
+bool AdsAdmob::CheckVideoAvailable() const {
+    return rewardBasedVideo && rewardBasedVideo->IsLoaded();
+}
 
 void AdsAdmob::HideBaner() {
-    if (bannerView) bannerView->Hide();
+    if (bannerView)
+        bannerView->Hide();
 }
 
 void AdsAdmob::DestroyBanner() {
     bannerSubscriptions.clear();
-    if (bannerView) bannerView->Destroy();
+    if (bannerView)
+        bannerView->Destroy();
     bannerView.reset();
 }
 
@@ -158,43 +183,64 @@ void AdsAdmob::DestroyInterstitial() {
 }
 
 engine::Routine AdsAdmob::DestroyInterstitial2() {
-    if (AdsAll* policy = AdsAll::Instance.get()) policy->_timeRequestIntern = 0.0f;
+    if (AdsAll* policy = AdsAll::Instance.get())
+        policy->_timeRequestIntern = 0.0f;
     co_await engine::WaitForSeconds{5.0f};
     ReleaseInterstitial();
 }
 
 void AdsAdmob::HandleAdLoaded() {
     engine::Log("HandleAdLoaded event received.");
-    if (MyAds* ads = MyAds::instance.get()) ads->HideBanner();
+    if (MyAds* ads = MyAds::instance.get())
+        ads->HideBanner();
 }
-void AdsAdmob::HandleAdOpened() { engine::Log("HandleAdOpened event received"); }
+void AdsAdmob::HandleAdOpened() {
+    engine::Log("HandleAdOpened event received");
+}
 void AdsAdmob::HandleAdFailedToLoad(const engine::AdFailedToLoadEventArgs& args) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + args.message);
-    if (MyAds* ads = MyAds::instance.get()) ads->ShowBanner();
+    if (MyAds* ads = MyAds::instance.get())
+        ads->ShowBanner();
 }
-void AdsAdmob::HandleAdClosed() { engine::Log("HandleAdClosed event received"); }
-void AdsAdmob::HandleAdClosing() { engine::Log("HandleAdClosing event received"); }
-void AdsAdmob::HandleAdLeftApplication() { engine::Log("HandleAdLeftApplication event received"); }
-void AdsAdmob::HandleInterstitialLoaded() { engine::Log("HandleInterstitialLoaded event received."); }
+void AdsAdmob::HandleAdClosed() {
+    engine::Log("HandleAdClosed event received");
+}
+void AdsAdmob::HandleAdClosing() {
+    engine::Log("HandleAdClosing event received");
+}
+void AdsAdmob::HandleAdLeftApplication() {
+    engine::Log("HandleAdLeftApplication event received");
+}
+void AdsAdmob::HandleInterstitialLoaded() {
+    engine::Log("HandleInterstitialLoaded event received.");
+}
 void AdsAdmob::HandleInterstitialFailedToLoad(const engine::AdFailedToLoadEventArgs& args) {
     engine::Log("HandleInterstitialFailedToLoad event received with message: " + args.message);
 }
-void AdsAdmob::HandleInterstitialOpened() { engine::Log("HandleInterstitialOpened event received"); }
-void AdsAdmob::HandleInterstitialClosed() { engine::Log("HandleInterstitialClosed event received"); }
-void AdsAdmob::HandleInterstitialClosing() { engine::Log("HandleInterstitialClosing event received"); }
+void AdsAdmob::HandleInterstitialOpened() {
+    engine::Log("HandleInterstitialOpened event received");
+}
+void AdsAdmob::HandleInterstitialClosed() {
+    engine::Log("HandleInterstitialClosed event received");
+}
+void AdsAdmob::HandleInterstitialClosing() {
+    engine::Log("HandleInterstitialClosing event received");
+}
 void AdsAdmob::HandleInterstitialLeftApplication() {
     engine::Log("HandleInterstitialLeftApplication event received");
 }
 
 void AdsAdmob::HandleRewardBasedVideoRewarded(const engine::Reward&) {
     _isReceiveReward = true;
-    if (AdsAll* policy = AdsAll::Instance.get()) policy->ReWardVideo();
+    if (AdsAll* policy = AdsAll::Instance.get())
+        policy->ReWardVideo();
 }
 
 void AdsAdmob::HandleRewardBasedVideoClosed() {
     RequestVideo();
     if (!_isReceiveReward)
-        if (AdsAll* policy = AdsAll::Instance.get()) policy->ReWardVideoFail();
+        if (AdsAll* policy = AdsAll::Instance.get())
+            policy->ReWardVideoFail();
 }
 
 } // namespace hub

@@ -32,24 +32,36 @@ void AdsAll::Awake() {
     _timeRequestVideo = 100.0f;
 }
 
-void AdsAll::Start() { _removeFullScreenIn1Section = false; }
+void AdsAll::Start() {
+    _removeFullScreenIn1Section = false;
+}
 
 void AdsAll::Update() {
     const float dt = engine::Time::deltaTime();
     _timeRequestVideo += dt;
-    if (_removeFullScreenIn1Section) return;
+    if (_removeFullScreenIn1Section)
+        return;
     _timeRequestIntern += dt;
     if (_timeRequestIntern >= _maxTimeRequestIntern) {
         _timeRequestIntern = 0.0f;
         AdsAdmob* wrapper = AdsAdmob::Instance.get();
-        if (wrapper && !wrapper->CheckInsterstitialAvailable()) wrapper->RequestInterstitial();
+        if (wrapper && !wrapper->CheckInsterstitialAvailable())
+            wrapper->RequestInterstitial();
     }
 }
 
-bool AdsAll::FirstimeToPlayGame() const { return PlayerPrefs::GetInt(__FIRSTTIMETOPLAY, 1) == 1; }
-void AdsAll::SetFirstimeToPlayGame(bool value) { PlayerPrefs::SetInt(__FIRSTTIMETOPLAY, value ? 1 : 0); }
-bool AdsAll::FirstInterstitial() const { return PlayerPrefs::GetInt(firstInterstitial_keySave, 1) == 1; }
-void AdsAll::SetFirstInterstitial(bool value) { PlayerPrefs::SetInt(firstInterstitial_keySave, value ? 1 : 0); }
+bool AdsAll::FirstimeToPlayGame() const {
+    return PlayerPrefs::GetInt(__FIRSTTIMETOPLAY, 1) == 1;
+}
+void AdsAll::SetFirstimeToPlayGame(bool value) {
+    PlayerPrefs::SetInt(__FIRSTTIMETOPLAY, value ? 1 : 0);
+}
+bool AdsAll::FirstInterstitial() const {
+    return PlayerPrefs::GetInt(firstInterstitial_keySave, 1) == 1;
+}
+void AdsAll::SetFirstInterstitial(bool value) {
+    PlayerPrefs::SetInt(firstInterstitial_keySave, value ? 1 : 0);
+}
 
 float AdsAll::DelayBetweenInterstitial() const {
     return FirstInterstitial() ? firstDelayBetweenInterstitial : delayBetweenInterstitial;
@@ -57,7 +69,9 @@ float AdsAll::DelayBetweenInterstitial() const {
 
 // Pacing runs on the UTC wall clock, so time in the background counts and a
 // change of the local clock or of daylight saving moves nothing.
-void AdsAll::SaveLastInterstitialTime() { lastInterstitialTime = engine::Time::WallClock(); }
+void AdsAll::SaveLastInterstitialTime() {
+    lastInterstitialTime = engine::Time::WallClock();
+}
 
 float AdsAll::GetElapsedTimeSinceLastInterstitial() {
     double elapsed = engine::Time::WallClock() - lastInterstitialTime;
@@ -74,8 +88,10 @@ void AdsAll::ShowInterstitial() {
         _isFirestTimeCheck = false;
     }
     ++interstitialOpportunityCount;
-    if (GetElapsedTimeSinceLastInterstitial() < DelayBetweenInterstitial()) return;
-    if (interstitialOpportunityCount < interstitialFrequency) return;
+    if (GetElapsedTimeSinceLastInterstitial() < DelayBetweenInterstitial())
+        return;
+    if (interstitialOpportunityCount < interstitialFrequency)
+        return;
 
     SetFirstInterstitial(false);
     SaveLastInterstitialTime();
@@ -89,8 +105,10 @@ void AdsAll::ShowInterstitial() {
             engine::Log("AdsAll : no rate popup to show");
         return;
     }
-    if (_removeFullScreenIn1Section) return;
-    if (ShowAnyFullScreen()) return;
+    if (_removeFullScreenIn1Section)
+        return;
+    if (ShowAnyFullScreen())
+        return;
     LogAnalytics("Internstital", "ShowInterstitial", IsNetworkReachable() ? "NoAds_HasWify" : "NoAds_NoWify");
 }
 
@@ -110,17 +128,22 @@ bool AdsAll::ShowAnyFullScreen() {
     return false;
 }
 
-void AdsAll::ShowInterstitialNOWXXXXXXXXXXXXXXXXXXXXXXXXXX() { ShowAnyFullScreen(); }
+void AdsAll::ShowInterstitialNOWXXXXXXXXXXXXXXXXXXXXXXXXXX() {
+    ShowAnyFullScreen();
+}
 
 void AdsAll::RequestVideo() {
-    if (_timeRequestVideo < _MaxTimeRequestVideo) return;
+    if (_timeRequestVideo < _MaxTimeRequestVideo)
+        return;
     _timeRequestVideo = 0.0f;
-    if (AdsAdmob* wrapper = AdsAdmob::Instance.get()) wrapper->RequestVideo();
+    if (AdsAdmob* wrapper = AdsAdmob::Instance.get())
+        wrapper->RequestVideo();
 }
 
 bool AdsAll::CheckVideoAvailable() {
     AdsAdmob* wrapper = AdsAdmob::Instance.get();
-    if (wrapper && wrapper->CheckVideoAvailable()) return true;
+    if (wrapper && wrapper->CheckVideoAvailable())
+        return true;
     RequestVideo();
     return false;
 }
@@ -130,13 +153,20 @@ void AdsAll::ShowVideo() {
         MyTipView::ShowTips("No Video available! Check Wifi");
         return;
     }
-    if (AdsAdmob* wrapper = AdsAdmob::Instance.get(); wrapper && wrapper->CheckVideoAvailable()) wrapper->ShowVideo();
+    if (AdsAdmob* wrapper = AdsAdmob::Instance.get(); wrapper && wrapper->CheckVideoAvailable())
+        wrapper->ShowVideo();
 }
 
-void AdsAll::GoToStore() { OpenLink(HubConfig::StoreLink()); }
+void AdsAll::GoToStore() {
+    OpenLink(HubConfig::StoreLink());
+}
 
-void AdsAll::ReWardVideo() { StartRoutine(ReWardVideoDelay()); }
-void AdsAll::ReWardVideoFail() { StartRoutine(ReWardVideoFailDelay()); }
+void AdsAll::ReWardVideo() {
+    StartRoutine(ReWardVideoDelay());
+}
+void AdsAll::ReWardVideoFail() {
+    StartRoutine(ReWardVideoFailDelay());
+}
 
 engine::Routine AdsAll::ReWardVideoDelay() {
     co_await engine::WaitForEndOfFrame{};
@@ -148,6 +178,8 @@ engine::Routine AdsAll::ReWardVideoDelay() {
         RewardTargets::Grant(index);
 }
 
-engine::Routine AdsAll::ReWardVideoFailDelay() { co_await engine::WaitForEndOfFrame{}; }
+engine::Routine AdsAll::ReWardVideoFailDelay() {
+    co_await engine::WaitForEndOfFrame{};
+}
 
 } // namespace hub

@@ -8,7 +8,8 @@
 namespace hub {
 
 void ApplicationQuitOnBackButton::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        return;
     engine::Log("ApplicationQuitOnBackButton : Quit");
     MoveTaskToBack();
 }

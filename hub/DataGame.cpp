@@ -23,7 +23,9 @@ HubConfig& HubConfig::Current() {
     return config;
 }
 
-std::string HubConfig::StoreLink() { return Current().storePrefix + Current().applicationId; }
+std::string HubConfig::StoreLink() {
+    return Current().storePrefix + Current().applicationId;
+}
 
 namespace {
 
@@ -61,7 +63,8 @@ std::vector<Field> Fields() {
 
 std::vector<std::string> ConfigKeys() {
     std::vector<std::string> keys;
-    for (const Field& f : Fields()) keys.emplace_back(f.key);
+    for (const Field& f : Fields())
+        keys.emplace_back(f.key);
     return keys;
 }
 
@@ -81,7 +84,8 @@ bool ApplyConfigText(const std::string& text, const std::string& origin, std::st
         }
         bool ok = field->kind == Field::String ? it.value().is_string() : it.value().is_boolean();
         if (!ok) {
-            error = origin + ": \"" + it.key() + "\" must be a " + (field->kind == Field::String ? "string" : "boolean");
+            error =
+                origin + ": \"" + it.key() + "\" must be a " + (field->kind == Field::String ? "string" : "boolean");
             return false;
         }
     }
@@ -111,8 +115,10 @@ bool LoadConfiguration(const std::string& assetsDir, const std::string& override
     const std::filesystem::path assets = std::filesystem::absolute(assetsDir);
     DataGame::url = "file://" + (assets / "promotion" / "list.txt").string();
     const std::filesystem::path bundled = assets / "config.json";
-    if (std::filesystem::exists(bundled) && !ApplyConfigFile(bundled.string(), error)) return false;
-    if (!overridePath.empty() && !ApplyConfigFile(overridePath, error)) return false;
+    if (std::filesystem::exists(bundled) && !ApplyConfigFile(bundled.string(), error))
+        return false;
+    if (!overridePath.empty() && !ApplyConfigFile(overridePath, error))
+        return false;
     engine::Application::SetIdentifier(HubConfig::Current().applicationId);
     return true;
 }

@@ -19,10 +19,10 @@ using engine::AudioClip;
 using engine::GameObject;
 
 // A child of the sound object holding `clip`; it plays only when asked.
-engine::Ref<GameObject> MakeSource(engine::Transform *parent, const std::string &name, std::shared_ptr<AudioClip> clip,
+engine::Ref<GameObject> MakeSource(engine::Transform* parent, const std::string& name, std::shared_ptr<AudioClip> clip,
                                    bool loop = false) {
-    GameObject *object = GameObject::Create(name, parent);
-    auto *source = object->AddComponent<engine::AudioSource>();
+    GameObject* object = GameObject::Create(name, parent);
+    auto* source = object->AddComponent<engine::AudioSource>();
     source->SetClip(std::move(clip));
     source->playOnAwake = false;
     source->loop = loop;
@@ -32,9 +32,9 @@ engine::Ref<GameObject> MakeSource(engine::Transform *parent, const std::string 
 } // namespace
 
 void BuildGlobalSound() {
-    GameObject *object = GameObject::Create("Sound");
-    auto *sound = object->AddComponent<Sound>();
-    engine::Transform *t = object->transform();
+    GameObject* object = GameObject::Create("Sound");
+    auto* sound = object->AddComponent<Sound>();
+    engine::Transform* t = object->transform();
     sound->SoundBG = {
         MakeSource(t, "SoundBG0", AudioClip::Tone("Music0", 220.0f, 4.0f, 0.25f), true),
         MakeSource(t, "SoundBG1", AudioClip::Tone("Music1", 262.0f, 4.0f, 0.25f), true),

@@ -6,7 +6,8 @@
 namespace hub {
 
 void HUDFps::Awake() {
-    if (!engine::Application::isEditor()) engine::Destroy(gameObject());
+    if (!engine::Application::isEditor())
+        engine::Destroy(gameObject());
 }
 
 } // namespace hub

@@ -31,7 +31,8 @@ engine::GameObject* FindHubRoot() {
 }
 
 engine::GameObject* BuildHubRoot() {
-    if (engine::GameObject* existing = FindHubRoot()) return existing;
+    if (engine::GameObject* existing = FindHubRoot())
+        return existing;
     engine::BuildScope scope;
     engine::GameObject* root = engine::GameObject::Create(ROOT_NAME);
     root->AddComponent<KeepAcrossScenes>();
@@ -58,16 +59,19 @@ void BuildRatePopup(engine::Transform* canvas) {
     ui::MakeLabel(p, "RateText", Rect(20, 90, 380, 80), "Rate us with five stars!", 22, ui::Light());
     engine::Ref<MyRate> ref = rate;
     ui::MakeButton(p, "Rate", Rect(30, 200, 170, 64), "Rate", ui::Accent(), [ref] {
-        if (ref) ref->Rate();
+        if (ref)
+            ref->Rate();
     });
     ui::MakeButton(p, "CloseRate", Rect(220, 200, 170, 64), "Later", ui::Background(), [ref] {
-        if (ref) ref->CloseRate();
+        if (ref)
+            ref->CloseRate();
     });
 }
 
 void BuildToast(engine::Transform* canvas) {
     using engine::Rect;
-    engine::GameObject* toast = ui::MakePanel(canvas, "MyTipView", Rect(40, 820, 460, 64), engine::Color(0, 0, 0, 0.8f));
+    engine::GameObject* toast =
+        ui::MakePanel(canvas, "MyTipView", Rect(40, 820, 460, 64), engine::Color(0, 0, 0, 0.8f));
     auto* tip = toast->AddComponent<MyTipView>();
     tip->lblText = ui::MakeLabel(toast->transform(), "TipText", Rect(10, 8, 440, 48), "", 22, ui::Light());
 }

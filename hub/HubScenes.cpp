@@ -27,7 +27,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 
-MainAll* AddMenuComponent(const std::string& name) { return GameObject::Create(name)->AddComponent<MainAll>(); }
+MainAll* AddMenuComponent(const std::string& name) {
+    return GameObject::Create(name)->AddComponent<MainAll>();
+}
 
 void BuildStartup() {
     BuildHubRoot();
@@ -51,10 +53,12 @@ void BuildStartup() {
                   "We show ads and count which games are played. Read our policy to learn more.", 20, ui::Light());
     engine::Ref<MainAll> menu = main;
     ui::MakeButton(p, "ViewPolicy", Rect(60, 270, 340, 56), "Read the policy", ui::Background(), [menu] {
-        if (menu) menu->ViewPolicy();
+        if (menu)
+            menu->ViewPolicy();
     });
     ui::MakeButton(p, "OKPricacy", Rect(60, 340, 340, 56), "OK", ui::Accent(), [menu] {
-        if (menu) menu->OKPricacy();
+        if (menu)
+            menu->OKPricacy();
     });
 }
 
@@ -79,21 +83,26 @@ void BuildMenu() {
         const Rect cell(20 + column * 170, row < 3 ? 100 + row * 100 : 560 + (row - 3) * 100, 160, 92);
         const int index = static_cast<int>(i);
         ui::MakeButton(root, entries[i].operation, cell, entries[i].title, ui::EntryColour(index), [menu, index] {
-            if (menu) menu->Launch(index);
+            if (menu)
+                menu->Launch(index);
         });
     }
     ui::MakeButton(root, "Rating", Rect(20, 770, 160, 56), "Rate us", ui::Dark(), [menu] {
-        if (menu) menu->Rating();
+        if (menu)
+            menu->Rating();
     });
     ui::MakeButton(root, "GoToFacebook", Rect(190, 770, 160, 56), "Follow us", ui::Dark(), [menu] {
-        if (menu) menu->GoToFacebook();
+        if (menu)
+            menu->GoToFacebook();
     });
     ui::MakeButton(root, "ViewPolicy", Rect(360, 770, 160, 56), "Privacy", ui::Dark(), [menu] {
-        if (menu) menu->ViewPolicy();
+        if (menu)
+            menu->ViewPolicy();
     });
     engine::Ref<MoreGame> moreRef = more;
     ui::MakeButton(root, "OpenDeveloperPage", Rect(20, 836, 240, 48), "More games", ui::Dark(), [moreRef] {
-        if (moreRef) moreRef->OpenDeveloperPage();
+        if (moreRef)
+            moreRef->OpenDeveloperPage();
     });
     AddInstallRewardButton(root, Rect(280, 836, 240, 48));
 }
@@ -109,10 +118,12 @@ void BuildReturn() {
     engine::Ref<LoadingBackMM> ref = loading;
     // The whole screen is the touch control; the rate button sits over it.
     ui::MakeButton(root, "Close", Rect(0, 0, 540, 960), "", Color(0, 0, 0, 0), [ref] {
-        if (ref) ref->Close();
+        if (ref)
+            ref->Close();
     });
     ui::MakeButton(root, "Rate", Rect(170, 820, 200, 56), "Rate us", ui::Dark(), [ref] {
-        if (ref) ref->Rate();
+        if (ref)
+            ref->Rate();
     });
 }
 
@@ -127,7 +138,8 @@ void BuildPlaceholder(const std::string& title) {
                   ui::Light());
     engine::Ref<MainAll> menu = main;
     ui::MakeButton(root, "Back", Rect(170, 600, 200, 64), "Back", ui::Accent(), [menu] {
-        if (menu) menu->BackMM();
+        if (menu)
+            menu->BackMM();
     });
 }
 
@@ -136,7 +148,8 @@ void BuildPlaceholder(const std::string& title) {
 void RegisterPlaceholder(const std::string& sceneName, const std::string& title) {
     engine::Engine& e = engine::Engine::Current();
     for (int i = 0; i < e.SceneCount(); ++i)
-        if (e.SceneName(i) == sceneName) return;
+        if (e.SceneName(i) == sceneName)
+            return;
     e.RegisterScene(sceneName, [title] { BuildPlaceholder(title); });
 }
 
@@ -150,7 +163,8 @@ void RegisterHubScenes() {
 void RegisterPlaceholdersForAllEntries() {
     std::set<std::string> done;
     for (const MainAll::Entry& entry : MainAll::Entries())
-        if (done.insert(entry.scene).second) RegisterPlaceholder(entry.scene, entry.title);
+        if (done.insert(entry.scene).second)
+            RegisterPlaceholder(entry.scene, entry.title);
 }
 
 } // namespace hub

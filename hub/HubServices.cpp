@@ -5,8 +5,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics.h"
-#include "engine/services/AndroidBridge.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/AndroidBridge.h"
 #include "engine/services/Mediation.h"
 #include "engine/services/UrlOpener.h"
 
@@ -29,12 +29,22 @@ bool IsNetworkReachable() {
     return engine::Reachability::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-void InitialiseMediationAdapter() { engine::Mediation::InitializeAdapter("partner"); }
+void InitialiseMediationAdapter() {
+    engine::Mediation::InitializeAdapter("partner");
+}
 
-void SetGravity2D(float x, float y) { engine::Physics2D::SetGravity(engine::Vector2(x, y)); }
-void SetGravity3D(float x, float y, float z) { engine::Physics::SetGravity(engine::Vector3(x, y, z)); }
-void SetLayerZeroCollisionsIgnored2D(bool ignored) { engine::Physics2D::IgnoreLayerCollision(0, 0, ignored); }
-void SetMultiTouchEnabled(bool enabled) { engine::Input::SetMultiTouchEnabled(enabled); }
+void SetGravity2D(float x, float y) {
+    engine::Physics2D::SetGravity(engine::Vector2(x, y));
+}
+void SetGravity3D(float x, float y, float z) {
+    engine::Physics::SetGravity(engine::Vector3(x, y, z));
+}
+void SetLayerZeroCollisionsIgnored2D(bool ignored) {
+    engine::Physics2D::IgnoreLayerCollision(0, 0, ignored);
+}
+void SetMultiTouchEnabled(bool enabled) {
+    engine::Input::SetMultiTouchEnabled(enabled);
+}
 
 void MoveTaskToBack() {
     try {

@@ -104,7 +104,8 @@ engine::Button* MakeButton(engine::Transform* parent, const std::string& name, c
                            const std::string& labelText, const Color& color, std::function<void()> onClick) {
     GameObject* object = MakePanel(parent, name, rect, color);
     auto* button = object->AddComponent<engine::Button>();
-    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+    if (onClick)
+        button->onClick.AddPersistentListener(std::move(onClick));
     if (!labelText.empty()) {
         engine::Text* label = MakeLabel(object->transform(), name + "Label", Rect(0, 0, rect.width, rect.height),
                                         labelText, rect.height > 80 ? 22 : 20, Light());
@@ -135,15 +136,26 @@ engine::Scrollbar* MakeScrollbar(engine::Transform* parent, const std::string& n
 }
 
 void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
+    if (label)
+        label->text = text;
 }
 
-std::string GetText(const engine::Text* label) { return label ? label->text : std::string(); }
+std::string GetText(const engine::Text* label) {
+    return label ? label->text : std::string();
+}
 
-Color Background() { return Color(0.13f, 0.16f, 0.24f, 1.0f); }
-Color Accent() { return Color(0.98f, 0.62f, 0.18f, 1.0f); }
-Color Dark() { return Color(0.07f, 0.08f, 0.12f, 1.0f); }
-Color Light() { return Color(0.96f, 0.96f, 0.98f, 1.0f); }
+Color Background() {
+    return Color(0.13f, 0.16f, 0.24f, 1.0f);
+}
+Color Accent() {
+    return Color(0.98f, 0.62f, 0.18f, 1.0f);
+}
+Color Dark() {
+    return Color(0.07f, 0.08f, 0.12f, 1.0f);
+}
+Color Light() {
+    return Color(0.96f, 0.96f, 0.98f, 1.0f);
+}
 
 Color EntryColour(int index) {
     // Evenly spread hues, muted so the white titles stay readable.

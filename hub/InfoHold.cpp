@@ -8,10 +8,14 @@
 
 namespace hub {
 namespace {
-std::string Read(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
+std::string Read(const engine::Ref<engine::InputField>& field) {
+    return field ? field->text() : std::string();
+}
 } // namespace
 
-void InfoHold::Start() { engine::Log("Application Started"); }
+void InfoHold::Start() {
+    engine::Log("Application Started");
+}
 
 void InfoHold::SendEvent() {
     (void)Read(SendEventPanelText);
@@ -31,17 +35,20 @@ void InfoHold::Transaction() {
     const std::string price = Read(TransactionPrice);
     lastQuantity = 0;
     auto [end, error] = std::from_chars(quantity.data(), quantity.data() + quantity.size(), lastQuantity);
-    if (error != std::errc() || end != quantity.data() + quantity.size()) lastQuantity = 0;
+    if (error != std::errc() || end != quantity.data() + quantity.size())
+        lastQuantity = 0;
     char* priceEnd = nullptr;
     lastPrice = std::strtod(price.c_str(), &priceEnd);
-    if (price.empty() || *priceEnd != '\0') lastPrice = 0.0;
+    if (price.empty() || *priceEnd != '\0')
+        lastPrice = 0.0;
     ClearAll();
 }
 
 void InfoHold::ClearAll() {
     for (auto* field : {&SendEventPanelText, &ValuePanelName, &ValuePanelValue, &TransactionProduct,
                         &TransactionCurrency, &TransactionPrice, &TransactionQuantity})
-        if (*field) (*field)->SetText("");
+        if (*field)
+            (*field)->SetText("");
 }
 
 } // namespace hub

@@ -15,7 +15,7 @@ namespace hub {
 
 engine::Ref<InterMyAds> InterMyAds::_current;
 
-InterMyAds *InterMyAds::GetInstance() {
+InterMyAds* InterMyAds::GetInstance() {
     return engine::FindInstanceIfEmpty(_current);
 }
 
@@ -34,22 +34,22 @@ void InterMyAds::Update() {
     if (_timeClose > 0.0f) {
         // Scaled time: at time scale 0 the window cannot be closed yet.
         _timeClose -= engine::Time::deltaTime();
-        if (engine::Text *label = _BtClose.get())
+        if (engine::Text* label = _BtClose.get())
             label->text = std::to_string(static_cast<int>(_timeClose));
     } else if (!_isOkToClose) {
-        if (engine::Text *label = _BtClose.get())
+        if (engine::Text* label = _BtClose.get())
             label->text = "X";
         _isOkToClose = true;
     }
 }
 
 bool InterMyAds::CheckInsterstitialAvailable() {
-    MyAds *ads = MyAds::instance.get();
+    MyAds* ads = MyAds::instance.get();
     return ads && ads->_numberAds > 0;
 }
 
 bool InterMyAds::ShowInterstitial() {
-    MyAds *ads = MyAds::instance.get();
+    MyAds* ads = MyAds::instance.get();
     if (!ads || ads->_numberAds <= 0)
         return false;
     _indexAds = ads->IndexShowAdsAfterCheckInstall(_indexAds + 1);
@@ -61,21 +61,21 @@ bool InterMyAds::ShowInterstitial() {
     _currentAdsShow = _indexAds;
     gameObject()->SetActive(true);
     transform()->SetAsLastSibling();
-    if (engine::Image *icon = _iConGame.get()) {
+    if (engine::Image* icon = _iConGame.get()) {
         icon->sprite = ads->_SpriteAdsGame[_indexAds];
         icon->color = engine::Color::white();
     }
-    if (engine::Text *label = _des.get())
+    if (engine::Text* label = _des.get())
         label->text.clear();
-    if (engine::Text *label = _BtClose.get())
+    if (engine::Text* label = _BtClose.get())
         label->text = "3";
-    if (engine::Text *label = _name.get())
+    if (engine::Text* label = _name.get())
         label->text = ads->MyAdsClass[_indexAds]._Name;
     return true;
 }
 
 void InterMyAds::ClickAds() {
-    MyAds *ads = MyAds::instance.get();
+    MyAds* ads = MyAds::instance.get();
     if (ads && _currentAdsShow >= 0 && _currentAdsShow < static_cast<int>(ads->MyAdsClass.size()))
         OpenLink(ads->MyAdsClass[_currentAdsShow]._link);
     gameObject()->SetActive(false);

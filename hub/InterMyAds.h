@@ -30,7 +30,7 @@ public:
     int _currentAdsShow = -1; // record on show (the one a tap opens)
 
     // `_current`, or an active window found in the loaded scenes.
-    static InterMyAds *GetInstance();
+    static InterMyAds* GetInstance();
 
     void Awake() override;
     void Start() override;

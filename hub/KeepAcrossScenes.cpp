@@ -8,7 +8,9 @@ namespace {
 engine::Ref<KeepAcrossScenes> kept;
 }
 
-bool KeepAcrossScenes::Exists() { return static_cast<bool>(kept); }
+bool KeepAcrossScenes::Exists() {
+    return static_cast<bool>(kept);
+}
 
 void KeepAcrossScenes::Awake() {
     if (kept && kept.get() != this) {

@@ -20,26 +20,33 @@ void LoadingBackMM::Start() {
 }
 
 void LoadingBackMM::Update() {
-    if (_currentTime >= _MAXTIME_LOADING + 5.0f) return;
+    if (_currentTime >= _MAXTIME_LOADING + 5.0f)
+        return;
     _currentTime += engine::Time::deltaTime();
-    if (engine::Slider* slider = _slide.get()) slider->SetValue(_currentTime / _MAXTIME_LOADING);
+    if (engine::Slider* slider = _slide.get())
+        slider->SetValue(_currentTime / _MAXTIME_LOADING);
     if (!_isOK && _currentTime > _MAXTIME_LOADING) {
         ui::SetText(_loading.get(), "TOUCH TO CONTINUE!");
         _isOK = true;
-        if (engine::Slider* slider = _slide.get()) slider->gameObject()->SetActive(false);
+        if (engine::Slider* slider = _slide.get())
+            slider->gameObject()->SetActive(false);
     }
 }
 
 void LoadingBackMM::Close() {
-    if (_currentTime < _MAXTIME_LOADING) return;
+    if (_currentTime < _MAXTIME_LOADING)
+        return;
     InterMyAds* own = InterMyAds::GetInstance();
     // Logged only when the window really showed.
     if (own && own->CheckInsterstitialAvailable() && own->ShowInterstitial())
         LogAnalytics("Internstital", "ShowInterstitial", "InterMyAds");
     engine::SceneManager::LoadScene("MainMenuGame");
-    if (MyAds* ads = MyAds::instance.get()) ads->Show(MyAds::_SHOW_MIDLE_MAIN);
+    if (MyAds* ads = MyAds::instance.get())
+        ads->Show(MyAds::_SHOW_MIDLE_MAIN);
 }
 
-void LoadingBackMM::Rate() { OpenLink(HubConfig::StoreLink()); }
+void LoadingBackMM::Rate() {
+    OpenLink(HubConfig::StoreLink());
+}
 
 } // namespace hub

@@ -7,7 +7,8 @@ namespace hub {
 
 void Logo::Update() {
     _time += engine::Time::deltaTime();
-    if (_time < 4.0f) return;
+    if (_time < 4.0f)
+        return;
     _time = 0.0f;
     engine::SceneManager::LoadScene(1);
 }

@@ -58,7 +58,8 @@ void MainAll::Launch(int index) {
     } else if (*entry.indexField == _PlayFenwarro) {
         SetLayerZeroCollisionsIgnored2D(true);
     }
-    if (entry.analytics) LogAnalytics("Game", entry.analytics, "Click");
+    if (entry.analytics)
+        LogAnalytics("Game", entry.analytics, "Click");
     _indexGame = *entry.indexField;
     engine::SceneManager::LoadScene(entry.scene);
 
@@ -68,38 +69,85 @@ void MainAll::Launch(int index) {
         return;
     }
     switch (entry.tiles) {
-    case Tiles::HideAll: ads->HideAll(); break;
-    case Tiles::ShowNow: ads->Show(entry.slot); break;
-    case Tiles::ShowNextFrame: ads->ShowDelay(entry.slot); break;
+    case Tiles::HideAll:
+        ads->HideAll();
+        break;
+    case Tiles::ShowNow:
+        ads->Show(entry.slot);
+        break;
+    case Tiles::ShowNextFrame:
+        ads->ShowDelay(entry.slot);
+        break;
     }
 }
 
-void MainAll::PlayVendrisk() { Launch(0); }
-void MainAll::PlayKelvarin() { Launch(1); }
-void MainAll::PlayBallMaze() { Launch(2); }
-void MainAll::PlayMisquell() { Launch(3); }
-void MainAll::PlayTamoleth() { Launch(4); }
-void MainAll::PlayObrintBallp() { Launch(5); }
-void MainAll::PlaySnake() { Launch(6); }
-void MainAll::PlayBootle() { Launch(7); }
-void MainAll::PlaySTACK() { Launch(8); }
-void MainAll::PlayJolvask() { Launch(9); }
-void MainAll::PlaySTPirrendo() { Launch(10); }
-void MainAll::PlayYublinor3d() { Launch(11); }
-void MainAll::PlaySolite() { Launch(12); }
-void MainAll::PlayCarPickUp() { Launch(13); }
-void MainAll::PlayCarClass() { Launch(14); }
-
-void MainAll::Rating() { Rating2(); }
-void MainAll::Rating2() { OpenLink(HubConfig::StoreLink()); }
-void MainAll::GoToFacebook() { OpenLink(HubConfig::Current().socialPage); }
-void MainAll::ViewPolicy() { OpenLink(HubConfig::Current().privacyPolicy); }
-
-void MainAll::OKPricacy() {
-    if (engine::GameObject* popup = engine::GameObject::Find("PopupPrivacyPolicy")) popup->SetActive(false);
+void MainAll::PlayVendrisk() {
+    Launch(0);
+}
+void MainAll::PlayKelvarin() {
+    Launch(1);
+}
+void MainAll::PlayBallMaze() {
+    Launch(2);
+}
+void MainAll::PlayMisquell() {
+    Launch(3);
+}
+void MainAll::PlayTamoleth() {
+    Launch(4);
+}
+void MainAll::PlayObrintBallp() {
+    Launch(5);
+}
+void MainAll::PlaySnake() {
+    Launch(6);
+}
+void MainAll::PlayBootle() {
+    Launch(7);
+}
+void MainAll::PlaySTACK() {
+    Launch(8);
+}
+void MainAll::PlayJolvask() {
+    Launch(9);
+}
+void MainAll::PlaySTPirrendo() {
+    Launch(10);
+}
+void MainAll::PlayYublinor3d() {
+    Launch(11);
+}
+void MainAll::PlaySolite() {
+    Launch(12);
+}
+void MainAll::PlayCarPickUp() {
+    Launch(13);
+}
+void MainAll::PlayCarClass() {
+    Launch(14);
 }
 
-void MainAll::BackMM() { StartRoutine(BackMMDelay()); }
+void MainAll::Rating() {
+    Rating2();
+}
+void MainAll::Rating2() {
+    OpenLink(HubConfig::StoreLink());
+}
+void MainAll::GoToFacebook() {
+    OpenLink(HubConfig::Current().socialPage);
+}
+void MainAll::ViewPolicy() {
+    OpenLink(HubConfig::Current().privacyPolicy);
+}
+
+void MainAll::OKPricacy() {
+    if (engine::GameObject* popup = engine::GameObject::Find("PopupPrivacyPolicy"))
+        popup->SetActive(false);
+}
+
+void MainAll::BackMM() {
+    StartRoutine(BackMMDelay());
+}
 
 engine::Routine MainAll::BackMMDelay() {
     co_await engine::WaitForEndOfFrame{};
@@ -109,8 +157,10 @@ engine::Routine MainAll::BackMMDelay() {
     SetLayerZeroCollisionsIgnored2D(false);
     SetMultiTouchEnabled(true);
     if (_indexGame == _PlayCreluneBall) {
-        if (engine::GameObject* data = engine::GameObject::Find("_DataManager")) engine::Destroy(data);
-        if (engine::GameObject* config = engine::GameObject::Find("_GameConfig")) engine::Destroy(config);
+        if (engine::GameObject* data = engine::GameObject::Find("_DataManager"))
+            engine::Destroy(data);
+        if (engine::GameObject* config = engine::GameObject::Find("_GameConfig"))
+            engine::Destroy(config);
     }
     engine::SceneManager::LoadScene("LoadingBackMM");
 }

@@ -11,9 +11,9 @@ namespace hub {
 class MainAll : public engine::Behaviour {
 public:
     // Entry indices: ordinary static fields, read by every comparison.
-    static int _PlayVendrisk, _PlayKelvarin, _PlayBallMaze, _PlayMisquell, _PlayTamoleth, _PlayCreluneBall,
-        _PlaySnake, _PlayBootle, _PlaySTACK, _PlayGorvatel, _PlayFenwarro, _PlayYublinor3d, _PlaySolite,
-        _PlayCarPickUp, _PlayCarClassic;
+    static int _PlayVendrisk, _PlayKelvarin, _PlayBallMaze, _PlayMisquell, _PlayTamoleth, _PlayCreluneBall, _PlaySnake,
+        _PlayBootle, _PlaySTACK, _PlayGorvatel, _PlayFenwarro, _PlayYublinor3d, _PlaySolite, _PlayCarPickUp,
+        _PlayCarClassic;
     // The entry launched last; never reset.
     static int _indexGame;
 

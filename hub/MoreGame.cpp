@@ -5,6 +5,8 @@
 
 namespace hub {
 
-void MoreGame::OpenDeveloperPage() { OpenLink(HubConfig::Current().developerPage); }
+void MoreGame::OpenDeveloperPage() {
+    OpenLink(HubConfig::Current().developerPage);
+}
 
 } // namespace hub

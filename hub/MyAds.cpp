@@ -34,7 +34,7 @@ constexpr float ROTATION_SECONDS = 7.0f;
 constexpr std::size_t LIST_MAX_BYTES = 256u * 1024u;
 constexpr std::size_t ICON_MAX_BYTES = 2u * 1024u * 1024u;
 
-ListRules RulesFor(const std::string &listAddress) {
+ListRules RulesFor(const std::string& listAddress) {
     ListRules rules;
     rules.listAddress = listAddress;
     if (std::string store = SchemeOf(HubConfig::Current().storePrefix); !store.empty())
@@ -47,7 +47,7 @@ engine::Ref<MyAds> MyAds::instance;
 float MyAds::_timeRefesh = 0.0f;
 float MyAds::_timeRefeshVideoAds = 0.0f;
 
-MyAds *MyAds::GetInstance() {
+MyAds* MyAds::GetInstance() {
     return engine::FindInstanceIfEmpty(instance);
 }
 
@@ -65,10 +65,10 @@ void MyAds::Start() {
     _APP_APPEAR_Image.assign(SLOT_COUNT, nullptr);
     _APP_APPEAR_Text.assign(SLOT_COUNT, nullptr);
     for (int i = 0; i < SLOT_COUNT && i < static_cast<int>(_WERE_APP_APPEAR.size()); ++i) {
-        engine::GameObject *slot = _WERE_APP_APPEAR[i].get();
+        engine::GameObject* slot = _WERE_APP_APPEAR[i].get();
         if (!slot)
             continue;
-        engine::Transform *t = slot->transform();
+        engine::Transform* t = slot->transform();
         if (t->childCount() > 0)
             _APP_APPEAR_Image[i] = t->GetChild(0)->gameObject()->GetComponent<engine::Image>();
         if (t->childCount() > 1)
@@ -115,7 +115,7 @@ void MyAds::OnDisable() {
 void MyAds::SetSlotActive(int slot, bool active) {
     if (slot < 0 || slot >= static_cast<int>(_WERE_APP_APPEAR.size()))
         return;
-    if (engine::GameObject *object = _WERE_APP_APPEAR[slot].get())
+    if (engine::GameObject* object = _WERE_APP_APPEAR[slot].get())
         object->SetActive(active);
 }
 
@@ -162,7 +162,7 @@ void MyAds::HideBanner() {
 // Records.
 
 int MyAds::IndexShowAdsAfterCheckInstall(int k) {
-    const MyAds *list = instance ? instance.get() : this;
+    const MyAds* list = instance ? instance.get() : this;
     std::vector<bool> installed(list->isAppInstall.begin(), list->isAppInstall.end());
     installed.resize(static_cast<std::size_t>(std::max(list->_numberAds, 0)), false);
     return NextNotInstalled(k, installed);
@@ -183,13 +183,13 @@ void MyAds::ClickMyadsBanner() {
     OpenRecordLink(idadsbanner);
 }
 
-void MyAds::checkSceneObject(engine::GameObject *selected) {
+void MyAds::checkSceneObject(engine::GameObject* selected) {
     if (!selected)
         return;
-    if (engine::GameObject *list = _ListGame.get()) {
-        engine::Transform *t = list->transform();
+    if (engine::GameObject* list = _ListGame.get()) {
+        engine::Transform* t = list->transform();
         for (int i = 0; i < t->childCount(); ++i) {
-            engine::Transform *row = t->GetChild(i);
+            engine::Transform* row = t->GetChild(i);
             if (selected == row->gameObject()) {
                 if (HasRecord(i))
                     OpenLink(MyAdsClass[i]._link);
@@ -199,9 +199,9 @@ void MyAds::checkSceneObject(engine::GameObject *selected) {
         }
     }
     if (selected->name == "AdsVideo") {
-        if (engine::GameObject *video = VideoAdsObject.get())
+        if (engine::GameObject* video = VideoAdsObject.get())
             video->SetActive(false);
-        if (AdsAll *ads = AdsAll::Instance.get())
+        if (AdsAll* ads = AdsAll::Instance.get())
             ads->ShowVideo();
         else
             Log("MyAds : no ad policy to show a video");
@@ -213,7 +213,7 @@ void MyAds::checkSceneObject(engine::GameObject *selected) {
 void MyAds::CheckAppInstall(int i) {
     if (!HasRecord(i))
         return;
-    ClassMyAds &record = MyAdsClass[i];
+    ClassMyAds& record = MyAdsClass[i];
     if (!LaunchInstalledApp(record._PackName))
         return;
     if (record._StateSave == 0) {
@@ -229,19 +229,19 @@ bool MyAds::IsCheckAppInstall(int i) {
     return true;
 }
 
-bool MyAds::HasLaunchIntent(const std::string &package) {
+bool MyAds::HasLaunchIntent(const std::string& package) {
     using engine::AndroidBridge;
     try {
         const engine::AndroidObject activity = AndroidBridge::CurrentActivity();
         return AndroidBridge::GetLaunchIntentForPackage(AndroidBridge::GetPackageManager(activity), package)
             .has_value();
-    } catch (const engine::AndroidBridgeError &error) {
+    } catch (const engine::AndroidBridgeError& error) {
         Log(Str("MyAds : install check of ", package, " failed: ", error.what()));
         return false;
     }
 }
 
-bool MyAds::LaunchInstalledApp(const std::string &package) {
+bool MyAds::LaunchInstalledApp(const std::string& package) {
     using engine::AndroidBridge;
     try {
         const engine::AndroidObject activity = AndroidBridge::CurrentActivity();
@@ -251,7 +251,7 @@ bool MyAds::LaunchInstalledApp(const std::string &package) {
             return false;
         AndroidBridge::StartActivity(activity, *intent);
         return true;
-    } catch (const engine::AndroidBridgeError &error) {
+    } catch (const engine::AndroidBridgeError& error) {
         Log(Str("MyAds : launching ", package, " failed: ", error.what()));
         return false;
     }
@@ -271,7 +271,7 @@ void MyAds::SaveRecord(int i) {
 
 void MyAds::checkAdsLoaded() {
     int loaded = 0;
-    for (const auto &sprite : _SpriteAdsGame)
+    for (const auto& sprite : _SpriteAdsGame)
         loaded += sprite != nullptr;
     _numAdsLoaded = loaded;
 }
@@ -285,7 +285,7 @@ void MyAds::InitAds() {
 }
 
 void MyAds::AppearWarningNetwork(bool show) {
-    if (engine::Text *warning = _warning.get())
+    if (engine::Text* warning = _warning.get())
         warning->gameObject()->SetActive(show);
 }
 
@@ -314,13 +314,13 @@ engine::Routine MyAds::LoadAds() {
     }
     std::string text = request->text();
     const PromotionList list = ParsePromotionList(text, RulesFor(address));
-    for (const std::string &problem : list.problems)
+    for (const std::string& problem : list.problems)
         Log("MyAds : " + problem);
     listAddress = address;
     ApplyList(std::move(text), list);
 }
 
-void MyAds::ApplyList(std::string text, const PromotionList &list) {
+void MyAds::ApplyList(std::string text, const PromotionList& list) {
     Parse = std::move(text);
     StringGame.clear();
     for (std::size_t begin = 0;;) {
@@ -384,10 +384,10 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int index) {
 }
 
 void MyAds::RebuildListGame() {
-    engine::GameObject *list = _ListGame.get();
+    engine::GameObject* list = _ListGame.get();
     if (!list)
         return;
-    engine::Transform *t = list->transform();
+    engine::Transform* t = list->transform();
     while (t->childCount() > 0)
         engine::DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
     engine::Ref<MyAds> self = this;
@@ -395,9 +395,9 @@ void MyAds::RebuildListGame() {
         // Row i opens record i's link; its first child launches the app when
         // it is installed.
         const engine::Rect rowRect(20, 20 + 52.0f * static_cast<float>(i), 420, 48);
-        engine::GameObject *row = ui::MakePanel(t, "MyAdsRow" + std::to_string(i), rowRect, ui::Background());
+        engine::GameObject* row = ui::MakePanel(t, "MyAdsRow" + std::to_string(i), rowRect, ui::Background());
         engine::Ref<engine::GameObject> rowRef = row;
-        auto *open = row->AddComponent<engine::Button>();
+        auto* open = row->AddComponent<engine::Button>();
         open->targetGraphic = row->GetComponent<engine::Graphic>();
         open->onClick.AddPersistentListener([self, rowRef] {
             if (self && rowRef)
@@ -416,13 +416,13 @@ void MyAds::RebuildListGame() {
 void MyAds::ShowRecordOnSlot(int slot, int record, bool withName) {
     if (!HasRecord(record) || slot < 0 || slot >= static_cast<int>(_APP_APPEAR_Image.size()))
         return;
-    if (engine::Image *icon = _APP_APPEAR_Image[slot].get()) {
+    if (engine::Image* icon = _APP_APPEAR_Image[slot].get()) {
         icon->sprite = _SpriteAdsGame[record];
         icon->color = engine::Color::white();
     }
     if (!withName || slot >= static_cast<int>(_APP_APPEAR_Text.size()))
         return;
-    if (engine::Text *label = _APP_APPEAR_Text[slot].get())
+    if (engine::Text* label = _APP_APPEAR_Text[slot].get())
         label->text = MyAdsClass[record]._Name;
 }
 

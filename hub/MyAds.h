@@ -46,7 +46,7 @@ public:
     static float _timeRefeshVideoAds;
 
     // `instance`, filled by a scene search when empty.
-    static MyAds *GetInstance();
+    static MyAds* GetInstance();
 
     // Set in the scene: the four slot objects in slot order, each with its
     // icon image as child 0 and its name text as child 1.
@@ -87,7 +87,7 @@ public:
     int IndexShowAdsAfterCheckInstall(int k);
     void ClickMyads();
     void ClickMyadsBanner();
-    void checkSceneObject(engine::GameObject *selected);
+    void checkSceneObject(engine::GameObject* selected);
     void CheckAppInstall(int i);
     bool IsCheckAppInstall(int i);
     void LoadRecord(int i);
@@ -99,7 +99,7 @@ public:
 
     // The platform bridge's package manager: whether `package` has a launch
     // intent (an installed app). A failing bridge answers false.
-    static bool HasLaunchIntent(const std::string &package);
+    static bool HasLaunchIntent(const std::string& package);
 
     // Whether a list download is running (at most one is).
     bool IsListDownloading() const { return listDownloading; }
@@ -107,10 +107,10 @@ public:
 private:
     // Starts the installed app of `package`; false when it has no launch
     // intent or the bridge failed.
-    static bool LaunchInstalledApp(const std::string &package);
+    static bool LaunchInstalledApp(const std::string& package);
     engine::Routine LoadAds();
     engine::Routine LoadIndexAdsAtFirstGame(int index);
-    void ApplyList(std::string text, const PromotionList &list);
+    void ApplyList(std::string text, const PromotionList& list);
     void RebuildListGame();
     void ShowRecordOnSlot(int slot, int record, bool withName);
     void OpenRecordLink(int record);

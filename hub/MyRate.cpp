@@ -10,11 +10,14 @@ namespace hub {
 engine::Ref<MyRate> MyRate::instance;
 bool MyRate::_isRating = false;
 
-MyRate* MyRate::GetInstance() { return engine::FindInstanceIfEmpty(instance); }
+MyRate* MyRate::GetInstance() {
+    return engine::FindInstanceIfEmpty(instance);
+}
 
 void MyRate::Awake() {
     // Registers through the search: the first popup registered stays.
-    if (!instance) instance = this;
+    if (!instance)
+        instance = this;
     GetInstance();
 }
 
@@ -23,8 +26,12 @@ void MyRate::Start() {
     gameObject()->SetActive(false);
 }
 
-void MyRate::Show() { gameObject()->SetActive(true); }
-void MyRate::CloseRate() { gameObject()->SetActive(false); }
+void MyRate::Show() {
+    gameObject()->SetActive(true);
+}
+void MyRate::CloseRate() {
+    gameObject()->SetActive(false);
+}
 
 void MyRate::Rate() {
     MainAll::Rating2();

@@ -10,9 +10,13 @@ namespace hub {
 
 engine::Ref<MyTipView> MyTipView::instance;
 
-void MyTipView::Awake() { engine::ClaimInstance(instance, this, engine::InstancePolicy::NewestWins); }
+void MyTipView::Awake() {
+    engine::ClaimInstance(instance, this, engine::InstancePolicy::NewestWins);
+}
 
-void MyTipView::Start() { gameObject()->SetActive(false); }
+void MyTipView::Start() {
+    gameObject()->SetActive(false);
+}
 
 void MyTipView::ShowTips(const std::string& text) {
     MyTipView* toast = instance.get();

@@ -64,7 +64,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 // Reads one record; answers why it was refused, or an empty string.
-std::string ReadRecord(std::string_view part, const ListRules &rules, ClassMyAds &record) {
+std::string ReadRecord(std::string_view part, const ListRules& rules, ClassMyAds& record) {
     if (Trim(part).empty())
         return "is empty";
     const std::vector<std::string_view> fields = Split(part, ',');
@@ -104,7 +104,7 @@ std::string ReadRecord(std::string_view part, const ListRules &rules, ClassMyAds
 
 } // namespace
 
-PromotionList ParsePromotionList(std::string_view text, const ListRules &rules) {
+PromotionList ParsePromotionList(std::string_view text, const ListRules& rules) {
     PromotionList list;
     const std::vector<std::string_view> parts = Split(text, '*');
     for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
@@ -119,7 +119,7 @@ PromotionList ParsePromotionList(std::string_view text, const ListRules &rules) 
             continue;
         }
         if (k < 2) {
-            std::optional<int> &delay = k == 0 ? list.firstDelay : list.laterDelay;
+            std::optional<int>& delay = k == 0 ? list.firstDelay : list.laterDelay;
             if (record.Bonus >= 0)
                 delay = record.Bonus;
             else
@@ -130,7 +130,7 @@ PromotionList ParsePromotionList(std::string_view text, const ListRules &rules) 
     return list;
 }
 
-int NextNotInstalled(int k, const std::vector<bool> &installed) {
+int NextNotInstalled(int k, const std::vector<bool>& installed) {
     const int n = static_cast<int>(installed.size());
     if (k >= n || k < 0)
         k = 0;

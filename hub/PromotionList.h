@@ -48,12 +48,12 @@ struct PromotionList {
 // records past MAX_RECORDS are dropped the same way. A kept record's icon
 // address is the resolved one. A negative number in records 0 and 1 keeps the
 // record but not the delay.
-PromotionList ParsePromotionList(std::string_view text, const ListRules &rules);
+PromotionList ParsePromotionList(std::string_view text, const ListRules& rules);
 
 // The record to show from `k` on, skipping installed apps: past the end it
 // wraps to 0, an installed last record wraps to 0, and when no record from k
 // on is free the answer is 0 (even if record 0 is installed).
-int NextNotInstalled(int k, const std::vector<bool> &installed);
+int NextNotInstalled(int k, const std::vector<bool>& installed);
 
 // The scheme of an address in lower case ("https"), or "" when it has none.
 std::string SchemeOf(std::string_view address);

@@ -23,9 +23,9 @@ using engine::Rect;
 using engine::Ref;
 
 // A rect that covers its parent and draws nothing, so it takes no clicks.
-GameObject *MakeLayer(engine::Transform *parent, const std::string &name) {
-    GameObject *layer = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto *rect = static_cast<engine::RectTransform *>(layer->transform());
+GameObject* MakeLayer(engine::Transform* parent, const std::string& name) {
+    GameObject* layer = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(layer->transform());
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
@@ -34,27 +34,27 @@ GameObject *MakeLayer(engine::Transform *parent, const std::string &name) {
 }
 
 // Clicks go to the control underneath.
-void PassClicks(engine::Graphic *graphic) {
+void PassClicks(engine::Graphic* graphic) {
     if (graphic)
         graphic->raycastTarget = false;
 }
 
-engine::Button *MakeClickable(GameObject *object, std::function<void()> onClick) {
-    auto *button = object->AddComponent<engine::Button>();
+engine::Button* MakeClickable(GameObject* object, std::function<void()> onClick) {
+    auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = object->GetComponent<engine::Graphic>();
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
 
-engine::Text *LabelOf(engine::Button *button) {
+engine::Text* LabelOf(engine::Button* button) {
     return button ? button->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 // A tile: the slot object is the button; its icon is child 0, its name
 // child 1.
-GameObject *MakeSlot(engine::Transform *parent, const std::string &name, const Rect &rect, bool banner,
+GameObject* MakeSlot(engine::Transform* parent, const std::string& name, const Rect& rect, bool banner,
                      std::function<void()> onClick) {
-    GameObject *slot = ui::MakePanel(parent, name, rect, ui::Dark());
+    GameObject* slot = ui::MakePanel(parent, name, rect, ui::Dark());
     MakeClickable(slot, std::move(onClick));
     const Rect iconRect =
         banner ? Rect(8, 6, rect.height - 12, rect.height - 12) : Rect(12, 8, rect.width - 24, rect.width - 24);
@@ -66,7 +66,7 @@ GameObject *MakeSlot(engine::Transform *parent, const std::string &name, const R
     return slot;
 }
 
-void BuildTiles(MyAds *ads, engine::Transform *layer) {
+void BuildTiles(MyAds* ads, engine::Transform* layer) {
     Ref<MyAds> ref = ads;
     auto tiles = [ref] {
         if (ref)
@@ -87,12 +87,12 @@ void BuildTiles(MyAds *ads, engine::Transform *layer) {
 
 // The list of promoted apps (rows added when the list arrives) and its
 // rewarded-video item; hidden until something opens it.
-void BuildList(MyAds *ads, engine::Transform *layer) {
+void BuildList(MyAds* ads, engine::Transform* layer) {
     Ref<MyAds> ref = ads;
-    GameObject *panel = ui::MakePanel(layer, "MyAdsList", Rect(40, 120, 460, 700), ui::Dark());
+    GameObject* panel = ui::MakePanel(layer, "MyAdsList", Rect(40, 120, 460, 700), ui::Dark());
     ads->_ListGame = MakeLayer(panel->transform(), "_ListGame");
     // The item passes itself, as a control bound to checkSceneObject does.
-    engine::Button *video =
+    engine::Button* video =
         ui::MakeButton(panel->transform(), "AdsVideo", Rect(20, 560, 420, 56), "Watch a video", ui::Accent(), [ref] {
             if (ref)
                 ref->checkSceneObject(ref->VideoAdsObject.get());
@@ -108,13 +108,13 @@ void BuildList(MyAds *ads, engine::Transform *layer) {
     panel->SetActive(false);
 }
 
-void BuildWindow(engine::Transform *canvas) {
-    GameObject *window = ui::MakeFullPanel(canvas, "InterMyAds", ui::Dark());
-    auto *own = window->AddComponent<InterMyAds>();
+void BuildWindow(engine::Transform* canvas) {
+    GameObject* window = ui::MakeFullPanel(canvas, "InterMyAds", ui::Dark());
+    auto* own = window->AddComponent<InterMyAds>();
     Ref<InterMyAds> ref = own;
-    engine::Transform *w = window->transform();
+    engine::Transform* w = window->transform();
     ui::MakeLabel(w, "InterMyAdsTitle", Rect(20, 120, 500, 50), "You may also like", 30, ui::Light());
-    engine::Image *icon = ui::MakeImage(w, "ClickAds", Rect(120, 220, 300, 300), ui::Accent());
+    engine::Image* icon = ui::MakeImage(w, "ClickAds", Rect(120, 220, 300, 300), ui::Accent());
     MakeClickable(icon->gameObject(), [ref] {
         if (ref)
             ref->ClickAds();
@@ -122,19 +122,19 @@ void BuildWindow(engine::Transform *canvas) {
     own->_iConGame = icon;
     own->_name = ui::MakeLabel(w, "InterMyAdsName", Rect(20, 550, 500, 60), "", 36, ui::Light());
     own->_des = ui::MakeLabel(w, "InterMyAdsDes", Rect(20, 620, 500, 40), "", 20, ui::Light());
-    engine::Button *close = ui::MakeButton(w, "CloseAds", Rect(450, 30, 70, 70), "X", ui::Background(), [ref] {
+    engine::Button* close = ui::MakeButton(w, "CloseAds", Rect(450, 30, 70, 70), "X", ui::Background(), [ref] {
         if (ref)
             ref->CloseAds();
     });
     own->_BtClose = LabelOf(close);
 }
 
-void BuildInstallReward(engine::Transform *canvas) {
-    GameObject *popup = ui::MakeFullPanel(canvas, "RemoveAdsByInstallGame", Color(0, 0, 0, 0.7f));
-    auto *reward = popup->AddComponent<RemoveAdsByInstallGame>();
+void BuildInstallReward(engine::Transform* canvas) {
+    GameObject* popup = ui::MakeFullPanel(canvas, "RemoveAdsByInstallGame", Color(0, 0, 0, 0.7f));
+    auto* reward = popup->AddComponent<RemoveAdsByInstallGame>();
     Ref<RemoveAdsByInstallGame> ref = reward;
-    GameObject *box = ui::MakePanel(popup->transform(), "InstallRewardBox", Rect(60, 200, 420, 560), ui::Dark());
-    engine::Transform *b = box->transform();
+    GameObject* box = ui::MakePanel(popup->transform(), "InstallRewardBox", Rect(60, 200, 420, 560), ui::Dark());
+    engine::Transform* b = box->transform();
     ui::MakeLabel(b, "InstallRewardTitle", Rect(20, 20, 380, 50), "No more ads!", 32, ui::Light());
     ui::MakeLabel(b, "InstallRewardText", Rect(20, 76, 380, 60),
                   "Install this game, come back and confirm: no full-screen ads until you quit.", 18, ui::Light());
@@ -157,13 +157,13 @@ void BuildInstallReward(engine::Transform *canvas) {
 
 // The promotion object is the tiles' layer on the hub canvas, which the root
 // keeps alive; nothing goes straight under the root.
-void BuildPromotionObjects(engine::Transform * /*root*/, engine::Transform *canvas) {
-    GameObject *layer = MakeLayer(canvas, "MyAds");
-    auto *ads = layer->AddComponent<MyAds>();
+void BuildPromotionObjects(engine::Transform* /*root*/, engine::Transform* canvas) {
+    GameObject* layer = MakeLayer(canvas, "MyAds");
+    auto* ads = layer->AddComponent<MyAds>();
     BuildTiles(ads, layer->transform());
     BuildList(ads, layer->transform());
     // Hidden until the hub, a game or the ad wrapper shows one.
-    for (const auto &slot : ads->_WERE_APP_APPEAR)
+    for (const auto& slot : ads->_WERE_APP_APPEAR)
         slot->SetActive(false);
     BuildWindow(canvas);
     BuildInstallReward(canvas);

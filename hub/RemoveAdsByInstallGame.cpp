@@ -16,8 +16,8 @@ namespace hub {
 
 namespace {
 // The promotion list, when it holds a record.
-MyAds *LoadedList() {
-    MyAds *ads = MyAds::GetInstance();
+MyAds* LoadedList() {
+    MyAds* ads = MyAds::GetInstance();
     return ads && ads->_numberAds > 0 && !ads->MyAdsClass.empty() ? ads : nullptr;
 }
 } // namespace
@@ -49,7 +49,7 @@ void RemoveAdsByInstallGame::Show() {
 }
 
 void RemoveAdsByInstallGame::EnterLink() {
-    MyAds *ads = LoadedList();
+    MyAds* ads = LoadedList();
     if (!IsNetworkReachable() || !ads) {
         MyTipView::ShowTips("Please connect network!");
         return;
@@ -58,7 +58,7 @@ void RemoveAdsByInstallGame::EnterLink() {
 }
 
 void RemoveAdsByInstallGame::CheckAppInstall() {
-    MyAds *ads = LoadedList();
+    MyAds* ads = LoadedList();
     if (!ads) {
         MyTipView::ShowTips("Please connect network!");
         return;
@@ -69,7 +69,7 @@ void RemoveAdsByInstallGame::CheckAppInstall() {
         return;
     }
     MyTipView::ShowTips("Full screen Ads Removed!");
-    if (AdsAll *policy = AdsAll::Instance.get())
+    if (AdsAll* policy = AdsAll::Instance.get())
         policy->_removeFullScreenIn1Section = true;
     else
         engine::Log("RemoveAdsByInstallGame : no ad policy to switch off");
@@ -77,8 +77,8 @@ void RemoveAdsByInstallGame::CheckAppInstall() {
 }
 
 void RemoveAdsByInstallGame::Refresh() {
-    MyAds *ads = LoadedList();
-    engine::Image *icon = _IconGame.get();
+    MyAds* ads = LoadedList();
+    engine::Image* icon = _IconGame.get();
     if (!ads || !icon || ads->_SpriteAdsGame.empty() || !ads->_SpriteAdsGame[0])
         return;
     icon->sprite = ads->_SpriteAdsGame[0];
@@ -93,9 +93,9 @@ void RemoveAdsByInstallGame::Close() {
 
 namespace hub {
 
-void AddInstallRewardButton(engine::Transform *parent, const engine::Rect &rect) {
+void AddInstallRewardButton(engine::Transform* parent, const engine::Rect& rect) {
     ui::MakeButton(parent, "InstallReward", rect, "No ads: install a game", ui::Accent(), [] {
-        if (RemoveAdsByInstallGame *popup = RemoveAdsByInstallGame::_current.get())
+        if (RemoveAdsByInstallGame* popup = RemoveAdsByInstallGame::_current.get())
             popup->Show();
         else
             engine::Log("RemoveAdsByInstallGame : no install-reward popup to show");

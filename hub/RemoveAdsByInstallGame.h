@@ -34,6 +34,6 @@ public:
 
 // The hub menu's control that opens the popup: a button named
 // "InstallReward" at `rect` (reference pixels) under `parent`.
-void AddInstallRewardButton(engine::Transform *parent, const engine::Rect &rect);
+void AddInstallRewardButton(engine::Transform* parent, const engine::Rect& rect);
 
 } // namespace hub

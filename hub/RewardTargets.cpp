@@ -20,12 +20,14 @@ void RewardTargets::Register(int gameIndex, engine::Behaviour* owner, std::funct
 
 void RewardTargets::Unregister(int gameIndex, const engine::Behaviour* owner) {
     auto it = Table().find(gameIndex);
-    if (it != Table().end() && it->second.owner.get() == owner) Table().erase(it);
+    if (it != Table().end() && it->second.owner.get() == owner)
+        Table().erase(it);
 }
 
 bool RewardTargets::Grant(int gameIndex) {
     auto it = Table().find(gameIndex);
-    if (it == Table().end() || !it->second.owner) return false;
+    if (it == Table().end() || !it->second.owner)
+        return false;
     auto grant = it->second.grant; // the target may unregister itself
     grant();
     return true;

@@ -41,22 +41,26 @@ void Sound::Start() {
         }
     }
     SourceSFX.clear();
-    for (const auto& effect : SoundFX) SourceSFX.emplace_back(SourceOf(effect));
+    for (const auto& effect : SoundFX)
+        SourceSFX.emplace_back(SourceOf(effect));
 }
 
 void Sound::PlaySoundBG(int index) {
     // As the scenes expect: the music switch follows the effects switch.
     SoundMusic = SoundSfx;
-    if (!SoundMusic) return;
+    if (!SoundMusic)
+        return;
     engine::AudioSource* track = SourceOf(engine::Ref<engine::GameObject>(At(SoundBG, index)));
-    if (!track || track->isPlaying()) return;
+    if (!track || track->isPlaying())
+        return;
     SoundStop();
     track->Play();
 }
 
 void Sound::SoundStop() {
     for (const auto& track : SoundBG)
-        if (engine::AudioSource* source = SourceOf(track)) source->Stop();
+        if (engine::AudioSource* source = SourceOf(track))
+            source->Stop();
 }
 
 void Sound::PlayFreeCopy(int index) {
@@ -70,26 +74,34 @@ void Sound::PlayFreeCopy(int index) {
 }
 
 void Sound::PlaySoundFXLoop(int index) {
-    if (SoundSfx) PlayFreeCopy(index);
+    if (SoundSfx)
+        PlayFreeCopy(index);
 }
 
-void Sound::PlaySoundFXLoopDelay(int index, float time) { StartRoutine(PlaySoundFXLoopdelay(index, time)); }
+void Sound::PlaySoundFXLoopDelay(int index, float time) {
+    StartRoutine(PlaySoundFXLoopdelay(index, time));
+}
 
 engine::Routine Sound::PlaySoundFXLoopdelay(int index, float time) {
-    if (!SoundSfx) co_return;
+    if (!SoundSfx)
+        co_return;
     co_await engine::WaitForSeconds{time};
     PlayFreeCopy(index);
 }
 
 void Sound::PlaySoundMC(int index) {
-    if (!SoundSfx) return;
-    if (engine::AudioSource* source = SourceOf(engine::Ref<engine::GameObject>(At(SoundMC, index)))) source->Play();
+    if (!SoundSfx)
+        return;
+    if (engine::AudioSource* source = SourceOf(engine::Ref<engine::GameObject>(At(SoundMC, index))))
+        source->Play();
 }
 
 void Sound::PlaySoundFX(int index) {
-    if (!SoundSfx) return;
+    if (!SoundSfx)
+        return;
     engine::AudioSource* source = At(SourceSFX, index);
-    if (source && !source->isPlaying()) source->Play();
+    if (source && !source->isPlaying())
+        source->Play();
 }
 
 } // namespace hub

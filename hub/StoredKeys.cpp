@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {
-    if (std::find(RESERVED.begin(), RESERVED.end(), key) != RESERVED.end()) return true;
+    if (std::find(RESERVED.begin(), RESERVED.end(), key) != RESERVED.end())
+        return true;
     return std::any_of(RESERVED_PREFIXES.begin(), RESERVED_PREFIXES.end(),
                        [key](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; });
 }

@@ -9,7 +9,7 @@ namespace engine {
 class AnimatedFields {
 public:
     virtual ~AnimatedFields() = default;
-    virtual bool SetAnimatedField(const std::string &name, float value) = 0;
+    virtual bool SetAnimatedField(const std::string& name, float value) = 0;
 };
 
 } // namespace engine

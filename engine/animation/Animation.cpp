@@ -11,10 +11,10 @@ Animation::Animation() {
     SetReceivesFrameCallbacks(false);
 }
 
-Animation::Animation(const Animation &other)
+Animation::Animation(const Animation& other)
     : Behaviour(other), clip(other.clip), playAutomatically(other.playAutomatically), wrapMode(other.wrapMode) {
     SetReceivesFrameCallbacks(false);
-    for (const auto &s : other.states) {
+    for (const auto& s : other.states) {
         auto copy = std::make_shared<AnimationState>(s->name, s->clip);
         copy->speed = s->speed;
         copy->weight = s->weight;
@@ -25,33 +25,33 @@ Animation::Animation(const Animation &other)
 
 Animation::~Animation() = default;
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> newClip, const std::string &newName) {
+void Animation::AddClip(std::shared_ptr<AnimationClip> newClip, const std::string& newName) {
     if (!newClip) {
         LogError(Str("Animation on '", name(), "': AddClip with no clip for '", newName, "'"));
         return;
     }
-    if (AnimationState *existing = GetState(newName)) {
+    if (AnimationState* existing = GetState(newName)) {
         existing->clip = std::move(newClip);
         return;
     }
     states.push_back(std::make_shared<AnimationState>(newName, std::move(newClip)));
 }
 
-void Animation::RemoveClip(const std::string &stateName) {
-    std::erase_if(states, [&](const auto &s) { return s->name == stateName; });
+void Animation::RemoveClip(const std::string& stateName) {
+    std::erase_if(states, [&](const auto& s) { return s->name == stateName; });
 }
 
-AnimationState *Animation::GetState(const std::string &stateName) const {
-    for (const auto &s : states)
+AnimationState* Animation::GetState(const std::string& stateName) const {
+    for (const auto& s : states)
         if (s->name == stateName)
             return s.get();
     return nullptr;
 }
 
-AnimationState *Animation::EnsureDefaultState() {
+AnimationState* Animation::EnsureDefaultState() {
     if (!clip)
         return nullptr;
-    for (const auto &s : states)
+    for (const auto& s : states)
         if (s->clip == clip)
             return s.get();
     AddClip(clip, clip->name);
@@ -59,17 +59,17 @@ AnimationState *Animation::EnsureDefaultState() {
 }
 
 bool Animation::Play() {
-    AnimationState *state = EnsureDefaultState();
+    AnimationState* state = EnsureDefaultState();
     return state && Play(state->name);
 }
 
-bool Animation::Play(const std::string &stateName) {
-    AnimationState *target = GetState(stateName);
+bool Animation::Play(const std::string& stateName) {
+    AnimationState* target = GetState(stateName);
     if (!target) {
         LogWarning(Str("Animation on '", name(), "': the clip '", stateName, "' does not exist"));
         return false;
     }
-    for (const auto &s : states)
+    for (const auto& s : states)
         if (s.get() != target && s->enabled) {
             s->enabled = false;
             s->time = 0.0f;
@@ -90,46 +90,46 @@ void Animation::Register() {
 }
 
 void Animation::Stop() {
-    for (const auto &s : states) {
+    for (const auto& s : states) {
         s->enabled = false;
         s->time = 0.0f;
     }
 }
 
-void Animation::Stop(const std::string &stateName) {
-    if (AnimationState *s = GetState(stateName)) {
+void Animation::Stop(const std::string& stateName) {
+    if (AnimationState* s = GetState(stateName)) {
         s->enabled = false;
         s->time = 0.0f;
     }
 }
 
 void Animation::Rewind() {
-    for (const auto &s : states) {
+    for (const auto& s : states) {
         s->time = 0.0f;
         s->starting = s->enabled;
     }
 }
 
-void Animation::Rewind(const std::string &stateName) {
-    if (AnimationState *s = GetState(stateName)) {
+void Animation::Rewind(const std::string& stateName) {
+    if (AnimationState* s = GetState(stateName)) {
         s->time = 0.0f;
         s->starting = s->enabled;
     }
 }
 
 bool Animation::isPlaying() const {
-    for (const auto &s : states)
+    for (const auto& s : states)
         if (s->enabled)
             return true;
     return false;
 }
 
-bool Animation::IsPlaying(const std::string &stateName) const {
-    AnimationState *s = GetState(stateName);
+bool Animation::IsPlaying(const std::string& stateName) const {
+    AnimationState* s = GetState(stateName);
     return s && s->enabled;
 }
 
-WrapMode Animation::Resolve(const AnimationState &state) const {
+WrapMode Animation::Resolve(const AnimationState& state) const {
     if (state.wrapMode != WrapMode::Default)
         return state.wrapMode;
     if (state.clip && state.clip->wrapMode != WrapMode::Default)
@@ -151,16 +151,16 @@ AnimationClip::TimeMode TimeModeOf(WrapMode mode) {
 
 void Animation::Sample() {
     std::vector<std::shared_ptr<AnimationState>> playing;
-    for (const auto &s : states)
+    for (const auto& s : states)
         if (s->enabled)
             playing.push_back(s);
     if (playing.empty())
-        if (AnimationState *fallback = EnsureDefaultState())
-            for (const auto &s : states)
+        if (AnimationState* fallback = EnsureDefaultState())
+            for (const auto& s : states)
                 if (s.get() == fallback)
                     playing.push_back(s);
     Ref<GameObject> animated(gameObject());
-    for (const auto &s : playing) {
+    for (const auto& s : playing) {
         if (!animated || !s->clip)
             return;
         float len = s->clip->length();
@@ -171,11 +171,11 @@ void Animation::Sample() {
 void Animation::Step(float deltaTime) {
     // Callbacks may add, remove or play clips: work on a snapshot.
     std::vector<std::shared_ptr<AnimationState>> playing;
-    for (const auto &s : states)
+    for (const auto& s : states)
         if (s->enabled)
             playing.push_back(s);
     Ref<GameObject> animated(gameObject());
-    for (const auto &s : playing) {
+    for (const auto& s : playing) {
         if (!animated || !s->enabled || !s->clip)
             continue;
         const WrapMode mode = Resolve(*s);

@@ -17,7 +17,7 @@ class Animation : public Behaviour {
 public:
     Animation();
     // A copy shares the clips; nothing of the copy is playing.
-    Animation(const Animation &other);
+    Animation(const Animation& other);
     ~Animation() override;
 
     // The default clip, played by Play() and by playAutomatically.
@@ -26,29 +26,29 @@ public:
     WrapMode wrapMode = WrapMode::Default;
 
     // Adding a name again replaces that state's clip.
-    void AddClip(std::shared_ptr<AnimationClip> clip, const std::string &newName);
-    void RemoveClip(const std::string &name);
+    void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& newName);
+    void RemoveClip(const std::string& name);
     int GetClipCount() const { return static_cast<int>(states.size()); }
     // Null when there is no such clip. Valid until the clip is removed.
-    AnimationState *GetState(const std::string &name) const;
-    AnimationState *operator[](const std::string &name) const { return GetState(name); }
+    AnimationState* GetState(const std::string& name) const;
+    AnimationState* operator[](const std::string& name) const { return GetState(name); }
 
     // Plays the clip; a clip already playing goes on. Returns false when
     // there is no clip of that name.
     bool Play();
-    bool Play(const std::string &name);
+    bool Play(const std::string& name);
     // Stops and rewinds.
     void Stop();
-    void Stop(const std::string &name);
+    void Stop(const std::string& name);
     // Puts the time back to 0 (applied at the next sample).
     void Rewind();
-    void Rewind(const std::string &name);
+    void Rewind(const std::string& name);
     // Applies the playing clips at their current time now (the default
     // clip's state when none plays). Fires no events.
     void Sample();
 
     bool isPlaying() const;
-    bool IsPlaying(const std::string &name) const;
+    bool IsPlaying(const std::string& name) const;
 
     // Called by the animation module once a frame.
     void Step(float deltaTime);
@@ -56,9 +56,9 @@ public:
     void OnEnable() override;
 
 private:
-    AnimationState *EnsureDefaultState();
+    AnimationState* EnsureDefaultState();
     void Register();
-    WrapMode Resolve(const AnimationState &state) const;
+    WrapMode Resolve(const AnimationState& state) const;
 
     std::vector<std::shared_ptr<AnimationState>> states;
     bool registered = false;

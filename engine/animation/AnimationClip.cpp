@@ -20,8 +20,8 @@ namespace {
 // Enough for any sane speed; stops a runaway loop on absurd time steps.
 constexpr long long MAX_LOOPS_PER_STEP = 10000;
 
-bool SetChannel(Color &color, const std::string &property, float value) {
-    static const char *const channels[] = {"color.r", "color.g", "color.b", "color.a"};
+bool SetChannel(Color& color, const std::string& property, float value) {
+    static const char* const channels[] = {"color.r", "color.g", "color.b", "color.a"};
     for (int i = 0; i < 4; ++i)
         if (property == channels[i]) {
             color[i] = value;
@@ -32,14 +32,14 @@ bool SetChannel(Color &color, const std::string &property, float value) {
 
 // The engine's own animatable properties: colours of sprites, world text and
 // UI graphics, and the alpha of canvas groups.
-bool SetEngineProperty(Component &component, const std::string &property, float value) {
-    if (auto *sprite = dynamic_cast<SpriteRenderer *>(&component))
+bool SetEngineProperty(Component& component, const std::string& property, float value) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component))
         return SetChannel(sprite->color, property, value);
-    if (auto *text = dynamic_cast<TextMesh *>(&component))
+    if (auto* text = dynamic_cast<TextMesh*>(&component))
         return SetChannel(text->color, property, value);
-    if (auto *graphic = dynamic_cast<Graphic *>(&component))
+    if (auto* graphic = dynamic_cast<Graphic*>(&component))
         return SetChannel(graphic->color, property, value);
-    if (auto *group = dynamic_cast<CanvasGroup *>(&component); group && property == "alpha") {
+    if (auto* group = dynamic_cast<CanvasGroup*>(&component); group && property == "alpha") {
         group->alpha = value;
         return true;
     }
@@ -51,10 +51,10 @@ float AnimationClip::length() const {
     if (explicitLength >= 0.0f)
         return explicitLength;
     float end = 0.0f;
-    for (const auto &b : bindings)
+    for (const auto& b : bindings)
         if (!b.curve.keys().empty())
             end = std::max(end, b.curve.keys().back().time);
-    for (const auto &e : eventList)
+    for (const auto& e : eventList)
         end = std::max(end, e.time);
     return end;
 }
@@ -63,28 +63,28 @@ void AnimationClip::SetLength(float seconds) {
     explicitLength = std::max(0.0f, seconds);
 }
 
-AnimationClip::Target AnimationClip::ParseTarget(const std::string &property) {
-    static const std::pair<const char *, Target> table[] = {
+AnimationClip::Target AnimationClip::ParseTarget(const std::string& property) {
+    static const std::pair<const char*, Target> table[] = {
         {"localPosition.x", Target::PositionX}, {"localPosition.y", Target::PositionY},
         {"localPosition.z", Target::PositionZ}, {"localScale.x", Target::ScaleX},
         {"localScale.y", Target::ScaleY},       {"localScale.z", Target::ScaleZ},
         {"localEulerAngles.x", Target::EulerX}, {"localEulerAngles.y", Target::EulerY},
         {"localEulerAngles.z", Target::EulerZ}, {"active", Target::Active},
     };
-    for (const auto &[name, target] : table)
+    for (const auto& [name, target] : table)
         if (property == name)
             return target;
     return Target::Named;
 }
 
-void AnimationClip::SetCurve(const std::string &relativePath, const std::string &property, AnimationCurve curve) {
+void AnimationClip::SetCurve(const std::string& relativePath, const std::string& property, AnimationCurve curve) {
     Binding binding;
     binding.path = relativePath;
     binding.property = property;
     binding.target = ParseTarget(property);
     binding.curve = std::move(curve);
     // Setting a curve again for the same property replaces it.
-    for (auto &existing : bindings)
+    for (auto& existing : bindings)
         if (!existing.setter && !existing.objectSetter && existing.path == relativePath &&
             existing.property == property) {
             existing = std::move(binding);
@@ -100,7 +100,7 @@ void AnimationClip::AddCurve(AnimationCurve curve, std::function<void(float)> se
     bindings.push_back(std::move(binding));
 }
 
-void AnimationClip::AddCurve(AnimationCurve curve, std::function<void(GameObject &, float)> setter) {
+void AnimationClip::AddCurve(AnimationCurve curve, std::function<void(GameObject&, float)> setter) {
     Binding binding;
     binding.curve = std::move(curve);
     binding.objectSetter = std::move(setter);
@@ -109,12 +109,12 @@ void AnimationClip::AddCurve(AnimationCurve curve, std::function<void(GameObject
 
 void AnimationClip::AddEvent(AnimationEvent event) {
     auto at = std::upper_bound(eventList.begin(), eventList.end(), event.time,
-                               [](float t, const AnimationEvent &e) { return t < e.time; });
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
     eventList.insert(at, std::move(event));
 }
 
-void AnimationClip::Apply(GameObject &object, const Binding &binding, float value) {
-    Transform *t = object.transform();
+void AnimationClip::Apply(GameObject& object, const Binding& binding, float value) {
+    Transform* t = object.transform();
     auto setAxis = [](Vector3 v, int axis, float value) {
         v[axis] = value;
         return v;
@@ -154,20 +154,20 @@ void AnimationClip::Apply(GameObject &object, const Binding &binding, float valu
         return;
     }
     case Target::Named:
-        for (const auto &component : object.Components())
-            if (auto *fields = dynamic_cast<AnimatedFields *>(component.get());
+        for (const auto& component : object.Components())
+            if (auto* fields = dynamic_cast<AnimatedFields*>(component.get());
                 fields && !component->IsDestroyRequested() && fields->SetAnimatedField(binding.property, value))
                 return;
-        for (const auto &component : object.Components())
+        for (const auto& component : object.Components())
             if (!component->IsDestroyRequested() && SetEngineProperty(*component, binding.property, value))
                 return;
         return;
     }
 }
 
-void AnimationClip::SampleAnimation(GameObject &animated, float time) const {
+void AnimationClip::SampleAnimation(GameObject& animated, float time) const {
     Ref<GameObject> alive(&animated);
-    for (const auto &binding : bindings) {
+    for (const auto& binding : bindings) {
         if (!alive)
             return;
         float value = binding.curve.Evaluate(time);
@@ -177,12 +177,12 @@ void AnimationClip::SampleAnimation(GameObject &animated, float time) const {
             } else if (binding.objectSetter) {
                 binding.objectSetter(animated, value);
             } else {
-                Transform *target =
+                Transform* target =
                     binding.path.empty() ? animated.transform() : animated.transform()->Find(binding.path);
                 if (target)
                     Apply(*target->gameObject(), binding, value);
             }
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in clip '", name, "' on '", animated.name, "': ", e.what()));
         }
     }
@@ -202,11 +202,11 @@ float AnimationClip::WrapTime(float time, float length, TimeMode mode) {
     return Mathf::Clamp(time, 0.0f, length);
 }
 
-void AnimationClip::FireEvents(GameObject &animated, float from, float to, TimeMode mode, bool includeFrom) const {
+void AnimationClip::FireEvents(GameObject& animated, float from, float to, TimeMode mode, bool includeFrom) const {
     if (eventList.empty())
         return;
     const float len = length();
-    std::vector<std::pair<double, const AnimationEvent *>> due;
+    std::vector<std::pair<double, const AnimationEvent*>> due;
     const bool forward = to >= from;
     auto passed = [&](double p) {
         if (forward)
@@ -216,7 +216,7 @@ void AnimationClip::FireEvents(GameObject &animated, float from, float to, TimeM
     if (len <= 0.0f || mode == TimeMode::Clamp) {
         double a = len > 0.0f ? Mathf::Clamp(from, 0.0f, len) : 0.0;
         double b = len > 0.0f ? Mathf::Clamp(to, 0.0f, len) : 0.0;
-        for (const auto &e : eventList) {
+        for (const auto& e : eventList) {
             double p = e.time;
             bool hit =
                 forward ? ((includeFrom ? p >= a : p > a) && p <= b) : ((includeFrom ? p <= a : p < a) && p >= b);
@@ -233,7 +233,7 @@ void AnimationClip::FireEvents(GameObject &animated, float from, float to, TimeM
             first = last - MAX_LOOPS_PER_STEP;
         for (long long k = first; k <= last; ++k) {
             bool backwardHalf = mode == TimeMode::PingPong && (k % 2 != 0);
-            for (const auto &e : eventList) {
+            for (const auto& e : eventList) {
                 // The turning points belong to the forward halves.
                 if (backwardHalf && (e.time <= 0.0f || e.time >= len))
                     continue;
@@ -250,35 +250,35 @@ void AnimationClip::FireEvents(GameObject &animated, float from, float to, TimeM
     }
     if (due.empty())
         return;
-    std::stable_sort(due.begin(), due.end(), [forward](const auto &x, const auto &y) {
+    std::stable_sort(due.begin(), due.end(), [forward](const auto& x, const auto& y) {
         return forward ? x.first < y.first : x.first > y.first;
     });
     Ref<GameObject> alive(&animated);
-    for (const auto &[when, event] : due) {
+    for (const auto& [when, event] : due) {
         if (!alive)
             return;
         SendEvent(animated, *event);
     }
 }
 
-void AnimationClip::SendEvent(GameObject &animated, const AnimationEvent &event) {
+void AnimationClip::SendEvent(GameObject& animated, const AnimationEvent& event) {
     try {
         if (event.callback) {
             event.callback(animated, event);
             return;
         }
         std::vector<Ref<Component>> receivers;
-        for (const auto &component : animated.Components())
-            if (dynamic_cast<AnimationEventReceiver *>(component.get()) && !component->IsDestroyRequested())
+        for (const auto& component : animated.Components())
+            if (dynamic_cast<AnimationEventReceiver*>(component.get()) && !component->IsDestroyRequested())
                 receivers.emplace_back(component.get());
         bool taken = false;
-        for (auto &ref : receivers)
-            if (Component *c = ref.get())
-                taken = dynamic_cast<AnimationEventReceiver *>(c)->OnAnimationEvent(event) || taken;
+        for (auto& ref : receivers)
+            if (Component* c = ref.get())
+                taken = dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(event) || taken;
         if (!taken)
             LogError(Str("AnimationEvent '", event.functionName, "' on object '", animated.name,
                          "' has no receiver; is a component missing?"));
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         LogError(Str("Exception in animation event '", event.functionName, "' on '", animated.name, "': ", e.what()));
     }
 }

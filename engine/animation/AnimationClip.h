@@ -39,19 +39,19 @@ public:
     //   any other name (and those above, first): offered to the components of
     //   that object that are AnimatedFields, in order, until one takes it.
     // A path or property missing at run time is skipped.
-    void SetCurve(const std::string &relativePath, const std::string &property, AnimationCurve curve);
+    void SetCurve(const std::string& relativePath, const std::string& property, AnimationCurve curve);
     // Drives a setter directly (for a clip made for one object).
     void AddCurve(AnimationCurve curve, std::function<void(float)> setter);
     // Drives a setter given the animated object (safe for shared clips).
-    void AddCurve(AnimationCurve curve, std::function<void(GameObject &animated, float)> setter);
+    void AddCurve(AnimationCurve curve, std::function<void(GameObject& animated, float)> setter);
     void ClearCurves() { bindings.clear(); }
 
     // Events are kept in time order.
     void AddEvent(AnimationEvent event);
-    const std::vector<AnimationEvent> &events() const { return eventList; }
+    const std::vector<AnimationEvent>& events() const { return eventList; }
 
     // Applies every curve at `time` seconds into the clip.
-    void SampleAnimation(GameObject &animated, float time) const;
+    void SampleAnimation(GameObject& animated, float time) const;
 
     // How playback time beyond the clip's length maps into it.
     enum class TimeMode { Clamp, Loop, PingPong };
@@ -59,9 +59,9 @@ public:
     // Fires, in playback order, the events passed when playback moves from
     // `from` to `to` (unwrapped seconds; backwards when to < from). The start
     // point counts only with `includeFrom` (playback that starts there).
-    void FireEvents(GameObject &animated, float from, float to, TimeMode mode, bool includeFrom) const;
+    void FireEvents(GameObject& animated, float from, float to, TimeMode mode, bool includeFrom) const;
     // Delivers one event to the animated object; logs when nobody takes it.
-    static void SendEvent(GameObject &animated, const AnimationEvent &event);
+    static void SendEvent(GameObject& animated, const AnimationEvent& event);
 
 private:
     enum class Target {
@@ -83,10 +83,10 @@ private:
         Target target = Target::Named;
         AnimationCurve curve;
         std::function<void(float)> setter;
-        std::function<void(GameObject &, float)> objectSetter;
+        std::function<void(GameObject&, float)> objectSetter;
     };
-    static Target ParseTarget(const std::string &property);
-    static void Apply(GameObject &object, const Binding &binding, float value);
+    static Target ParseTarget(const std::string& property);
+    static void Apply(GameObject& object, const Binding& binding, float value);
 
     std::vector<Binding> bindings;
     std::vector<AnimationEvent> eventList;

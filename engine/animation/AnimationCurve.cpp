@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-bool ByTime(const Keyframe &a, const Keyframe &b) {
+bool ByTime(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
 }
 } // namespace
@@ -42,7 +42,7 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), ByTime);
     // Two keys at one time would make a zero-width segment: the first wins.
     keys.erase(
-        std::unique(keys.begin(), keys.end(), [](const Keyframe &a, const Keyframe &b) { return a.time == b.time; }),
+        std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
         keys.end());
     keyList = std::move(keys);
 }
@@ -51,7 +51,7 @@ int AnimationCurve::AddKey(float time, float value) {
     return AddKey(Keyframe(time, value));
 }
 
-int AnimationCurve::AddKey(const Keyframe &key) {
+int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(keyList.begin(), keyList.end(), key, ByTime);
     if (at != keyList.end() && at->time == key.time)
         return -1;
@@ -59,7 +59,7 @@ int AnimationCurve::AddKey(const Keyframe &key) {
     return static_cast<int>(at - keyList.begin());
 }
 
-int AnimationCurve::MoveKey(int index, const Keyframe &key) {
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (index < 0 || index >= length())
         return -1;
     for (int i = 0; i < length(); ++i)
@@ -96,7 +96,7 @@ float AnimationCurve::WrapTime(float time) const {
     return time;
 }
 
-float AnimationCurve::Segment(const Keyframe &a, const Keyframe &b, float time) {
+float AnimationCurve::Segment(const Keyframe& a, const Keyframe& b, float time) {
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent))
         return a.value;
     float dt = b.time - a.time;
@@ -123,9 +123,9 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= keyList.back().time)
         return keyList.back().value;
     auto right =
-        std::upper_bound(keyList.begin(), keyList.end(), time, [](float t, const Keyframe &k) { return t < k.time; });
-    const Keyframe &b = *right;
-    const Keyframe &a = *(right - 1);
+        std::upper_bound(keyList.begin(), keyList.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& b = *right;
+    const Keyframe& a = *(right - 1);
     return Segment(a, b, time);
 }
 

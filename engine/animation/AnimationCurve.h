@@ -28,13 +28,13 @@ public:
     // Inserts a key in time order; returns its index, or -1 when a key
     // already sits at that time (the curve is left unchanged).
     int AddKey(float time, float value);
-    int AddKey(const Keyframe &key);
+    int AddKey(const Keyframe& key);
     // Replaces key `index`; returns its new index after re-sorting, or -1
     // when the index is out of range or another key holds the new time.
-    int MoveKey(int index, const Keyframe &key);
+    int MoveKey(int index, const Keyframe& key);
     void RemoveKey(int index);
 
-    const std::vector<Keyframe> &keys() const { return keyList; }
+    const std::vector<Keyframe>& keys() const { return keyList; }
     void SetKeys(std::vector<Keyframe> keys);
     Keyframe operator[](int index) const { return keyList.at(static_cast<std::size_t>(index)); }
     // The number of keys (as the common engines name it).
@@ -45,7 +45,7 @@ public:
 
 private:
     float WrapTime(float time) const;
-    static float Segment(const Keyframe &a, const Keyframe &b, float time);
+    static float Segment(const Keyframe& a, const Keyframe& b, float time);
 
     std::vector<Keyframe> keyList;
 };

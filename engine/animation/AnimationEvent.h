@@ -20,7 +20,7 @@ struct AnimationEvent {
     std::string stringParameter;
     // Any asset the receiver knows how to read (std::any_cast).
     std::any objectReferenceParameter;
-    std::function<void(GameObject &animated, const AnimationEvent &event)> callback;
+    std::function<void(GameObject& animated, const AnimationEvent& event)> callback;
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class AnimationEventReceiver {
 public:
     virtual ~AnimationEventReceiver() = default;
-    virtual bool OnAnimationEvent(const AnimationEvent &event) = 0;
+    virtual bool OnAnimationEvent(const AnimationEvent& event) = 0;
 };
 
 } // namespace engine

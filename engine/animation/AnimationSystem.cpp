@@ -7,10 +7,10 @@
 
 namespace engine {
 
-void AnimationSystem::Add(Animator *animator) {
+void AnimationSystem::Add(Animator* animator) {
     animators.emplace_back(animator);
 }
-void AnimationSystem::Add(Animation *animation) {
+void AnimationSystem::Add(Animation* animation) {
     animations.emplace_back(animation);
 }
 
@@ -20,23 +20,23 @@ void AnimationSystem::AnimationUpdate() {
     // Components enabled during the pass are updated from the next frame.
     const std::size_t animatorCount = animators.size();
     for (std::size_t i = 0; i < animatorCount; ++i) {
-        Animator *a = animators[i].get();
+        Animator* a = animators[i].get();
         if (!a || !a->IsLive())
             continue;
         try {
             a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in the animator on '", a->name(), "': ", e.what()));
         }
     }
     const std::size_t animationCount = animations.size();
     for (std::size_t i = 0; i < animationCount; ++i) {
-        Animation *a = animations[i].get();
+        Animation* a = animations[i].get();
         if (!a || !a->IsLive())
             continue;
         try {
             a->Step(scaled);
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in the animation on '", a->name(), "': ", e.what()));
         }
     }
@@ -46,16 +46,16 @@ void AnimationSystem::AnimationUpdate() {
 void AnimationSystem::Compact() {
     // Drop what is gone or switched off; it registers again when it is
     // enabled (or, for an Animation, played) again.
-    std::erase_if(animators, [](const Ref<Animator> &ref) {
-        Animator *a = ref.get();
+    std::erase_if(animators, [](const Ref<Animator>& ref) {
+        Animator* a = ref.get();
         if (a && a->IsLive())
             return false;
         if (a)
             a->registered = false;
         return true;
     });
-    std::erase_if(animations, [](const Ref<Animation> &ref) {
-        Animation *a = ref.get();
+    std::erase_if(animations, [](const Ref<Animation>& ref) {
+        Animation* a = ref.get();
         if (a && a->IsLive() && a->isPlaying())
             return false;
         if (a)

@@ -18,8 +18,8 @@ public:
     void AnimationUpdate() override;
 
     // Called by the components when they start needing updates.
-    void Add(Animator *animator);
-    void Add(Animation *animation);
+    void Add(Animator* animator);
+    void Add(Animation* animation);
 
 private:
     void Compact();

@@ -25,15 +25,15 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
 }
 constexpr auto CRC_TABLE = MakeCrcTable();
 
-std::string ParameterLabel(int hash, const std::string *name) {
+std::string ParameterLabel(int hash, const std::string* name) {
     return name ? *name : Str("Hash ", hash);
 }
 
-template <class F> bool Guarded(const Animator &animator, const char *what, F &&f) {
+template <class F> bool Guarded(const Animator& animator, const char* what, F&& f) {
     try {
         f();
         return true;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         LogError(Str("Exception in ", what, " of the animator on '", animator.name(), "': ", e.what()));
     } catch (...) {
         LogError(Str("Exception in ", what, " of the animator on '", animator.name(), "'"));
@@ -43,7 +43,7 @@ template <class F> bool Guarded(const Animator &animator, const char *what, F &&
 
 } // namespace
 
-int Animator::StringToHash(const std::string &name) {
+int Animator::StringToHash(const std::string& name) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (unsigned char ch : name)
         c = CRC_TABLE[(c ^ ch) & 0xFFu] ^ (c >> 8);
@@ -54,7 +54,7 @@ Animator::Animator() {
     SetReceivesFrameCallbacks(false);
 }
 
-Animator::Animator(const Animator &other)
+Animator::Animator(const Animator& other)
     : Behaviour(other), speed(other.speed), updateMode(other.updateMode), controller(other.controller) {
     SetReceivesFrameCallbacks(false);
 }
@@ -86,14 +86,14 @@ void Animator::Build() {
         return;
     auto rt = std::make_shared<Runtime>();
     rt->controller = controller;
-    for (const auto &p : controller->parameters())
+    for (const auto& p : controller->parameters())
         rt->parameters.push_back({p.type, p.name, p.nameHash, p.defaultFloat, p.defaultInt, p.defaultBool});
     rt->layers.resize(static_cast<std::size_t>(controller->layerCount()));
     for (int i = 0; i < controller->layerCount(); ++i) {
-        Layer &layer = rt->layers[static_cast<std::size_t>(i)];
+        Layer& layer = rt->layers[static_cast<std::size_t>(i)];
         layer.definition = &controller->layer(i);
         layer.state = layer.definition->defaultState();
-        for (const auto &s : layer.definition->states())
+        for (const auto& s : layer.definition->states())
             layer.behaviours[s.get()] = s->InstantiateBehaviours();
     }
     runtime = std::move(rt);
@@ -102,23 +102,23 @@ void Animator::Build() {
 
 // ---- parameters -----------------------------------------------------------
 
-bool Animator::Ready(const std::string *name) const {
+bool Animator::Ready(const std::string* name) const {
     if (runtime)
         return true;
     if (!warnedNotPlaying) {
         // Once per animator: game code sets parameters every frame.
-        const_cast<Animator *>(this)->warnedNotPlaying = true;
+        const_cast<Animator*>(this)->warnedNotPlaying = true;
         LogWarning(Str("Animator on '", gameObject() ? gameObject()->name : std::string("?"),
                        "' is not playing an AnimatorController", name ? " (parameter '" + *name + "')" : ""));
     }
     return false;
 }
 
-Animator::Parameter *Animator::Find(int hash, const std::string *name, AnimatorControllerParameterType type,
+Animator::Parameter* Animator::Find(int hash, const std::string* name, AnimatorControllerParameterType type,
                                     bool boolOrTrigger) const {
     if (!Ready(name))
         return nullptr;
-    for (auto &p : runtime->parameters) {
+    for (auto& p : runtime->parameters) {
         if (p.hash != hash)
             continue;
         bool fits = p.type == type || (boolOrTrigger && (p.type == AnimatorControllerParameterType::Bool ||
@@ -132,32 +132,32 @@ Animator::Parameter *Animator::Find(int hash, const std::string *name, AnimatorC
     return nullptr;
 }
 
-void Animator::SetFloat(int hash, float value, const std::string *name) {
-    if (Parameter *p = Find(hash, name, AnimatorControllerParameterType::Float, false))
+void Animator::SetFloat(int hash, float value, const std::string* name) {
+    if (Parameter* p = Find(hash, name, AnimatorControllerParameterType::Float, false))
         p->floatValue = value;
 }
-float Animator::GetFloat(int hash, const std::string *name) const {
-    Parameter *p = Find(hash, name, AnimatorControllerParameterType::Float, false);
+float Animator::GetFloat(int hash, const std::string* name) const {
+    Parameter* p = Find(hash, name, AnimatorControllerParameterType::Float, false);
     return p ? p->floatValue : 0.0f;
 }
-void Animator::SetInteger(int hash, int value, const std::string *name) {
-    if (Parameter *p = Find(hash, name, AnimatorControllerParameterType::Int, false))
+void Animator::SetInteger(int hash, int value, const std::string* name) {
+    if (Parameter* p = Find(hash, name, AnimatorControllerParameterType::Int, false))
         p->intValue = value;
 }
-int Animator::GetInteger(int hash, const std::string *name) const {
-    Parameter *p = Find(hash, name, AnimatorControllerParameterType::Int, false);
+int Animator::GetInteger(int hash, const std::string* name) const {
+    Parameter* p = Find(hash, name, AnimatorControllerParameterType::Int, false);
     return p ? p->intValue : 0;
 }
-void Animator::SetBool(int hash, bool value, const std::string *name) {
-    if (Parameter *p = Find(hash, name, AnimatorControllerParameterType::Bool, true))
+void Animator::SetBool(int hash, bool value, const std::string* name) {
+    if (Parameter* p = Find(hash, name, AnimatorControllerParameterType::Bool, true))
         p->boolValue = value;
 }
-bool Animator::GetBool(int hash, const std::string *name) const {
-    Parameter *p = Find(hash, name, AnimatorControllerParameterType::Bool, true);
+bool Animator::GetBool(int hash, const std::string* name) const {
+    Parameter* p = Find(hash, name, AnimatorControllerParameterType::Bool, true);
     return p && p->boolValue;
 }
-void Animator::SetTriggerValue(int hash, bool value, const std::string *name) {
-    if (Parameter *p = Find(hash, name, AnimatorControllerParameterType::Trigger, false))
+void Animator::SetTriggerValue(int hash, bool value, const std::string* name) {
+    if (Parameter* p = Find(hash, name, AnimatorControllerParameterType::Trigger, false))
         p->boolValue = value;
 }
 
@@ -189,7 +189,7 @@ void Animator::Request(int stateNameHash, int layer, float normalizedTime, bool 
         LogWarning(Str("Animator on '", name(), "': invalid layer index ", layer));
         return;
     }
-    AnimatorState *target = nullptr;
+    AnimatorState* target = nullptr;
     if (stateNameHash == 0) {
         layer = layer < 0 ? 0 : layer;
         target = runtime->layers[static_cast<std::size_t>(layer)].state;
@@ -214,9 +214,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return Info(*runtime, runtime->layers[static_cast<std::size_t>(layer)]);
 }
 
-AnimatorStateInfo Animator::Info(const Runtime &rt, const Layer &layer) const {
+AnimatorStateInfo Animator::Info(const Runtime& rt, const Layer& layer) const {
     AnimatorStateInfo info;
-    const AnimatorState *state = layer.state;
+    const AnimatorState* state = layer.state;
     if (!state)
         return info;
     info.shortNameHash = state->nameHash();
@@ -230,21 +230,21 @@ AnimatorStateInfo Animator::Info(const Runtime &rt, const Layer &layer) const {
     return info;
 }
 
-float Animator::SpeedMultiplier(const Runtime &rt, const AnimatorState &state) const {
+float Animator::SpeedMultiplier(const Runtime& rt, const AnimatorState& state) const {
     if (state.speedParameter.empty())
         return 1.0f;
     int hash = StringToHash(state.speedParameter);
-    for (const auto &p : rt.parameters)
+    for (const auto& p : rt.parameters)
         if (p.hash == hash && p.type == AnimatorControllerParameterType::Float)
             return p.floatValue;
     return 1.0f;
 }
 
-float Animator::StateSpeed(const Runtime &rt, const AnimatorState &state) const {
+float Animator::StateSpeed(const Runtime& rt, const AnimatorState& state) const {
     return state.speed * SpeedMultiplier(rt, state) * speed;
 }
 
-float Animator::TimingLength(const AnimatorState &state) {
+float Animator::TimingLength(const AnimatorState& state) {
     // A state without motion (or an instant clip) still runs through time,
     // one second per loop, so exit times work on it.
     float length = state.motion ? state.motion->length() : 0.0f;
@@ -253,7 +253,7 @@ float Animator::TimingLength(const AnimatorState &state) {
 
 // ---- update ---------------------------------------------------------------
 
-bool Animator::StillRunning(const Ref<Animator> &self, const std::shared_ptr<Runtime> &rt) const {
+bool Animator::StillRunning(const Ref<Animator>& self, const std::shared_ptr<Runtime>& rt) const {
     return self && runtime == rt;
 }
 
@@ -266,8 +266,8 @@ void Animator::Update(float deltaTime) {
             return;
 }
 
-bool Animator::UpdateLayer(const std::shared_ptr<Runtime> &rt, int index, float deltaTime) {
-    Layer &layer = rt->layers[static_cast<std::size_t>(index)];
+bool Animator::UpdateLayer(const std::shared_ptr<Runtime>& rt, int index, float deltaTime) {
+    Layer& layer = rt->layers[static_cast<std::size_t>(index)];
     bool entered = false;
     if (layer.pending) {
         Pending request = *layer.pending;
@@ -291,7 +291,7 @@ bool Animator::UpdateLayer(const std::shared_ptr<Runtime> &rt, int index, float 
     if (!SampleAndFire(rt, index, from, layer.normalizedTime, entered))
         return false;
 
-    if (const AnimatorStateTransition *transition = FindTransition(*rt, layer, from, layer.normalizedTime)) {
+    if (const AnimatorStateTransition* transition = FindTransition(*rt, layer, from, layer.normalizedTime)) {
         // Seconds of this update past the exit point carry into the new state.
         float carried = 0.0f;
         float sourceSpeed = StateSpeed(*rt, *layer.state);
@@ -302,8 +302,8 @@ bool Animator::UpdateLayer(const std::shared_ptr<Runtime> &rt, int index, float 
                 exitPoint = e;
             carried = std::max(0.0f, layer.normalizedTime - exitPoint) * TimingLength(*layer.state) / sourceSpeed;
         }
-        for (const auto &c : transition->conditions)
-            for (auto &p : rt->parameters)
+        for (const auto& c : transition->conditions)
+            for (auto& p : rt->parameters)
                 if (p.hash == c.parameterHash && p.type == AnimatorControllerParameterType::Trigger)
                     p.boolValue = false;
         if (!SwitchTo(rt, index, transition->destination, transition->offset))
@@ -320,8 +320,8 @@ bool Animator::UpdateLayer(const std::shared_ptr<Runtime> &rt, int index, float 
     return true;
 }
 
-bool Animator::SwitchTo(const std::shared_ptr<Runtime> &rt, int index, AnimatorState *state, float normalizedTime) {
-    Layer &layer = rt->layers[static_cast<std::size_t>(index)];
+bool Animator::SwitchTo(const std::shared_ptr<Runtime>& rt, int index, AnimatorState* state, float normalizedTime) {
+    Layer& layer = rt->layers[static_cast<std::size_t>(index)];
     if (layer.started && layer.state && !Notify(rt, index, Callback::Exit))
         return false;
     layer.state = state;
@@ -330,16 +330,16 @@ bool Animator::SwitchTo(const std::shared_ptr<Runtime> &rt, int index, AnimatorS
     return Notify(rt, index, Callback::Enter);
 }
 
-bool Animator::Notify(const std::shared_ptr<Runtime> &rt, int index, Callback callback) {
+bool Animator::Notify(const std::shared_ptr<Runtime>& rt, int index, Callback callback) {
     Ref<Animator> self(this);
-    Layer &layer = rt->layers[static_cast<std::size_t>(index)];
+    Layer& layer = rt->layers[static_cast<std::size_t>(index)];
     auto found = layer.behaviours.find(layer.state);
     if (found == layer.behaviours.end())
         return true;
-    auto &list = found->second;
+    auto& list = found->second;
     for (std::size_t i = 0; i < list.size(); ++i) {
         AnimatorStateInfo info = Info(*rt, layer);
-        StateMachineBehaviour *b = list[i].get();
+        StateMachineBehaviour* b = list[i].get();
         Guarded(*this, "a state behaviour", [&] {
             switch (callback) {
             case Callback::Enter:
@@ -359,13 +359,13 @@ bool Animator::Notify(const std::shared_ptr<Runtime> &rt, int index, Callback ca
     return true;
 }
 
-bool Animator::SampleAndFire(const std::shared_ptr<Runtime> &rt, int index, float from, float to, bool includeFrom) {
-    Layer &layer = rt->layers[static_cast<std::size_t>(index)];
-    const AnimationClip *clip = layer.state->motion.get();
+bool Animator::SampleAndFire(const std::shared_ptr<Runtime>& rt, int index, float from, float to, bool includeFrom) {
+    Layer& layer = rt->layers[static_cast<std::size_t>(index)];
+    const AnimationClip* clip = layer.state->motion.get();
     if (!clip)
         return true;
     Ref<Animator> self(this);
-    GameObject &animated = *gameObject();
+    GameObject& animated = *gameObject();
     const float len = clip->length();
     const auto mode = clip->loop ? AnimationClip::TimeMode::Loop : AnimationClip::TimeMode::Clamp;
     clip->SampleAnimation(animated, AnimationClip::WrapTime(to * len, len, mode));
@@ -375,9 +375,9 @@ bool Animator::SampleAndFire(const std::shared_ptr<Runtime> &rt, int index, floa
     return StillRunning(self, rt);
 }
 
-const AnimatorStateTransition *Animator::FindTransition(const Runtime &rt, const Layer &layer, float from,
+const AnimatorStateTransition* Animator::FindTransition(const Runtime& rt, const Layer& layer, float from,
                                                         float to) const {
-    auto exitReached = [&](const AnimatorStateTransition &t) {
+    auto exitReached = [&](const AnimatorStateTransition& t) {
         if (!t.hasExitTime)
             return true;
         float e = t.exitTime;
@@ -389,22 +389,22 @@ const AnimatorStateTransition *Animator::FindTransition(const Runtime &rt, const
         float k = std::max(0.0f, std::floor(from - e) + 1.0f);
         return k + e <= to;
     };
-    for (const auto &t : layer.definition->anyStateTransitions()) {
+    for (const auto& t : layer.definition->anyStateTransitions()) {
         if (!t->canTransitionToSelf && t->destination == layer.state)
             continue;
         if (ConditionsHold(rt, *t) && exitReached(*t))
             return t.get();
     }
-    for (const auto &t : layer.state->transitions())
+    for (const auto& t : layer.state->transitions())
         if (ConditionsHold(rt, *t) && exitReached(*t))
             return t.get();
     return nullptr;
 }
 
-bool Animator::ConditionsHold(const Runtime &rt, const AnimatorStateTransition &transition) const {
-    for (const auto &c : transition.conditions) {
-        const Parameter *p = nullptr;
-        for (const auto &candidate : rt.parameters)
+bool Animator::ConditionsHold(const Runtime& rt, const AnimatorStateTransition& transition) const {
+    for (const auto& c : transition.conditions) {
+        const Parameter* p = nullptr;
+        for (const auto& candidate : rt.parameters)
             if (candidate.hash == c.parameterHash)
                 p = &candidate;
         if (!p)

@@ -41,13 +41,13 @@ class Animator : public Behaviour, public IAnimationTriggerTarget {
 public:
     Animator();
     // A copy shares the controller and starts fresh.
-    Animator(const Animator &other);
+    Animator(const Animator& other);
     ~Animator() override;
 
     // The 32-bit name hash used for states, parameters and tags.
-    static int StringToHash(const std::string &name);
+    static int StringToHash(const std::string& name);
 
-    const std::shared_ptr<AnimatorController> &runtimeAnimatorController() const { return controller; }
+    const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller; }
     void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> value);
 
     float speed = 1.0f;
@@ -56,36 +56,36 @@ public:
     // Enabled on an active object with a controller.
     bool isInitialized() const { return runtime != nullptr; }
 
-    void SetFloat(const std::string &name, float value) { SetFloat(StringToHash(name), value, &name); }
+    void SetFloat(const std::string& name, float value) { SetFloat(StringToHash(name), value, &name); }
     void SetFloat(int hash, float value) { SetFloat(hash, value, nullptr); }
-    float GetFloat(const std::string &name) const { return GetFloat(StringToHash(name), &name); }
+    float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name), &name); }
     float GetFloat(int hash) const { return GetFloat(hash, nullptr); }
-    void SetInteger(const std::string &name, int value) { SetInteger(StringToHash(name), value, &name); }
+    void SetInteger(const std::string& name, int value) { SetInteger(StringToHash(name), value, &name); }
     void SetInteger(int hash, int value) { SetInteger(hash, value, nullptr); }
-    int GetInteger(const std::string &name) const { return GetInteger(StringToHash(name), &name); }
+    int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name), &name); }
     int GetInteger(int hash) const { return GetInteger(hash, nullptr); }
-    void SetBool(const std::string &name, bool value) { SetBool(StringToHash(name), value, &name); }
+    void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value, &name); }
     void SetBool(int hash, bool value) { SetBool(hash, value, nullptr); }
-    bool GetBool(const std::string &name) const { return GetBool(StringToHash(name), &name); }
+    bool GetBool(const std::string& name) const { return GetBool(StringToHash(name), &name); }
     bool GetBool(int hash) const { return GetBool(hash, nullptr); }
     // A trigger stays set until a transition that tests it fires, or until
     // it is reset.
-    void SetTrigger(const std::string &name) override { SetTriggerValue(StringToHash(name), true, &name); }
+    void SetTrigger(const std::string& name) override { SetTriggerValue(StringToHash(name), true, &name); }
     void SetTrigger(int hash) { SetTriggerValue(hash, true, nullptr); }
-    void ResetTrigger(const std::string &name) override { SetTriggerValue(StringToHash(name), false, &name); }
+    void ResetTrigger(const std::string& name) override { SetTriggerValue(StringToHash(name), false, &name); }
     void ResetTrigger(int hash) { SetTriggerValue(hash, false, nullptr); }
 
     // Switches to a state at the next update. Layer -1 picks the first layer
     // holding the state; hash 0 (an empty name) means the current state.
     // Without a normalised time a state already current goes on undisturbed,
     // any other starts at 0; with one the state (re)starts there.
-    void Play(const std::string &stateName, int layer = -1, float normalizedTime = Mathf::NegativeInfinity) {
+    void Play(const std::string& stateName, int layer = -1, float normalizedTime = Mathf::NegativeInfinity) {
         Play(StringToHash(stateName), layer, normalizedTime);
     }
     void Play(int stateNameHash, int layer = -1, float normalizedTime = Mathf::NegativeInfinity);
     // As Play, but always (re)enters the state, at `normalizedTimeOffset` (0
     // when not given). The switch is immediate; the duration is not blended.
-    void CrossFade(const std::string &stateName, float normalizedTransitionDuration, int layer = -1,
+    void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer = -1,
                    float normalizedTimeOffset = Mathf::NegativeInfinity) {
         CrossFade(StringToHash(stateName), normalizedTransitionDuration, layer, normalizedTimeOffset);
     }
@@ -110,17 +110,17 @@ private:
         bool boolValue;
     };
     struct Pending {
-        AnimatorState *state;
+        AnimatorState* state;
         float normalizedTime;
         bool keepIfCurrent;
     };
     struct Layer {
-        AnimatorControllerLayer *definition = nullptr;
-        AnimatorState *state = nullptr;
+        AnimatorControllerLayer* definition = nullptr;
+        AnimatorState* state = nullptr;
         bool started = false;
         float normalizedTime = 0.0f;
         std::optional<Pending> pending;
-        std::unordered_map<const AnimatorState *, std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
+        std::unordered_map<const AnimatorState*, std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
     };
     struct Runtime {
         std::shared_ptr<AnimatorController> controller;
@@ -130,30 +130,30 @@ private:
     enum class Callback { Enter, Update, Exit };
 
     void Build();
-    bool Ready(const std::string *name) const;
-    Parameter *Find(int hash, const std::string *name, AnimatorControllerParameterType type, bool boolOrTrigger) const;
-    void SetFloat(int hash, float value, const std::string *name);
-    float GetFloat(int hash, const std::string *name) const;
-    void SetInteger(int hash, int value, const std::string *name);
-    int GetInteger(int hash, const std::string *name) const;
-    void SetBool(int hash, bool value, const std::string *name);
-    bool GetBool(int hash, const std::string *name) const;
-    void SetTriggerValue(int hash, bool value, const std::string *name);
+    bool Ready(const std::string* name) const;
+    Parameter* Find(int hash, const std::string* name, AnimatorControllerParameterType type, bool boolOrTrigger) const;
+    void SetFloat(int hash, float value, const std::string* name);
+    float GetFloat(int hash, const std::string* name) const;
+    void SetInteger(int hash, int value, const std::string* name);
+    int GetInteger(int hash, const std::string* name) const;
+    void SetBool(int hash, bool value, const std::string* name);
+    bool GetBool(int hash, const std::string* name) const;
+    void SetTriggerValue(int hash, bool value, const std::string* name);
     void Request(int stateNameHash, int layer, float normalizedTime, bool crossFade);
 
     // Each returns false when the update must stop (the animator was
     // disabled, restarted or destroyed by a callback).
-    bool UpdateLayer(const std::shared_ptr<Runtime> &rt, int index, float deltaTime);
-    bool SwitchTo(const std::shared_ptr<Runtime> &rt, int index, AnimatorState *state, float normalizedTime);
-    bool SampleAndFire(const std::shared_ptr<Runtime> &rt, int index, float from, float to, bool includeFrom);
-    bool Notify(const std::shared_ptr<Runtime> &rt, int index, Callback callback);
-    bool StillRunning(const Ref<Animator> &self, const std::shared_ptr<Runtime> &rt) const;
-    const AnimatorStateTransition *FindTransition(const Runtime &rt, const Layer &layer, float from, float to) const;
-    bool ConditionsHold(const Runtime &rt, const AnimatorStateTransition &transition) const;
-    float StateSpeed(const Runtime &rt, const AnimatorState &state) const;
-    float SpeedMultiplier(const Runtime &rt, const AnimatorState &state) const;
-    static float TimingLength(const AnimatorState &state);
-    AnimatorStateInfo Info(const Runtime &rt, const Layer &layer) const;
+    bool UpdateLayer(const std::shared_ptr<Runtime>& rt, int index, float deltaTime);
+    bool SwitchTo(const std::shared_ptr<Runtime>& rt, int index, AnimatorState* state, float normalizedTime);
+    bool SampleAndFire(const std::shared_ptr<Runtime>& rt, int index, float from, float to, bool includeFrom);
+    bool Notify(const std::shared_ptr<Runtime>& rt, int index, Callback callback);
+    bool StillRunning(const Ref<Animator>& self, const std::shared_ptr<Runtime>& rt) const;
+    const AnimatorStateTransition* FindTransition(const Runtime& rt, const Layer& layer, float from, float to) const;
+    bool ConditionsHold(const Runtime& rt, const AnimatorStateTransition& transition) const;
+    float StateSpeed(const Runtime& rt, const AnimatorState& state) const;
+    float SpeedMultiplier(const Runtime& rt, const AnimatorState& state) const;
+    static float TimingLength(const AnimatorState& state);
+    AnimatorStateInfo Info(const Runtime& rt, const Layer& layer) const;
 
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<Runtime> runtime;

@@ -9,7 +9,7 @@ AnimatorController::AnimatorController() {
     AddLayer("Base Layer");
 }
 
-void AnimatorController::AddParameter(const std::string &parameterName, AnimatorControllerParameterType type) {
+void AnimatorController::AddParameter(const std::string& parameterName, AnimatorControllerParameterType type) {
     AnimatorControllerParameter parameter;
     parameter.name = parameterName;
     parameter.type = type;
@@ -18,7 +18,7 @@ void AnimatorController::AddParameter(const std::string &parameterName, Animator
 
 void AnimatorController::AddParameter(AnimatorControllerParameter parameter) {
     parameter.nameHash = Animator::StringToHash(parameter.name);
-    for (const auto &p : parameterList)
+    for (const auto& p : parameterList)
         if (p.nameHash == parameter.nameHash) {
             LogWarning(Str("Animator controller '", name, "' already has a parameter '", parameter.name, "'"));
             return;
@@ -26,7 +26,7 @@ void AnimatorController::AddParameter(AnimatorControllerParameter parameter) {
     parameterList.push_back(std::move(parameter));
 }
 
-AnimatorControllerLayer &AnimatorController::AddLayer(const std::string &layerName) {
+AnimatorControllerLayer& AnimatorController::AddLayer(const std::string& layerName) {
     layerList.push_back(std::make_unique<AnimatorControllerLayer>(layerName));
     return *layerList.back();
 }

@@ -15,24 +15,24 @@ namespace engine {
 class AnimatorController {
 public:
     AnimatorController();
-    AnimatorController(const AnimatorController &) = delete;
-    AnimatorController &operator=(const AnimatorController &) = delete;
+    AnimatorController(const AnimatorController&) = delete;
+    AnimatorController& operator=(const AnimatorController&) = delete;
 
     std::string name;
 
     // A second parameter of the same name is ignored with a warning.
-    void AddParameter(const std::string &parameterName, AnimatorControllerParameterType type);
+    void AddParameter(const std::string& parameterName, AnimatorControllerParameterType type);
     void AddParameter(AnimatorControllerParameter parameter);
-    const std::vector<AnimatorControllerParameter> &parameters() const { return parameterList; }
+    const std::vector<AnimatorControllerParameter>& parameters() const { return parameterList; }
 
-    AnimatorControllerLayer &AddLayer(const std::string &layerName);
-    AnimatorControllerLayer &layer(int index) const { return *layerList.at(static_cast<std::size_t>(index)); }
+    AnimatorControllerLayer& AddLayer(const std::string& layerName);
+    AnimatorControllerLayer& layer(int index) const { return *layerList.at(static_cast<std::size_t>(index)); }
     int layerCount() const { return static_cast<int>(layerList.size()); }
 
-    AnimatorState &AddState(const std::string &stateName, std::shared_ptr<AnimationClip> clip = nullptr) {
+    AnimatorState& AddState(const std::string& stateName, std::shared_ptr<AnimationClip> clip = nullptr) {
         return layer(0).AddState(stateName, std::move(clip));
     }
-    AnimatorStateTransition &AddAnyStateTransition(AnimatorState &destination) {
+    AnimatorStateTransition& AddAnyStateTransition(AnimatorState& destination) {
         return layer(0).AddAnyStateTransition(destination);
     }
 

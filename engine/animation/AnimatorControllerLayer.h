@@ -13,26 +13,26 @@ namespace engine {
 class AnimatorControllerLayer {
 public:
     explicit AnimatorControllerLayer(std::string name) : name(std::move(name)) {}
-    AnimatorControllerLayer(const AnimatorControllerLayer &) = delete;
-    AnimatorControllerLayer &operator=(const AnimatorControllerLayer &) = delete;
+    AnimatorControllerLayer(const AnimatorControllerLayer&) = delete;
+    AnimatorControllerLayer& operator=(const AnimatorControllerLayer&) = delete;
 
     std::string name;
 
-    AnimatorState &AddState(const std::string &stateName, std::shared_ptr<AnimationClip> clip = nullptr);
-    AnimatorStateTransition &AddAnyStateTransition(AnimatorState &destination);
+    AnimatorState& AddState(const std::string& stateName, std::shared_ptr<AnimationClip> clip = nullptr);
+    AnimatorStateTransition& AddAnyStateTransition(AnimatorState& destination);
 
-    AnimatorState *FindState(int nameHash) const;
-    AnimatorState *FindState(const std::string &stateName) const;
-    const std::vector<std::unique_ptr<AnimatorState>> &states() const { return stateList; }
-    const std::vector<std::unique_ptr<AnimatorStateTransition>> &anyStateTransitions() const { return anyList; }
+    AnimatorState* FindState(int nameHash) const;
+    AnimatorState* FindState(const std::string& stateName) const;
+    const std::vector<std::unique_ptr<AnimatorState>>& states() const { return stateList; }
+    const std::vector<std::unique_ptr<AnimatorStateTransition>>& anyStateTransitions() const { return anyList; }
 
-    AnimatorState *defaultState() const { return defaultStatePtr; }
-    void SetDefaultState(AnimatorState &state) { defaultStatePtr = &state; }
+    AnimatorState* defaultState() const { return defaultStatePtr; }
+    void SetDefaultState(AnimatorState& state) { defaultStatePtr = &state; }
 
 private:
     std::vector<std::unique_ptr<AnimatorState>> stateList;
     std::vector<std::unique_ptr<AnimatorStateTransition>> anyList;
-    AnimatorState *defaultStatePtr = nullptr;
+    AnimatorState* defaultStatePtr = nullptr;
 };
 
 } // namespace engine

@@ -16,10 +16,10 @@ namespace engine {
 class AnimatorState {
 public:
     AnimatorState(std::string name, std::shared_ptr<AnimationClip> clip);
-    AnimatorState(const AnimatorState &) = delete;
-    AnimatorState &operator=(const AnimatorState &) = delete;
+    AnimatorState(const AnimatorState&) = delete;
+    AnimatorState& operator=(const AnimatorState&) = delete;
 
-    const std::string &name() const { return stateName; }
+    const std::string& name() const { return stateName; }
     int nameHash() const { return shortHash; }
 
     std::shared_ptr<AnimationClip> motion;
@@ -28,17 +28,17 @@ public:
     std::string speedParameter;
     std::string tag;
 
-    AnimatorStateTransition &AddTransition(AnimatorState &destination);
-    const std::vector<std::unique_ptr<AnimatorStateTransition>> &transitions() const { return transitionList; }
+    AnimatorStateTransition& AddTransition(AnimatorState& destination);
+    const std::vector<std::unique_ptr<AnimatorStateTransition>>& transitions() const { return transitionList; }
 
     // Returns the prototype so its fields can be set.
-    template <class T> T &AddStateMachineBehaviour() {
+    template <class T> T& AddStateMachineBehaviour() {
         static_assert(std::is_base_of_v<StateMachineBehaviour, T> && std::is_copy_constructible_v<T>);
         auto prototype = std::make_unique<T>();
-        T &ref = *prototype;
+        T& ref = *prototype;
         behaviours.push_back(
-            {std::move(prototype), [](const StateMachineBehaviour &p) -> std::unique_ptr<StateMachineBehaviour> {
-                 return std::make_unique<T>(static_cast<const T &>(p));
+            {std::move(prototype), [](const StateMachineBehaviour& p) -> std::unique_ptr<StateMachineBehaviour> {
+                 return std::make_unique<T>(static_cast<const T&>(p));
              }});
         return ref;
     }
@@ -48,7 +48,7 @@ public:
 private:
     struct BehaviourPrototype {
         std::unique_ptr<StateMachineBehaviour> prototype;
-        std::unique_ptr<StateMachineBehaviour> (*clone)(const StateMachineBehaviour &);
+        std::unique_ptr<StateMachineBehaviour> (*clone)(const StateMachineBehaviour&);
     };
     std::string stateName;
     int shortHash;

@@ -4,12 +4,12 @@
 
 namespace engine {
 
-bool AnimatorStateInfo::IsName(const std::string &name) const {
+bool AnimatorStateInfo::IsName(const std::string& name) const {
     int hash = Animator::StringToHash(name);
     return hash == shortNameHash || hash == fullPathHash;
 }
 
-bool AnimatorStateInfo::IsTag(const std::string &tag) const {
+bool AnimatorStateInfo::IsTag(const std::string& tag) const {
     return Animator::StringToHash(tag) == tagHash;
 }
 

@@ -20,8 +20,8 @@ struct AnimatorStateInfo {
     bool loop = false;
 
     // True for the state's name or its "Layer.State" path.
-    bool IsName(const std::string &name) const;
-    bool IsTag(const std::string &tag) const;
+    bool IsName(const std::string& name) const;
+    bool IsTag(const std::string& tag) const;
 };
 
 } // namespace engine

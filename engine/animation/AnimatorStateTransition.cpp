@@ -4,8 +4,8 @@
 
 namespace engine {
 
-AnimatorStateTransition &AnimatorStateTransition::AddCondition(AnimatorConditionMode mode, float threshold,
-                                                               const std::string &parameter) {
+AnimatorStateTransition& AnimatorStateTransition::AddCondition(AnimatorConditionMode mode, float threshold,
+                                                               const std::string& parameter) {
     conditions.push_back({mode, parameter, threshold, Animator::StringToHash(parameter)});
     return *this;
 }

@@ -15,11 +15,11 @@ class AnimatorState;
 
 class AnimatorStateTransition {
 public:
-    explicit AnimatorStateTransition(AnimatorState *destination) : destination(destination) {}
+    explicit AnimatorStateTransition(AnimatorState* destination) : destination(destination) {}
 
-    AnimatorStateTransition &AddCondition(AnimatorConditionMode mode, float threshold, const std::string &parameter);
+    AnimatorStateTransition& AddCondition(AnimatorConditionMode mode, float threshold, const std::string& parameter);
 
-    AnimatorState *destination;
+    AnimatorState* destination;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;

@@ -12,9 +12,9 @@ struct AnimatorStateInfo;
 class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
-    virtual void OnStateEnter(Animator &animator, const AnimatorStateInfo &stateInfo, int layerIndex) {}
-    virtual void OnStateUpdate(Animator &animator, const AnimatorStateInfo &stateInfo, int layerIndex) {}
-    virtual void OnStateExit(Animator &animator, const AnimatorStateInfo &stateInfo, int layerIndex) {}
+    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {}
+    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {}
+    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {}
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ constexpr double TWO_PI = 6.283185307179586;
 constexpr float FADE_IN_SECONDS = 0.005f;
 constexpr float FADE_OUT_SECONDS = 0.02f;
 
-bool CheckShape(const std::string &name, float seconds, float frequencyHz) {
+bool CheckShape(const std::string& name, float seconds, float frequencyHz) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         LogError(Str("AudioClip '", name, "': the length must be above 0 seconds (got ", seconds, ")"));
         return false;
@@ -65,7 +65,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
         LogError(Str("AudioClip '", name, "': no samples"));
         return nullptr;
     }
-    for (float &s : samples)
+    for (float& s : samples)
         if (!std::isfinite(s))
             s = 0.0f;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, frequency));

@@ -28,13 +28,13 @@ public:
     static std::shared_ptr<AudioClip> Noise(std::string name, float seconds, float volume = 1.0f,
                                             std::uint32_t seed = 1);
 
-    const std::string &name() const { return clipName; }
+    const std::string& name() const { return clipName; }
     int channels() const { return channelCount; }
     int frequency() const { return sampleRate; }
     // Sample frames (samples per channel).
     int samples() const { return frames; }
     float length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
-    const std::vector<float> &data() const { return pcm; }
+    const std::vector<float>& data() const { return pcm; }
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);

@@ -8,7 +8,7 @@ namespace engine {
 class AudioListener : public Behaviour {
 public:
     AudioListener() { SetReceivesFrameCallbacks(false); }
-    AudioListener(const AudioListener &other) : Behaviour(other) { SetReceivesFrameCallbacks(false); }
+    AudioListener(const AudioListener& other) : Behaviour(other) { SetReceivesFrameCallbacks(false); }
 
     // 0 to 1, applied to everything mixed.
     static float volume();

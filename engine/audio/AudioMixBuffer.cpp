@@ -9,7 +9,7 @@ AudioMixBuffer::AudioMixBuffer(int channels, int capacityFrames)
     : channelCount(std::max(1, channels)), capacity(std::max(1, capacityFrames)),
       ring(static_cast<std::size_t>(capacity) * static_cast<std::size_t>(channelCount)) {}
 
-void AudioMixBuffer::Write(const float *samples, int frames) {
+void AudioMixBuffer::Write(const float* samples, int frames) {
     if (frames <= 0)
         return;
     std::lock_guard lock(mutex);
@@ -32,7 +32,7 @@ void AudioMixBuffer::Write(const float *samples, int frames) {
     filled += frames;
 }
 
-int AudioMixBuffer::Read(float *out, int frames) {
+int AudioMixBuffer::Read(float* out, int frames) {
     if (frames <= 0)
         return 0;
     int got = 0;

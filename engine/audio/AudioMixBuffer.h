@@ -13,15 +13,15 @@ namespace engine {
 class AudioMixBuffer {
 public:
     AudioMixBuffer(int channels, int capacityFrames);
-    AudioMixBuffer(const AudioMixBuffer &) = delete;
-    AudioMixBuffer &operator=(const AudioMixBuffer &) = delete;
+    AudioMixBuffer(const AudioMixBuffer&) = delete;
+    AudioMixBuffer& operator=(const AudioMixBuffer&) = delete;
 
     int channels() const { return channelCount; }
     int capacityFrames() const { return capacity; }
 
-    void Write(const float *samples, int frames);
+    void Write(const float* samples, int frames);
     // Returns the number of frames that held sound; the rest is zeros.
-    int Read(float *out, int frames);
+    int Read(float* out, int frames);
     int AvailableFrames() const;
     void Clear();
 

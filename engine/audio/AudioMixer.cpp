@@ -10,7 +10,7 @@ AudioMixer::AudioMixer(std::string name) : name(std::move(name)) {
     groupList.push_back(std::make_shared<AudioMixerGroup>("Master", nullptr));
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string &groupName,
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& groupName,
                                                       std::shared_ptr<AudioMixerGroup> parent) {
     if (!parent || std::find(groupList.begin(), groupList.end(), parent) == groupList.end()) {
         if (parent)
@@ -21,12 +21,12 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string &groupNa
     return groupList.back();
 }
 
-void AudioMixer::ExposeVolume(const std::string &parameterName, std::shared_ptr<AudioMixerGroup> group) {
+void AudioMixer::ExposeVolume(const std::string& parameterName, std::shared_ptr<AudioMixerGroup> group) {
     if (!group || std::find(groupList.begin(), groupList.end(), group) == groupList.end()) {
         LogError(Str("AudioMixer '", name, "': cannot expose '", parameterName, "' on a group of another mixer"));
         return;
     }
-    for (auto &e : exposed)
+    for (auto& e : exposed)
         if (e.name == parameterName) {
             e.group = std::move(group);
             return;
@@ -34,15 +34,15 @@ void AudioMixer::ExposeVolume(const std::string &parameterName, std::shared_ptr<
     exposed.push_back({parameterName, std::move(group)});
 }
 
-const AudioMixer::Exposed *AudioMixer::FindExposed(const std::string &parameterName) const {
-    for (const auto &e : exposed)
+const AudioMixer::Exposed* AudioMixer::FindExposed(const std::string& parameterName) const {
+    for (const auto& e : exposed)
         if (e.name == parameterName)
             return &e;
     return nullptr;
 }
 
-bool AudioMixer::SetFloat(const std::string &parameterName, float value) {
-    const Exposed *e = FindExposed(parameterName);
+bool AudioMixer::SetFloat(const std::string& parameterName, float value) {
+    const Exposed* e = FindExposed(parameterName);
     if (!e) {
         LogWarning(Str("AudioMixer '", name, "' has no exposed parameter '", parameterName, "'"));
         return false;
@@ -51,8 +51,8 @@ bool AudioMixer::SetFloat(const std::string &parameterName, float value) {
     return true;
 }
 
-bool AudioMixer::GetFloat(const std::string &parameterName, float &value) const {
-    const Exposed *e = FindExposed(parameterName);
+bool AudioMixer::GetFloat(const std::string& parameterName, float& value) const {
+    const Exposed* e = FindExposed(parameterName);
     if (!e)
         return false;
     value = e->group->volumeDecibels();

@@ -22,7 +22,7 @@ float AudioMixerGroup::DecibelsToGain(float value) {
 
 float AudioMixerGroup::EffectiveGain() const {
     float gain = 1.0f;
-    for (const AudioMixerGroup *g = this; g; g = g->parentGroup.get())
+    for (const AudioMixerGroup* g = this; g; g = g->parentGroup.get())
         gain *= DecibelsToGain(g->decibels);
     return gain;
 }

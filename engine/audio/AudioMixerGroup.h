@@ -13,8 +13,8 @@ public:
 
     AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGroup> parent);
 
-    const std::string &name() const { return groupName; }
-    const std::shared_ptr<AudioMixerGroup> &parent() const { return parentGroup; }
+    const std::string& name() const { return groupName; }
+    const std::shared_ptr<AudioMixerGroup>& parent() const { return parentGroup; }
 
     float volumeDecibels() const { return decibels; }
     void SetVolumeDecibels(float value);

@@ -18,7 +18,7 @@ AudioSource::AudioSource() {
     SetReceivesFrameCallbacks(false);
 }
 
-AudioSource::AudioSource(const AudioSource &other)
+AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), volume(other.volume), pitch(other.pitch), loop(other.loop), mute(other.mute),
       playOnAwake(other.playOnAwake), spatialBlend(other.spatialBlend),
       outputAudioMixerGroup(other.outputAudioMixerGroup), clipAsset(other.clipAsset) {
@@ -130,18 +130,18 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
-bool AudioSource::Render(float *mix, int frames, int outputRate, float listenerVolume) {
+bool AudioSource::Render(float* mix, int frames, int outputRate, float listenerVolume) {
     if (paused)
         return true;
     float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * listenerVolume;
     if (outputAudioMixerGroup)
         gain *= outputAudioMixerGroup->EffectiveGain();
     // Silent sources still move on; they are just not summed.
-    float *target = gain > 0.0f ? mix : nullptr;
+    float* target = gain > 0.0f ? mix : nullptr;
     float rate = std::clamp(pitch, -MAX_PITCH, MAX_PITCH);
     if (main && !main->Render(target, frames, outputRate, rate, loop, gain))
         main.reset();
-    std::erase_if(oneShots, [&](AudioVoice &voice) {
+    std::erase_if(oneShots, [&](AudioVoice& voice) {
         return !voice.Render(target, frames, outputRate, rate, false, gain * voice.volumeScale);
     });
     return main.has_value() || !oneShots.empty();

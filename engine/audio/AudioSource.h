@@ -26,10 +26,10 @@ class AudioSource : public Behaviour {
 public:
     AudioSource();
     // A copy has the settings and clip, and plays nothing.
-    AudioSource(const AudioSource &other);
+    AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
-    const std::shared_ptr<AudioClip> &clip() const { return clipAsset; }
+    const std::shared_ptr<AudioClip>& clip() const { return clipAsset; }
     // A different clip stops the one playing (one-shots go on).
     void SetClip(std::shared_ptr<AudioClip> value);
 
@@ -60,7 +60,7 @@ public:
     // Called by the audio module: moves on by `frames` output frames and adds
     // the sound into `mix` (interleaved stereo) unless it is null. Returns
     // false once nothing is left to play.
-    bool Render(float *mix, int frames, int outputRate, float listenerVolume);
+    bool Render(float* mix, int frames, int outputRate, float listenerVolume);
 
 private:
     bool CanPlay();

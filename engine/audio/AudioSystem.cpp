@@ -12,7 +12,7 @@ namespace engine {
 
 AudioSystem::AudioSystem() : output(std::make_shared<AudioMixBuffer>(OUTPUT_CHANNELS, OUTPUT_BUFFER_FRAMES)) {}
 
-void AudioSystem::Add(AudioSource *source) {
+void AudioSystem::Add(AudioSource* source) {
     sources.emplace_back(source);
 }
 
@@ -32,25 +32,25 @@ void AudioSystem::EndFrame() {
 }
 
 void AudioSystem::Advance(int frames, bool mix) {
-    float *target = nullptr;
+    float* target = nullptr;
     if (mix) {
         scratch.assign(static_cast<std::size_t>(frames) * OUTPUT_CHANNELS, 0.0f);
         target = scratch.data();
     }
     if (!AudioListener::pause()) {
         const float listenerVolume = AudioListener::volume();
-        for (auto &ref : sources) {
-            AudioSource *source = ref.get();
+        for (auto& ref : sources) {
+            AudioSource* source = ref.get();
             if (!source)
                 continue;
             if (!source->Render(target, frames, OUTPUT_RATE, listenerVolume))
                 source->registered = false;
         }
-        std::erase_if(sources, [](const Ref<AudioSource> &ref) { return !ref || !ref->registered; });
+        std::erase_if(sources, [](const Ref<AudioSource>& ref) { return !ref || !ref->registered; });
     }
     if (!mix)
         return;
-    for (float &s : scratch)
+    for (float& s : scratch)
         s = std::clamp(s, -1.0f, 1.0f);
     output->Write(scratch.data(), frames);
 }

@@ -27,10 +27,10 @@ public:
 
     // What an audio device reads from; it outlives the module for as long as
     // the device holds it.
-    const std::shared_ptr<AudioMixBuffer> &Output() const { return output; }
+    const std::shared_ptr<AudioMixBuffer>& Output() const { return output; }
 
     // Called by a source when it starts playing.
-    void Add(AudioSource *source);
+    void Add(AudioSource* source);
 
 private:
     void Advance(int frames, bool mix);

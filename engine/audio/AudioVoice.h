@@ -22,7 +22,7 @@ public:
     // Advances by `frames` output frames at `outputRate`, adding the sound
     // times `gain` into `mix` (interleaved stereo) unless it is null.
     // Returns false once a voice that does not loop has run off its clip.
-    bool Render(float *mix, int frames, int outputRate, float pitch, bool loop, float gain);
+    bool Render(float* mix, int frames, int outputRate, float pitch, bool loop, float gain);
     float time() const;
 };
 

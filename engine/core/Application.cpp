@@ -20,11 +20,21 @@ AppState& State() {
 }
 } // namespace
 
-std::string Application::identifier() { return State().identifier; }
-void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
-std::string Application::version() { return "1.0.0"; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+std::string Application::identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(std::string id) {
+    State().identifier = std::move(id);
+}
+std::string Application::version() {
+    return "1.0.0";
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
 bool Application::isMobilePlatform() {
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
@@ -40,7 +50,8 @@ SystemLanguage Application::LanguageFromLocale(const std::string& locale) {
     };
     std::string code = locale.substr(0, 2);
     for (const auto& [prefix, language] : table)
-        if (code == prefix) return language;
+        if (code == prefix)
+            return language;
     return locale.empty() || locale == "C" || locale == "POSIX" ? SystemLanguage::English : SystemLanguage::Unknown;
 }
 
@@ -48,7 +59,8 @@ SystemLanguage Application::systemLanguage() {
     AppState& state = State();
     if (!state.languageSet) {
         const char* lang = std::getenv("LC_ALL");
-        if (!lang || !*lang) lang = std::getenv("LANG");
+        if (!lang || !*lang)
+            lang = std::getenv("LANG");
         state.language = LanguageFromLocale(lang ? lang : "");
         state.languageSet = true;
     }
@@ -58,11 +70,23 @@ void Application::SetSystemLanguage(SystemLanguage language) {
     State().language = language;
     State().languageSet = true;
 }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-void Application::Quit() { State().quit = true; }
-bool Application::QuitRequested() { return State().quit; }
-std::string Application::persistentDataPath() { return State().dataPath; }
-void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+void Application::Quit() {
+    State().quit = true;
+}
+bool Application::QuitRequested() {
+    return State().quit;
+}
+std::string Application::persistentDataPath() {
+    return State().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
 
 } // namespace engine

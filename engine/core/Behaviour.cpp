@@ -12,15 +12,19 @@ Behaviour::Behaviour(const Behaviour& other)
 Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabledFlag == value) return;
+    if (enabledFlag == value)
+        return;
     enabledFlag = value;
     RefreshLifecycle();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return IsLive(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return IsLive();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!routine.Valid()) return {};
+    if (!routine.Valid())
+        return {};
     if (!gameObject() || !gameObject()->activeInHierarchy() || IsDestroyRequested()) {
         LogError(Str("Coroutine couldn't be started because the game object '", gameObject() ? name() : "?",
                      "' is inactive!"));
@@ -29,8 +33,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { Engine::Current().Routines().Stop(handle); }
-void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    Engine::Current().Routines().Stop(handle);
+}
+void Behaviour::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(this);
+}
 
 void Behaviour::Invoke(const std::string& invokeName, float seconds, std::function<void()> call) {
     Engine::Current().Invoke(this, invokeName, seconds, -1.0f, std::move(call));
@@ -38,8 +46,12 @@ void Behaviour::Invoke(const std::string& invokeName, float seconds, std::functi
 void Behaviour::InvokeRepeating(const std::string& invokeName, float seconds, float rate, std::function<void()> call) {
     Engine::Current().Invoke(this, invokeName, seconds, rate, std::move(call));
 }
-void Behaviour::CancelInvoke(const std::string& invokeName) { Engine::Current().CancelInvoke(this, &invokeName); }
-void Behaviour::CancelInvoke() { Engine::Current().CancelInvoke(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& invokeName) {
+    Engine::Current().CancelInvoke(this, &invokeName);
+}
+void Behaviour::CancelInvoke() {
+    Engine::Current().CancelInvoke(this, nullptr);
+}
 bool Behaviour::IsInvoking(const std::string& invokeName) const {
     return Engine::Current().IsInvoking(this, invokeName);
 }

@@ -4,23 +4,23 @@
 
 namespace engine {
 
-void Bounds::SetMinMax(const Vector3 &minimum, const Vector3 &maximum) {
+void Bounds::SetMinMax(const Vector3& minimum, const Vector3& maximum) {
     extents = (maximum - minimum) * 0.5f;
     center = minimum + extents;
 }
 
-bool Bounds::Contains(const Vector3 &point) const {
+bool Bounds::Contains(const Vector3& point) const {
     Vector3 low = min();
     Vector3 high = max();
     return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
            point.z <= high.z;
 }
 
-void Bounds::Encapsulate(const Vector3 &point) {
+void Bounds::Encapsulate(const Vector3& point) {
     SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
 }
 
-void Bounds::Encapsulate(const Bounds &other) {
+void Bounds::Encapsulate(const Bounds& other) {
     Encapsulate(other.center - other.extents);
     Encapsulate(other.center + other.extents);
 }
@@ -30,11 +30,11 @@ void Bounds::Expand(float amount) {
     extents += Vector3(half, half, half);
 }
 
-void Bounds::Expand(const Vector3 &amount) {
+void Bounds::Expand(const Vector3& amount) {
     extents += amount * 0.5f;
 }
 
-bool Bounds::Intersects(const Bounds &other) const {
+bool Bounds::Intersects(const Bounds& other) const {
     Vector3 low = min();
     Vector3 high = max();
     Vector3 otherLow = other.min();
@@ -43,20 +43,20 @@ bool Bounds::Intersects(const Bounds &other) const {
            low.z <= otherHigh.z && high.z >= otherLow.z;
 }
 
-Vector3 Bounds::ClosestPoint(const Vector3 &point) const {
+Vector3 Bounds::ClosestPoint(const Vector3& point) const {
     return Vector3::Max(min(), Vector3::Min(max(), point));
 }
 
-float Bounds::SqrDistance(const Vector3 &point) const {
+float Bounds::SqrDistance(const Vector3& point) const {
     return (ClosestPoint(point) - point).sqrMagnitude();
 }
 
-bool Bounds::IntersectRay(const Ray &ray) const {
+bool Bounds::IntersectRay(const Ray& ray) const {
     float distance = 0.0f;
     return IntersectRay(ray, distance);
 }
 
-bool Bounds::IntersectRay(const Ray &ray, float &distance) const {
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
     Vector3 low = min();
     Vector3 high = max();
     float entry = Mathf::NegativeInfinity;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-float &Color::operator[](int index) {
+float& Color::operator[](int index) {
     assert(index >= 0 && index < 4);
     switch (index) {
     case 0:
@@ -21,18 +21,18 @@ float &Color::operator[](int index) {
 }
 
 float Color::operator[](int index) const {
-    return const_cast<Color &>(*this)[index];
+    return const_cast<Color&>(*this)[index];
 }
 
 float Color::maxColorComponent() const {
     return Mathf::Max({r, g, b});
 }
 
-Color Color::Lerp(const Color &x, const Color &y, float t) {
+Color Color::Lerp(const Color& x, const Color& y, float t) {
     return LerpUnclamped(x, y, Mathf::Clamp01(t));
 }
 
-Color Color::LerpUnclamped(const Color &x, const Color &y, float t) {
+Color Color::LerpUnclamped(const Color& x, const Color& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
@@ -83,7 +83,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     return result;
 }
 
-void Color::RGBToHSV(const Color &rgb, float &h, float &s, float &v) {
+void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
     float max = Mathf::Max({rgb.r, rgb.g, rgb.b});
     float min = Mathf::Min({rgb.r, rgb.g, rgb.b});
     float delta = max - min;

@@ -14,7 +14,7 @@ struct Color {
 
     constexpr Color() = default;
     constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
-    constexpr Color(const Vector4 &v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
+    constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
     constexpr operator Vector4() const { return {r, g, b, a}; }
 
     static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
@@ -29,7 +29,7 @@ struct Color {
     static constexpr Color grey() { return gray(); }
     static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
-    float &operator[](int index);
+    float& operator[](int index);
     float operator[](int index) const;
 
     // Perceived brightness: 0.299 r + 0.587 g + 0.114 b.
@@ -37,25 +37,25 @@ struct Color {
     float maxColorComponent() const;
 
     // t clamped to [0, 1]; all four channels.
-    static Color Lerp(const Color &a, const Color &b, float t);
-    static Color LerpUnclamped(const Color &a, const Color &b, float t);
+    static Color Lerp(const Color& a, const Color& b, float t);
+    static Color LerpUnclamped(const Color& a, const Color& b, float t);
     // Hue, saturation and value in [0, 1]; alpha is 1. With hdr false the result is clamped to [0, 1].
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
-    static void RGBToHSV(const Color &rgb, float &h, float &s, float &v);
+    static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
 
-    friend Color operator+(const Color &x, const Color &y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend Color operator-(const Color &x, const Color &y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-    friend Color operator*(const Color &x, const Color &y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-    friend Color operator*(const Color &x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
-    friend Color operator*(float d, const Color &x) { return x * d; }
-    friend Color operator/(const Color &x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }
-    Color &operator+=(const Color &y) { return *this = *this + y; }
-    Color &operator-=(const Color &y) { return *this = *this - y; }
-    Color &operator*=(const Color &y) { return *this = *this * y; }
-    Color &operator*=(float d) { return *this = *this * d; }
-    Color &operator/=(float d) { return *this = *this / d; }
-    friend bool operator==(const Color &x, const Color &y) { return Vector4(x) == Vector4(y); }
-    friend bool operator!=(const Color &x, const Color &y) { return !(x == y); }
+    friend Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+    friend Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+    friend Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend Color operator*(const Color& x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
+    friend Color operator*(float d, const Color& x) { return x * d; }
+    friend Color operator/(const Color& x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }
+    Color& operator+=(const Color& y) { return *this = *this + y; }
+    Color& operator-=(const Color& y) { return *this = *this - y; }
+    Color& operator*=(const Color& y) { return *this = *this * y; }
+    Color& operator*=(float d) { return *this = *this * d; }
+    Color& operator/=(float d) { return *this = *this / d; }
+    friend bool operator==(const Color& x, const Color& y) { return Vector4(x) == Vector4(y); }
+    friend bool operator!=(const Color& x, const Color& y) { return !(x == y); }
 };
 
 } // namespace engine

@@ -19,13 +19,13 @@ std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t) {
 
 } // namespace
 
-Color32::Color32(const Color &color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
+Color32::Color32(const Color& color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
 
 Color32::operator Color() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-std::uint8_t &Color32::operator[](int index) {
+std::uint8_t& Color32::operator[](int index) {
     assert(index >= 0 && index < 4);
     switch (index) {
     case 0:
@@ -40,14 +40,14 @@ std::uint8_t &Color32::operator[](int index) {
 }
 
 std::uint8_t Color32::operator[](int index) const {
-    return const_cast<Color32 &>(*this)[index];
+    return const_cast<Color32&>(*this)[index];
 }
 
-Color32 Color32::Lerp(const Color32 &x, const Color32 &y, float t) {
+Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) {
     return LerpUnclamped(x, y, Mathf::Clamp01(t));
 }
 
-Color32 Color32::LerpUnclamped(const Color32 &x, const Color32 &y, float t) {
+Color32 Color32::LerpUnclamped(const Color32& x, const Color32& y, float t) {
     return {LerpByte(x.r, y.r, t), LerpByte(x.g, y.g, t), LerpByte(x.b, y.b, t), LerpByte(x.a, y.a, t)};
 }
 

@@ -9,10 +9,18 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
-const std::string& Component::name() const { return owner->name; }
-const std::string& Component::tag() const { return owner->tag; }
-bool Component::CompareTag(const std::string& other) const { return owner->tag == other; }
+Transform* Component::transform() const {
+    return owner ? owner->transform() : nullptr;
+}
+const std::string& Component::name() const {
+    return owner->name;
+}
+const std::string& Component::tag() const {
+    return owner->tag;
+}
+bool Component::CompareTag(const std::string& other) const {
+    return owner->tag == other;
+}
 
 std::string Component::TypeName() const {
     int status = 0;
@@ -23,7 +31,8 @@ std::string Component::TypeName() const {
 }
 
 void Component::RefreshLifecycle() {
-    if (owner && Engine::Exists()) Engine::Current().RefreshComponent(this);
+    if (owner && Engine::Exists())
+        Engine::Current().RefreshComponent(this);
 }
 
 } // namespace engine

@@ -21,7 +21,9 @@ double SystemUtcSeconds() {
 
 // A module made during a phase (a callback creating its first canvas) joins
 // from the next phase; iterating the live list would be invalidated.
-std::vector<EngineSystem*> Snapshot(const std::vector<EngineSystem*>& systems) { return systems; }
+std::vector<EngineSystem*> Snapshot(const std::vector<EngineSystem*>& systems) {
+    return systems;
+}
 } // namespace
 
 Engine::Engine() : sceneLoaded(std::make_unique<Event<Scene, LoadSceneMode>>()) {
@@ -34,14 +36,18 @@ Engine::~Engine() {
     phase = FramePhase::FinalDestroy;
     std::vector<GameObject*> roots;
     for (auto& o : objects)
-        if (o && !o->transform()->parent()) roots.push_back(o.get());
-    for (GameObject* root : roots) DisableAndNotifyDestroy(root);
-    for (GameObject* root : roots) FreeTree(root);
+        if (o && !o->transform()->parent())
+            roots.push_back(o.get());
+    for (GameObject* root : roots)
+        DisableAndNotifyDestroy(root);
+    for (GameObject* root : roots)
+        FreeTree(root);
     objects.clear();
     invokes.clear();
     systemOrder.clear();
     systemIndex.clear();
-    while (!systems.empty()) systems.pop_back(); // newest first
+    while (!systems.empty())
+        systems.pop_back(); // newest first
     current = nullptr;
 }
 
@@ -49,7 +55,9 @@ Engine& Engine::Current() {
     assert(current && "no Engine");
     return *current;
 }
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 // ---- time ---------------------------------------------------------------
 
@@ -64,12 +72,15 @@ void Engine::FollowFramesWithWallClock() {
     wallClock = [this, start] { return start + time.realtimeSinceStartup; };
 }
 
-double Engine::WallClock() const { return wallClock(); }
+double Engine::WallClock() const {
+    return wallClock();
+}
 
 // ---- frame loop ---------------------------------------------------------
 
 void Engine::StepFrames(int count, float fps) {
-    for (int i = 0; i < count; ++i) Step(1.0f / fps);
+    for (int i = 0; i < count; ++i)
+        Step(1.0f / fps);
 }
 
 void Engine::StepSeconds(float seconds, float fps) {
@@ -86,7 +97,8 @@ void Engine::Step(float unscaledSeconds) {
     time.realtimeSinceStartup += unscaledSeconds;
 
     phase = FramePhase::Events;
-    for (EngineSystem* s : Snapshot(systemOrder)) s->BeginFrame();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->BeginFrame();
     phase = FramePhase::Queue;
     RunQueue();
     phase = FramePhase::SceneLoad;
@@ -96,7 +108,8 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Fixed;
     RunFixedSteps();
     phase = FramePhase::Pointer;
-    for (EngineSystem* s : Snapshot(systemOrder)) s->PointerEvents();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->PointerEvents();
     phase = FramePhase::Update;
     ForEachUpdatable([](Behaviour* b) { b->Update(); }, Behaviour::SKIP_UPDATE);
     phase = FramePhase::Routines;
@@ -104,18 +117,21 @@ void Engine::Step(float unscaledSeconds) {
     RunInvokes();
     RunDelayedDestroys();
     phase = FramePhase::Animation;
-    for (EngineSystem* s : Snapshot(systemOrder)) s->AnimationUpdate();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->AnimationUpdate();
     phase = FramePhase::LateUpdate;
     ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); }, Behaviour::SKIP_LATE_UPDATE);
     phase = FramePhase::Destroy;
     DestroyPoint();
     phase = FramePhase::Render;
-    for (EngineSystem* s : Snapshot(systemOrder)) s->Render();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->Render();
     phase = FramePhase::EndOfFrame;
     routines.RunEndOfFrame();
     phase = FramePhase::FinalDestroy;
     DestroyPoint();
-    for (EngineSystem* s : Snapshot(systemOrder)) s->EndFrame();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->EndFrame();
     phase = FramePhase::Idle;
 }
 
@@ -124,7 +140,8 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
     // are skipped until their Start has run.
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->IsLive() || (b->skipCallbacks & skipBit)) continue;
+        if (!b || !b->started || !b->IsLive() || (b->skipCallbacks & skipBit))
+            continue;
         try {
             f(b);
         } catch (const std::exception& e) {
@@ -168,9 +185,11 @@ void Engine::RunQueue() {
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < startQueue.size(); ++i) {
         Behaviour* b = startQueue[i];
-        if (!b) continue;
+        if (!b)
+            continue;
         b->startQueued = false;
-        if (!b->IsLive() || b->started) continue;
+        if (!b->IsLive() || b->started)
+            continue;
         b->started = true;
         Guard(b, "Start", [b] { b->Start(); });
     }
@@ -185,12 +204,15 @@ void Engine::RunFixedSteps() {
         ++time.fixedStepCount;
         time.inFixedStep = true;
         ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); }, Behaviour::SKIP_FIXED_UPDATE);
-        for (EngineSystem* s : Snapshot(systemOrder)) s->FixedStep(time.fixedDeltaTime);
-        for (EngineSystem* s : Snapshot(systemOrder)) s->DeliverFixedEvents();
+        for (EngineSystem* s : Snapshot(systemOrder))
+            s->FixedStep(time.fixedDeltaTime);
+        for (EngineSystem* s : Snapshot(systemOrder))
+            s->DeliverFixedEvents();
         routines.RunFixedUpdate();
         time.inFixedStep = false;
     }
-    if (time.fixedAccumulator < 0.0) time.fixedAccumulator = 0.0;
+    if (time.fixedAccumulator < 0.0)
+        time.fixedAccumulator = 0.0;
 }
 
 void Engine::RunInvokes() {
@@ -200,7 +222,8 @@ void Engine::RunInvokes() {
             entry.cancelled = true;
             continue;
         }
-        if (time.time + 1e-9 < entry.at) continue;
+        if (time.time + 1e-9 < entry.at)
+            continue;
         std::function<void()> call = entry.call;
         Behaviour* owner = entry.owner.get();
         if (entry.rate > 0.0f)
@@ -218,12 +241,14 @@ void Engine::Invoke(Behaviour* owner, const std::string& name, float delay, floa
 
 void Engine::CancelInvoke(const Behaviour* owner, const std::string* name) {
     for (auto& entry : invokes)
-        if (entry.ownerKey == owner && (!name || entry.name == *name)) entry.cancelled = true;
+        if (entry.ownerKey == owner && (!name || entry.name == *name))
+            entry.cancelled = true;
 }
 
 bool Engine::IsInvoking(const Behaviour* owner, const std::string& name) const {
     for (const auto& entry : invokes)
-        if (!entry.cancelled && entry.ownerKey == owner && entry.name == name && entry.owner) return true;
+        if (!entry.cancelled && entry.ownerKey == owner && entry.name == name && entry.owner)
+            return true;
     return false;
 }
 
@@ -261,11 +286,14 @@ int Engine::RegisterScene(const std::string& name, std::function<void()> builder
 }
 
 std::string Engine::SceneName(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= SceneCount()) return {};
+    if (buildIndex < 0 || buildIndex >= SceneCount())
+        return {};
     return sceneTable[static_cast<std::size_t>(buildIndex)].name;
 }
 
-Event<Scene, LoadSceneMode>& Engine::SceneLoaded() { return *sceneLoaded; }
+Event<Scene, LoadSceneMode>& Engine::SceneLoaded() {
+    return *sceneLoaded;
+}
 
 void Engine::LoadScene(const std::string& name) {
     for (std::size_t i = 0; i < sceneTable.size(); ++i)
@@ -290,24 +318,30 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::ApplyPendingLoad() {
-    if (pendingLoad < 0) return;
+    if (pendingLoad < 0)
+        return;
     int index = pendingLoad;
     pendingLoad = -1;
-    for (EngineSystem* s : Snapshot(systemOrder)) s->BeforeSceneUnload();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->BeforeSceneUnload();
 
     std::vector<GameObject*> roots;
     for (auto& o : objects)
-        if (o && !o->kept && !o->transform()->parent()) roots.push_back(o.get());
+        if (o && !o->kept && !o->transform()->parent())
+            roots.push_back(o.get());
     std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
     for (auto& root : rootRefs)
-        if (root) DisableAndNotifyDestroy(root.get());
+        if (root)
+            DisableAndNotifyDestroy(root.get());
     for (auto& root : rootRefs)
-        if (root) FreeTree(root.get());
+        if (root)
+            FreeTree(root.get());
 
     activeScene = Scene{sceneTable[static_cast<std::size_t>(index)].name, index, nextSceneHandle++};
     BuildScene(index);
     journal.Write("scenes", {{"scene", activeScene.name}, {"index", activeScene.buildIndex}});
-    for (EngineSystem* s : Snapshot(systemOrder)) s->AfterSceneLoad();
+    for (EngineSystem* s : Snapshot(systemOrder))
+        s->AfterSceneLoad();
     sceneLoaded->Raise(activeScene, LoadSceneMode::Single);
 }
 
@@ -334,13 +368,17 @@ GameObject* Engine::NewObject(std::string name) {
 
 void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
     for (std::size_t i = 0; i < objects.size(); ++i)
-        if (GameObject* o = objects[i].get(); o && !o->IsDestroyRequested()) visit(*o);
+        if (GameObject* o = objects[i].get(); o && !o->IsDestroyRequested())
+            visit(*o);
 }
 
-std::size_t Engine::ObjectCount() const { return liveObjects; }
+std::size_t Engine::ObjectCount() const {
+    return liveObjects;
+}
 
 void Engine::Keep(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject* root = object->transform()->root()->gameObject();
     root->kept = true;
 }
@@ -353,10 +391,13 @@ void Engine::OnComponentAttached(Component* component) {
     RefreshComponent(component);
 }
 
-void Engine::BeginBuildScope() { ++buildDepth; }
+void Engine::BeginBuildScope() {
+    ++buildDepth;
+}
 
 void Engine::EndBuildScope() {
-    if (--buildDepth > 0) return;
+    if (--buildDepth > 0)
+        return;
     while (!buildPending.empty()) {
         auto pending = std::move(buildPending);
         buildPending.clear();
@@ -371,11 +412,13 @@ void Engine::EndBuildScope() {
 void Engine::RefreshObject(GameObject* object) {
     // Components added by a callback are refreshed by AddComponent itself.
     Ref<GameObject> alive(object);
-    for (std::size_t i = 0; alive && i < object->components.size(); ++i) RefreshComponent(object->components[i].get());
+    for (std::size_t i = 0; alive && i < object->components.size(); ++i)
+        RefreshComponent(object->components[i].get());
 }
 
 void Engine::RefreshComponent(Component* c) {
-    if (c->destroyed) return;
+    if (c->destroyed)
+        return;
     GameObject* object = c->owner;
     if (buildDepth > 0) {
         if (!object->pendingActivation) {
@@ -388,13 +431,15 @@ void Engine::RefreshComponent(Component* c) {
     if (object->activeInTree && !c->awoken) {
         c->awoken = true;
         Guard(c, "Awake", [c] { c->Awake(); });
-        if (!alive || c->destroyed) return;
+        if (!alive || c->destroyed)
+            return;
     }
     bool shouldLive = c->awoken && object->activeInTree && c->IsEnabledSelf() && !c->destroyed;
     if (shouldLive && !c->lifeEnabled) {
         c->lifeEnabled = true;
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!alive) return;
+        if (!alive)
+            return;
         if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started && !b->startQueued && b->ReceivesFrameCallbacks()) {
             b->startQueued = true;
             startQueue.push_back(b);
@@ -409,10 +454,12 @@ void Engine::OnHierarchyActiveChanged(const std::vector<GameObject*>& changed, b
     std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
     for (auto& ref : refs) {
         GameObject* o = ref.get();
-        if (!o) continue;
+        if (!o)
+            continue;
         if (!o->activeInTree)
             for (auto& c : o->components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines.StopAll(b);
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                    routines.StopAll(b);
         RefreshObject(o);
     }
 }
@@ -422,7 +469,8 @@ void Engine::RequestDestroy(Object* object, float delay) {
         delayedDestroys.push_back({Ref<Object>(object), time.time + delay});
         return;
     }
-    if (object->destroyRequested) return;
+    if (object->destroyRequested)
+        return;
     if (auto* t = dynamic_cast<Transform*>(object)) {
         LogError("Destroying the transform component is not allowed; destroy its object instead");
         (void)t;
@@ -433,16 +481,20 @@ void Engine::RequestDestroy(Object* object, float delay) {
 }
 
 void Engine::RunDelayedDestroys() {
-    if (delayedDestroys.empty()) return;
+    if (delayedDestroys.empty())
+        return;
     std::vector<PendingDestroy> due;
     std::erase_if(delayedDestroys, [&](const PendingDestroy& d) {
-        if (!d.target) return true;
-        if (time.time + 1e-9 < d.at) return false;
+        if (!d.target)
+            return true;
+        if (time.time + 1e-9 < d.at)
+            return false;
         due.push_back(d);
         return true;
     });
     for (auto& d : due)
-        if (Object* o = d.target.get()) RequestDestroy(o, 0.0f);
+        if (Object* o = d.target.get())
+            RequestDestroy(o, 0.0f);
 }
 
 void Engine::DestroyPoint() {
@@ -450,22 +502,27 @@ void Engine::DestroyPoint() {
         auto batch = std::move(destroyQueue);
         destroyQueue.clear();
         for (auto& ref : batch)
-            if (Object* o = ref.get()) DestroyNow(o);
+            if (Object* o = ref.get())
+                DestroyNow(o);
     }
-    if (deadBehaviours > 64 && deadBehaviours * 4 > behaviours.size()) CompactBehaviours();
-    if (objects.size() > 64 && liveObjects * 2 < objects.size()) CompactObjects();
+    if (deadBehaviours > 64 && deadBehaviours * 4 > behaviours.size())
+        CompactBehaviours();
+    if (objects.size() > 64 && liveObjects * 2 < objects.size())
+        CompactObjects();
 }
 
 void Engine::CompactObjects() {
     std::erase(objects, nullptr);
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->registrySlot = i;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        objects[i]->registrySlot = i;
 }
 
 void Engine::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Ref<GameObject> alive(go);
         DisableAndNotifyDestroy(go);
-        if (alive) FreeTree(go);
+        if (alive)
+            FreeTree(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
             LogError("Destroying the transform component is not allowed; destroy its object instead");
@@ -479,7 +536,8 @@ namespace {
 void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
     Transform* t = root->transform();
-    for (int i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i)->gameObject(), out);
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectTree(t->GetChild(i)->gameObject(), out);
 }
 } // namespace
 
@@ -508,13 +566,15 @@ void Engine::DisableAndNotifyDestroy(GameObject* root) {
             Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     for (auto& ref : live)
-        if (Component* c = ref.get()) c->destroyed = true;
+        if (Component* c = ref.get())
+            c->destroyed = true;
 }
 
 void Engine::FreeTree(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
-    if (Transform* parent = root->transform()->parent()) parent->RemoveChild(root->transform());
+    if (Transform* parent = root->transform()->parent())
+        parent->RemoveChild(root->transform());
     for (GameObject* o : tree) {
         o->MarkFreed();
         for (auto& c : o->components) {
@@ -524,7 +584,8 @@ void Engine::FreeTree(GameObject* root) {
                     behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
                     ++deadBehaviours;
                 }
-                if (b->startQueued) std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
+                if (b->startQueued)
+                    std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
             }
         }
     }
@@ -555,7 +616,8 @@ void Engine::DestroyComponentNow(Component* c) {
         c->destroyed = true;
         Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
-    if (!alive) return;
+    if (!alive)
+        return;
     c->destroyed = true;
     c->MarkFreed();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -563,7 +625,8 @@ void Engine::DestroyComponentNow(Component* c) {
             behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
             ++deadBehaviours;
         }
-        if (b->startQueued) std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
+        if (b->startQueued)
+            std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
     }
     auto& list = owner->components;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -578,7 +641,8 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::CompactBehaviours() {
     std::erase(behaviours, nullptr);
-    for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->updateSlot = static_cast<int>(i);
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        behaviours[i]->updateSlot = static_cast<int>(i);
     deadBehaviours = 0;
 }
 

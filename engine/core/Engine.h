@@ -87,7 +87,8 @@ public:
     // Modules.
     template <class T> T& System() {
         auto it = systemIndex.find(typeid(T));
-        if (it != systemIndex.end()) return *static_cast<T*>(it->second);
+        if (it != systemIndex.end())
+            return *static_cast<T*>(it->second);
         auto created = std::make_unique<T>();
         T& ref = *created;
         AddSystem(typeid(T), std::move(created));

@@ -38,7 +38,8 @@ public:
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (auto s = state.lock(); s && id) s->Remove(id);
+        if (auto s = state.lock(); s && id)
+            s->Remove(id);
         state.reset();
         id = 0;
     }
@@ -71,21 +72,26 @@ public:
         ++s.raising;
         const std::size_t count = s.slots.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (s.slots[i].id != 0) s.slots[i].fn(args...);
-        if (--s.raising == 0) s.Settle();
+            if (s.slots[i].id != 0)
+                s.slots[i].fn(args...);
+        if (--s.raising == 0)
+            s.Settle();
     }
     void operator()(Args... args) { Raise(args...); }
 
     std::size_t ListenerCount() const {
         std::size_t n = state->pending.size();
-        for (const auto& slot : state->slots) n += slot.id != 0;
+        for (const auto& slot : state->slots)
+            n += slot.id != 0;
         return n;
     }
     void Clear() {
-        for (auto& slot : state->slots) slot.id = 0;
+        for (auto& slot : state->slots)
+            slot.id = 0;
         state->pending.clear();
         state->dirty = true;
-        if (state->raising == 0) state->Settle();
+        if (state->raising == 0)
+            state->Settle();
     }
 
 private:
@@ -106,12 +112,15 @@ private:
                     dirty = true;
                 }
             std::erase_if(pending, [id](const Slot& slot) { return slot.id == id; });
-            if (raising == 0) Settle();
+            if (raising == 0)
+                Settle();
         }
         void Settle() {
-            if (dirty) std::erase_if(slots, [](const Slot& slot) { return slot.id == 0; });
+            if (dirty)
+                std::erase_if(slots, [](const Slot& slot) { return slot.id == 0; });
             dirty = false;
-            for (auto& slot : pending) slots.push_back(std::move(slot));
+            for (auto& slot : pending)
+                slots.push_back(std::move(slot));
             pending.clear();
         }
     };

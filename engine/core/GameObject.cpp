@@ -9,14 +9,17 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
     // Children and parent links were cut by the engine before freeing.
-    for (auto& c : components) c->MarkFreed();
+    for (auto& c : components)
+        c->MarkFreed();
     components.clear();
 }
 
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     GameObject* object = Engine::Current().NewObject(std::move(objectName));
-    if (!object->transformComponent) object->AttachTransform(std::make_unique<Transform>());
-    if (parent) object->transform()->SetParent(parent, false);
+    if (!object->transformComponent)
+        object->AttachTransform(std::make_unique<Transform>());
+    if (parent)
+        object->transform()->SetParent(parent, false);
     return object;
 }
 
@@ -34,11 +37,13 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement) {
         if (parent) {
             auto& siblings = parent->children;
             for (auto& s : siblings)
-                if (s == previous) s = raw;
+                if (s == previous)
+                    s = raw;
             raw->parentTransform = parent;
             previous->parentTransform = nullptr;
         }
-        for (Transform* kid : kids) kid->parentTransform = raw;
+        for (Transform* kid : kids)
+            kid->parentTransform = raw;
         raw->children = std::move(kids);
         previous->children.clear();
         previous->MarkFreed();
@@ -62,12 +67,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner clone
 
 int GameObject::SceneHandle() const {
     const Transform* root = transformComponent;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     return root->gameObject()->kept ? Engine::KEPT_SCENE_HANDLE : root->gameObject()->sceneHandle;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeFlag == active) return;
+    if (activeFlag == active)
+        return;
     activeFlag = active;
     std::vector<GameObject*> changed;
     RefreshActiveInTree(changed);
@@ -81,7 +88,8 @@ void GameObject::RefreshActiveInTree(std::vector<GameObject*>& changed) {
         activeInTree = now;
         changed.push_back(this);
     }
-    for (Transform* child : transformComponent->children) child->gameObject()->RefreshActiveInTree(changed);
+    for (Transform* child : transformComponent->children)
+        child->gameObject()->RefreshActiveInTree(changed);
 }
 
 GameObject* GameObject::Find(const std::string& wanted) {
@@ -89,9 +97,11 @@ GameObject* GameObject::Find(const std::string& wanted) {
     GameObject* found = nullptr;
     auto slash = wanted.find('/');
     Engine::Current().ForEachObject([&](GameObject& object) {
-        if (found || !object.activeInHierarchy()) return;
+        if (found || !object.activeInHierarchy())
+            return;
         if (slash == std::string::npos) {
-            if (object.name == wanted) found = &object;
+            if (object.name == wanted)
+                found = &object;
         } else if (!object.transform()->parent() && object.name == wanted.substr(0, slash)) {
             if (Transform* t = object.transform()->Find(wanted.substr(slash + 1)); t && t->gameObject()->activeInTree)
                 found = t->gameObject();
@@ -103,7 +113,8 @@ GameObject* GameObject::Find(const std::string& wanted) {
 GameObject* GameObject::FindWithTag(const std::string& wanted) {
     GameObject* found = nullptr;
     Engine::Current().ForEachObject([&](GameObject& object) {
-        if (!found && object.activeInHierarchy() && object.tag == wanted) found = &object;
+        if (!found && object.activeInHierarchy() && object.tag == wanted)
+            found = &object;
     });
     return found;
 }
@@ -111,7 +122,8 @@ GameObject* GameObject::FindWithTag(const std::string& wanted) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& wanted) {
     std::vector<GameObject*> found;
     Engine::Current().ForEachObject([&](GameObject& object) {
-        if (object.activeInHierarchy() && object.tag == wanted) found.push_back(&object);
+        if (object.activeInHierarchy() && object.tag == wanted)
+            found.push_back(&object);
     });
     return found;
 }
@@ -134,7 +146,8 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
     copy->transformComponent->OnParentChanged();
     for (std::size_t i = 1; i < original.components.size(); ++i) {
         const Component& source = *original.components[i];
-        if (source.IsDestroyRequested()) continue;
+        if (source.IsDestroyRequested())
+            continue;
         std::unique_ptr<Component> clone = original.cloners[i](source);
         if (!clone) {
             LogError(Str("Instantiate: ", source.TypeName(), " on '", original.name, "' cannot be copied; skipped"));
@@ -144,7 +157,8 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
         copy->Attach(std::move(clone), original.cloners[i]);
     }
     for (Transform* child : original.transformComponent->children)
-        if (!child->gameObject()->IsDestroyRequested()) CloneTree(*child->gameObject(), copy->transformComponent, context);
+        if (!child->gameObject()->IsDestroyRequested())
+            CloneTree(*child->gameObject(), copy->transformComponent, context);
     return copy;
 }
 
@@ -167,7 +181,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         LogError("Instantiate: the object to copy is empty");
         return nullptr;
     }
-    if (!worldPositionStays || !parent) return GameObject::Clone(*original, parent);
+    if (!worldPositionStays || !parent)
+        return GameObject::Clone(*original, parent);
     Vector3 position = original->transform()->position();
     Quaternion rotation = original->transform()->rotation();
     BuildScope scope;
@@ -189,14 +204,20 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    if (!prefab) return nullptr;
+    if (!prefab)
+        return nullptr;
     BuildScope scope;
     GameObject* root = prefab();
-    if (root && parent) root->transform()->SetParent(parent, false);
+    if (root && parent)
+        root->transform()->SetParent(parent, false);
     return root;
 }
 
-BuildScope::BuildScope() { Engine::Current().BeginBuildScope(); }
-BuildScope::~BuildScope() { Engine::Current().EndBuildScope(); }
+BuildScope::BuildScope() {
+    Engine::Current().BeginBuildScope();
+}
+BuildScope::~BuildScope() {
+    Engine::Current().EndBuildScope();
+}
 
 } // namespace engine

@@ -98,7 +98,8 @@ template <class TTransform> GameObject* GameObject::CreateWith(std::string name,
     GameObject* object = Create(std::move(name), nullptr);
     object->AttachTransform(std::make_unique<TTransform>());
     object->cloners[0] = &GameObject::CloneAs<TTransform>; // copies keep the subclass
-    if (parent) object->transform()->SetParent(parent, false);
+    if (parent)
+        object->transform()->SetParent(parent, false);
     return object;
 }
 
@@ -112,20 +113,24 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested()) return typed;
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested())
+            return typed;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested()) found.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested())
+            found.push_back(typed);
     return found;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInTree) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+    if (!includeInactive && !activeInTree)
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
     for (int i = 0; i < transformComponent->childCount(); ++i)
         if (T* found = transformComponent->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
             return found;
@@ -134,8 +139,10 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInTree) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
+    if (!includeInactive && !activeInTree)
+        return found;
+    for (T* own : GetComponents<T>())
+        found.push_back(own);
     for (int i = 0; i < transformComponent->childCount(); ++i)
         for (T* child : transformComponent->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
             found.push_back(child);
@@ -145,13 +152,17 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
 template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = transformComponent; t; t = t->parent()) {
         GameObject* object = t->gameObject();
-        if (!includeInactive && !object->activeInTree) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        if (!includeInactive && !object->activeInTree)
+            continue;
+        if (T* found = object->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
@@ -195,7 +206,8 @@ namespace engine {
 template <class T> T* FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     Engine::Current().ForEachObject([&](GameObject& object) {
-        if (found || (!includeInactive && !object.activeInHierarchy())) return;
+        if (found || (!includeInactive && !object.activeInHierarchy()))
+            return;
         found = object.GetComponent<T>();
     });
     return found;
@@ -203,8 +215,10 @@ template <class T> T* FindObjectOfType(bool includeInactive) {
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     Engine::Current().ForEachObject([&](GameObject& object) {
-        if (!includeInactive && !object.activeInHierarchy()) return;
-        for (T* c : object.GetComponents<T>()) found.push_back(c);
+        if (!includeInactive && !object.activeInHierarchy())
+            return;
+        for (T* c : object.GetComponents<T>())
+            found.push_back(c);
     });
     return found;
 }

@@ -11,10 +11,12 @@ namespace engine {
 
 void Journal::SetDirectory(std::string dir) {
     directory = std::move(dir);
-    if (directory.empty()) return;
+    if (directory.empty())
+        return;
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    if (error) LogError(Str("Journal folder '", directory, "' cannot be created: ", error.message()));
+    if (error)
+        LogError(Str("Journal folder '", directory, "' cannot be created: ", error.message()));
 }
 
 void Journal::Write(const std::string& name, const nlohmann::ordered_json& fields) {
@@ -24,12 +26,14 @@ void Journal::Write(const std::string& name, const nlohmann::ordered_json& field
         line["frame"] = time.frameCount;
         line["time"] = std::round(time.realtimeSinceStartup * 1000.0) / 1000.0;
     }
-    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        line[it.key()] = it.value();
     if (!directory.empty()) {
         std::ofstream out(std::filesystem::path(directory) / (name + ".jsonl"), std::ios::app);
         // Outside text (a remote list's names and links) may not be UTF-8.
         out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        if (!out) LogError(Str("Journal '", name, "' cannot be written in '", directory, "'"));
+        if (!out)
+            LogError(Str("Journal '", name, "' cannot be written in '", directory, "'"));
     }
     entries[name].push_back(std::move(line));
 }

@@ -22,7 +22,8 @@ std::array<std::string, 32>& Names() {
 
 int LayerMask::NameToLayer(const std::string& name) {
     for (int i = 0; i < 32; ++i)
-        if (!name.empty() && Names()[static_cast<std::size_t>(i)] == name) return i;
+        if (!name.empty() && Names()[static_cast<std::size_t>(i)] == name)
+            return i;
     return -1;
 }
 
@@ -33,7 +34,8 @@ std::string LayerMask::LayerToName(int layer) {
 int LayerMask::GetMask(std::initializer_list<std::string> names) {
     int mask = 0;
     for (const auto& name : names)
-        if (int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
+        if (int layer = NameToLayer(name); layer >= 0)
+            mask |= 1 << layer;
     return mask;
 }
 

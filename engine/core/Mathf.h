@@ -2,7 +2,7 @@
 // Scalar game maths in 32-bit float, named and behaving as the common engines' Mathf: angles in degrees,
 // Sign(0) == 1, Round and RoundToInt round half to even, Epsilon is the smallest positive float.
 // Integer overloads are templates so that mixed calls such as Clamp(x, 0, 1) with a float x pick the
-// float version, as they would in the specification's language. No hidden globals: SmoothDamp takes deltaTime.
+// float version, as game scripts expect. No hidden globals: SmoothDamp takes deltaTime.
 #include <concepts>
 #include <initializer_list>
 #include <limits>
@@ -50,7 +50,7 @@ struct Mathf {
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
     // Critically damped spring towards target. Pass maxSpeed = Infinity for no limit.
-    static float SmoothDamp(float current, float target, float &currentVelocity, float smoothTime, float maxSpeed,
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime);
     // t wrapped into [0, length).
     static float Repeat(float t, float length);

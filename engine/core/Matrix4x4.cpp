@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Cofactors of a 4x4 matrix laid out as 16 floats (the adjugate, so that inverse = adjugate / determinant).
-void Adjugate(const float *m, float *inv) {
+void Adjugate(const float* m, float* inv) {
     inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
              m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
     inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] -
@@ -47,7 +47,7 @@ void Adjugate(const float *m, float *inv) {
 
 } // namespace
 
-Matrix4x4::Matrix4x4(const Vector4 &column0, const Vector4 &column1, const Vector4 &column2, const Vector4 &column3) {
+Matrix4x4::Matrix4x4(const Vector4& column0, const Vector4& column1, const Vector4& column2, const Vector4& column3) {
     SetColumn(0, column0);
     SetColumn(1, column1);
     SetColumn(2, column2);
@@ -62,7 +62,7 @@ Matrix4x4 Matrix4x4::identity() {
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     assert(index >= 0 && index < 4);
-    const float *c = m + index * 4;
+    const float* c = m + index * 4;
     return {c[0], c[1], c[2], c[3]};
 }
 
@@ -71,16 +71,16 @@ Vector4 Matrix4x4::GetRow(int index) const {
     return {m[index], m[4 + index], m[8 + index], m[12 + index]};
 }
 
-void Matrix4x4::SetColumn(int index, const Vector4 &column) {
+void Matrix4x4::SetColumn(int index, const Vector4& column) {
     assert(index >= 0 && index < 4);
-    float *c = m + index * 4;
+    float* c = m + index * 4;
     c[0] = column.x;
     c[1] = column.y;
     c[2] = column.z;
     c[3] = column.w;
 }
 
-void Matrix4x4::SetRow(int index, const Vector4 &row) {
+void Matrix4x4::SetRow(int index, const Vector4& row) {
     assert(index >= 0 && index < 4);
     m[index] = row.x;
     m[4 + index] = row.y;
@@ -96,7 +96,7 @@ Matrix4x4 Matrix4x4::inverse() const {
         return zero();
     }
     float inverseDet = 1.0f / det;
-    for (float &value : result.m) {
+    for (float& value : result.m) {
         value *= inverseDet;
     }
     return result;
@@ -128,24 +128,24 @@ bool Matrix4x4::isIdentity() const {
     return true;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(const Vector3 &point) const {
+Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
     Vector4 result = *this * Vector4(point.x, point.y, point.z, 1.0f);
     float inverseW = 1.0f / result.w;
     return {result.x * inverseW, result.y * inverseW, result.z * inverseW};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3 &point) const {
+Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
     return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
             m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
             m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]};
 }
 
-Vector3 Matrix4x4::MultiplyVector(const Vector3 &vector) const {
+Vector3 Matrix4x4::MultiplyVector(const Vector3& vector) const {
     return {m[0] * vector.x + m[4] * vector.y + m[8] * vector.z, m[1] * vector.x + m[5] * vector.y + m[9] * vector.z,
             m[2] * vector.x + m[6] * vector.y + m[10] * vector.z};
 }
 
-Matrix4x4 Matrix4x4::TRS(const Vector3 &position, const Quaternion &rotation, const Vector3 &scale) {
+Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4x4 result = Rotate(rotation);
     for (int row = 0; row < 3; ++row) {
         result(row, 0) *= scale.x;
@@ -158,7 +158,7 @@ Matrix4x4 Matrix4x4::TRS(const Vector3 &position, const Quaternion &rotation, co
     return result;
 }
 
-Matrix4x4 Matrix4x4::Translate(const Vector3 &vector) {
+Matrix4x4 Matrix4x4::Translate(const Vector3& vector) {
     Matrix4x4 result = identity();
     result.m[12] = vector.x;
     result.m[13] = vector.y;
@@ -166,7 +166,7 @@ Matrix4x4 Matrix4x4::Translate(const Vector3 &vector) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::Rotate(const Quaternion &q) {
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
     float x = q.x * 2.0f;
     float y = q.y * 2.0f;
     float z = q.z * 2.0f;
@@ -181,7 +181,7 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion &q) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::Scale(const Vector3 &vector) {
+Matrix4x4 Matrix4x4::Scale(const Vector3& vector) {
     Matrix4x4 result;
     result.m[0] = vector.x;
     result.m[5] = vector.y;
@@ -190,7 +190,7 @@ Matrix4x4 Matrix4x4::Scale(const Vector3 &vector) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::LookAt(const Vector3 &from, const Vector3 &to, const Vector3 &up) {
+Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector3& up) {
     return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one());
 }
 
@@ -216,7 +216,7 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
     return result;
 }
 
-Matrix4x4 operator*(const Matrix4x4 &a, const Matrix4x4 &b) {
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -230,14 +230,14 @@ Matrix4x4 operator*(const Matrix4x4 &a, const Matrix4x4 &b) {
     return result;
 }
 
-Vector4 operator*(const Matrix4x4 &a, const Vector4 &v) {
+Vector4 operator*(const Matrix4x4& a, const Vector4& v) {
     return {a.m[0] * v.x + a.m[4] * v.y + a.m[8] * v.z + a.m[12] * v.w,
             a.m[1] * v.x + a.m[5] * v.y + a.m[9] * v.z + a.m[13] * v.w,
             a.m[2] * v.x + a.m[6] * v.y + a.m[10] * v.z + a.m[14] * v.w,
             a.m[3] * v.x + a.m[7] * v.y + a.m[11] * v.z + a.m[15] * v.w};
 }
 
-bool operator==(const Matrix4x4 &a, const Matrix4x4 &b) {
+bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     for (int column = 0; column < 4; ++column) {
         if (a.GetColumn(column) != b.GetColumn(column)) {
             return false;

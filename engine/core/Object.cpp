@@ -10,28 +10,40 @@ int nextInstanceId = 1;
 
 Object::Object() : life(std::make_shared<ObjectLife>(ObjectLife{this})), instanceId(nextInstanceId++) {}
 Object::Object(const Object&) : Object() {}
-Object::~Object() { MarkFreed(); }
+Object::~Object() {
+    MarkFreed();
+}
 
 void Object::MarkFreed() {
-    if (life) life->object = nullptr;
+    if (life)
+        life->object = nullptr;
 }
 
 void Object::Destroy(Object* object, float delay) {
-    if (object && Engine::Exists()) Engine::Current().RequestDestroy(object, delay);
+    if (object && Engine::Exists())
+        Engine::Current().RequestDestroy(object, delay);
 }
 void Object::DestroyImmediate(Object* object) {
-    if (object && Engine::Exists()) Engine::Current().DestroyNow(object);
+    if (object && Engine::Exists())
+        Engine::Current().DestroyNow(object);
 }
 void Object::DontDestroyOnLoad(Object* object) {
-    if (!object || !Engine::Exists()) return;
+    if (!object || !Engine::Exists())
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object))
         Engine::Current().Keep(go);
     else if (auto* c = dynamic_cast<Component*>(object))
         Engine::Current().Keep(c->gameObject());
 }
 
-void Destroy(Object* object, float delay) { Object::Destroy(object, delay); }
-void DestroyImmediate(Object* object) { Object::DestroyImmediate(object); }
-void DontDestroyOnLoad(Object* object) { Object::DontDestroyOnLoad(object); }
+void Destroy(Object* object, float delay) {
+    Object::Destroy(object, delay);
+}
+void DestroyImmediate(Object* object) {
+    Object::DestroyImmediate(object);
+}
+void DontDestroyOnLoad(Object* object) {
+    Object::DontDestroyOnLoad(object);
+}
 
 } // namespace engine

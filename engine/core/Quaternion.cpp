@@ -9,16 +9,16 @@ namespace engine {
 
 namespace {
 
-Quaternion Scaled(const Quaternion &q, float s) {
+Quaternion Scaled(const Quaternion& q, float s) {
     return {q.x * s, q.y * s, q.z * s, q.w * s};
 }
 
-Quaternion Sum(const Quaternion &a, const Quaternion &b) {
+Quaternion Sum(const Quaternion& a, const Quaternion& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
 }
 
 // The rotation whose matrix has the orthonormal columns right, up and forward.
-Quaternion FromBasis(const Vector3 &right, const Vector3 &up, const Vector3 &forward) {
+Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& forward) {
     float m00 = right.x, m10 = right.y, m20 = right.z;
     float m01 = up.x, m11 = up.y, m21 = up.z;
     float m02 = forward.x, m12 = forward.y, m22 = forward.z;
@@ -55,7 +55,7 @@ float WrapDegrees(double degrees) {
 
 } // namespace
 
-float &Quaternion::operator[](int index) {
+float& Quaternion::operator[](int index) {
     assert(index >= 0 && index < 4);
     switch (index) {
     case 0:
@@ -70,10 +70,10 @@ float &Quaternion::operator[](int index) {
 }
 
 float Quaternion::operator[](int index) const {
-    return const_cast<Quaternion &>(*this)[index];
+    return const_cast<Quaternion&>(*this)[index];
 }
 
-Quaternion Quaternion::Normalize(const Quaternion &q) {
+Quaternion Quaternion::Normalize(const Quaternion& q) {
     float length = std::sqrt(Dot(q, q));
     if (length < Mathf::Epsilon) {
         return identity();
@@ -81,7 +81,7 @@ Quaternion Quaternion::Normalize(const Quaternion &q) {
     return Scaled(q, 1.0f / length);
 }
 
-Quaternion Quaternion::AngleAxis(float angle, const Vector3 &axis) {
+Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
     Vector3 unit = Vector3::Normalize(axis);
     if (unit == Vector3::zero()) {
         return identity();
@@ -122,7 +122,7 @@ Vector3 Quaternion::eulerAngles() const {
     return {WrapDegrees(ax * kToDegrees), WrapDegrees(ay * kToDegrees), WrapDegrees(az * kToDegrees)};
 }
 
-void Quaternion::ToAngleAxis(float &angle, Vector3 &axis) const {
+void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     Quaternion q = normalized();
     float cosHalf = Mathf::Clamp(q.w, -1.0f, 1.0f);
     angle = 2.0f * std::acos(cosHalf) * Mathf::Rad2Deg;
@@ -134,7 +134,7 @@ void Quaternion::ToAngleAxis(float &angle, Vector3 &axis) const {
     axis = Vector3(q.x, q.y, q.z) / sinHalf;
 }
 
-Quaternion Quaternion::LookRotation(const Vector3 &forward, const Vector3 &upwards) {
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
     Vector3 z = Vector3::Normalize(forward);
     if (z == Vector3::zero()) {
         return identity();
@@ -148,7 +148,7 @@ Quaternion Quaternion::LookRotation(const Vector3 &forward, const Vector3 &upwar
     return FromBasis(x, y, z);
 }
 
-Quaternion Quaternion::FromToRotation(const Vector3 &from, const Vector3 &to) {
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     Vector3 a = Vector3::Normalize(from);
     Vector3 b = Vector3::Normalize(to);
     if (a == Vector3::zero() || b == Vector3::zero()) {
@@ -169,7 +169,7 @@ Quaternion Quaternion::FromToRotation(const Vector3 &from, const Vector3 &to) {
     return Normalize({axis.x, axis.y, axis.z, 1.0f + cosine});
 }
 
-Quaternion Quaternion::Inverse(const Quaternion &rotation) {
+Quaternion Quaternion::Inverse(const Quaternion& rotation) {
     float sqrLength = Dot(rotation, rotation);
     if (sqrLength < Mathf::Epsilon) {
         return identity();
@@ -177,11 +177,11 @@ Quaternion Quaternion::Inverse(const Quaternion &rotation) {
     return Scaled({-rotation.x, -rotation.y, -rotation.z, rotation.w}, 1.0f / sqrLength);
 }
 
-Quaternion Quaternion::Slerp(const Quaternion &a, const Quaternion &b, float t) {
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::SlerpUnclamped(const Quaternion &a, const Quaternion &b, float t) {
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     float cosine = Dot(a, b);
     Quaternion end = b;
     if (cosine < 0.0f) {
@@ -198,16 +198,16 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion &a, const Quaternion &b, 
     return Normalize(Sum(Scaled(a, weightA), Scaled(end, weightB)));
 }
 
-Quaternion Quaternion::Lerp(const Quaternion &a, const Quaternion &b, float t) {
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::LerpUnclamped(const Quaternion &a, const Quaternion &b, float t) {
+Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     Quaternion end = Dot(a, b) < 0.0f ? Scaled(b, -1.0f) : b;
     return Normalize(Sum(Scaled(a, 1.0f - t), Scaled(end, t)));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion &from, const Quaternion &to, float maxDegreesDelta) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     float angle = Angle(from, to);
     if (angle == 0.0f) {
         return to;
@@ -215,7 +215,7 @@ Quaternion Quaternion::RotateTowards(const Quaternion &from, const Quaternion &t
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-float Quaternion::Angle(const Quaternion &a, const Quaternion &b) {
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float cosine = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
     if (cosine > 1.0f - kEpsilon) {
         return 0.0f;
@@ -223,7 +223,7 @@ float Quaternion::Angle(const Quaternion &a, const Quaternion &b) {
     return std::acos(cosine) * 2.0f * Mathf::Rad2Deg;
 }
 
-Vector3 operator*(const Quaternion &rotation, const Vector3 &point) {
+Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
     float x = rotation.x * 2.0f;
     float y = rotation.y * 2.0f;
     float z = rotation.z * 2.0f;

@@ -12,7 +12,7 @@ std::uint32_t RotateLeft(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
 
-std::uint64_t SplitMix64(std::uint64_t &x) {
+std::uint64_t SplitMix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -35,7 +35,7 @@ void Random::Reseed(int seed) {
 }
 
 std::uint32_t Random::NextUInt() {
-    std::uint32_t *s = state.s;
+    std::uint32_t* s = state.s;
     std::uint32_t result = RotateLeft(s[1] * 5u, 7) * 9u;
     std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -134,7 +134,7 @@ Color Random::NextColorHSV(float hueMin, float hueMax, float saturationMin, floa
     return color;
 }
 
-Random &Random::Global() {
+Random& Random::Global() {
     static Random shared(0);
     return shared;
 }

@@ -4,7 +4,7 @@
 // range returns min, and max < min mirrors to [max + 1, min]; float ranges include both ends.
 //
 // Design: an instance (`Random rng(seed)`) draws with Next* methods (rng.NextRange(0, 10), rng.NextValue());
-// the static functions carry the specification's names (Random::InitState, Random::Range, Random::value(), ...)
+// the static functions carry the names the game code calls (Random::InitState, Random::Range, Random::value(), ...)
 // and forward to the shared instance Random::Global(), which starts as if InitState(0) had been called.
 // Note: C++ also lets you write rng.Range(...), which is the static, global draw; on an instance use Next*.
 #include "engine/core/Color.h"
@@ -21,14 +21,14 @@ public:
     // The whole generator state; save and restore it to replay a sequence.
     struct State {
         std::uint32_t s[4] = {};
-        friend bool operator==(const State &a, const State &b) = default;
+        friend bool operator==(const State& a, const State& b) = default;
     };
 
     explicit Random(int seed = 0) { Reseed(seed); }
 
     void Reseed(int seed);
     State GetState() const { return state; }
-    void SetState(const State &value) { state = value; }
+    void SetState(const State& value) { state = value; }
 
     // The raw 32-bit output.
     std::uint32_t NextUInt();
@@ -50,7 +50,7 @@ public:
                        float valueMin = 0.0f, float valueMax = 1.0f, float alphaMin = 1.0f, float alphaMax = 1.0f);
 
     // The shared generator behind the static functions.
-    static Random &Global();
+    static Random& Global();
     static void InitState(int seed) { Global().Reseed(seed); }
     static float value() { return Global().NextValue(); }
     static int Range(int min, int max) { return Global().NextRange(min, max); }

@@ -7,12 +7,12 @@ namespace engine {
 class Ray2D {
 public:
     Ray2D() = default;
-    Ray2D(const Vector2 &origin, const Vector2 &direction) : rayOrigin(origin), rayDirection(direction.normalized()) {}
+    Ray2D(const Vector2& origin, const Vector2& direction) : rayOrigin(origin), rayDirection(direction.normalized()) {}
 
-    const Vector2 &origin() const { return rayOrigin; }
-    const Vector2 &direction() const { return rayDirection; }
-    void SetOrigin(const Vector2 &value) { rayOrigin = value; }
-    void SetDirection(const Vector2 &value) { rayDirection = value.normalized(); }
+    const Vector2& origin() const { return rayOrigin; }
+    const Vector2& direction() const { return rayDirection; }
+    void SetOrigin(const Vector2& value) { rayOrigin = value; }
+    void SetDirection(const Vector2& value) { rayDirection = value.normalized(); }
 
     // origin + direction * distance.
     Vector2 GetPoint(float distance) const { return rayOrigin + rayDirection * distance; }

@@ -32,11 +32,11 @@ void Rect::SetYMin(float value) {
     height = oldYMax - y;
 }
 
-bool Rect::Contains(const Vector2 &point) const {
+bool Rect::Contains(const Vector2& point) const {
     return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
 }
 
-bool Rect::Contains(const Vector2 &point, bool allowInverse) const {
+bool Rect::Contains(const Vector2& point, bool allowInverse) const {
     if (!allowInverse) {
         return Contains(point);
     }
@@ -49,23 +49,23 @@ bool Rect::Contains(const Vector2 &point, bool allowInverse) const {
     return insideX && insideY;
 }
 
-bool Rect::Overlaps(const Rect &other) const {
+bool Rect::Overlaps(const Rect& other) const {
     return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
 }
 
-bool Rect::Overlaps(const Rect &other, bool allowInverse) const {
+bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
     if (!allowInverse) {
         return Overlaps(other);
     }
     return OrderMinMax(*this).Overlaps(OrderMinMax(other));
 }
 
-Vector2 Rect::NormalizedToPoint(const Rect &rectangle, const Vector2 &normalizedRectCoordinates) {
+Vector2 Rect::NormalizedToPoint(const Rect& rectangle, const Vector2& normalizedRectCoordinates) {
     return {Mathf::Lerp(rectangle.x, rectangle.x + rectangle.width, normalizedRectCoordinates.x),
             Mathf::Lerp(rectangle.y, rectangle.y + rectangle.height, normalizedRectCoordinates.y)};
 }
 
-Vector2 Rect::PointToNormalized(const Rect &rectangle, const Vector2 &point) {
+Vector2 Rect::PointToNormalized(const Rect& rectangle, const Vector2& point) {
     return {Mathf::InverseLerp(rectangle.x, rectangle.x + rectangle.width, point.x),
             Mathf::InverseLerp(rectangle.y, rectangle.y + rectangle.height, point.y)};
 }

@@ -14,7 +14,7 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
-    constexpr Rect(const Vector2 &position, const Vector2 &size)
+    constexpr Rect(const Vector2& position, const Vector2& size)
         : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect zero() { return {}; }
@@ -38,45 +38,45 @@ struct Rect {
     void SetXMax(float value) { width = value - x; }
     void SetYMin(float value);
     void SetYMax(float value) { height = value - y; }
-    void SetPosition(const Vector2 &value) {
+    void SetPosition(const Vector2& value) {
         x = value.x;
         y = value.y;
     }
-    void SetSize(const Vector2 &value) {
+    void SetSize(const Vector2& value) {
         width = value.x;
         height = value.y;
     }
-    void SetCenter(const Vector2 &value) {
+    void SetCenter(const Vector2& value) {
         x = value.x - width * 0.5f;
         y = value.y - height * 0.5f;
     }
-    void SetMin(const Vector2 &value) {
+    void SetMin(const Vector2& value) {
         SetXMin(value.x);
         SetYMin(value.y);
     }
-    void SetMax(const Vector2 &value) {
+    void SetMax(const Vector2& value) {
         SetXMax(value.x);
         SetYMax(value.y);
     }
 
     // Half-open: xMin <= p.x < xMax and yMin <= p.y < yMax (a Vector3 converts, dropping z).
-    bool Contains(const Vector2 &point) const;
+    bool Contains(const Vector2& point) const;
     // With allowInverse, a negative width or height flips which edge is inclusive.
-    bool Contains(const Vector2 &point, bool allowInverse) const;
+    bool Contains(const Vector2& point, bool allowInverse) const;
     // True when the interiors intersect (touching edges do not overlap).
-    bool Overlaps(const Rect &other) const;
+    bool Overlaps(const Rect& other) const;
     // With allowInverse, rectangles with a negative width or height are first made positive.
-    bool Overlaps(const Rect &other, bool allowInverse) const;
+    bool Overlaps(const Rect& other, bool allowInverse) const;
 
     // The point at normalised coordinates (each clamped to [0, 1]) inside the rectangle.
-    static Vector2 NormalizedToPoint(const Rect &rectangle, const Vector2 &normalizedRectCoordinates);
+    static Vector2 NormalizedToPoint(const Rect& rectangle, const Vector2& normalizedRectCoordinates);
     // The normalised coordinates (each clamped to [0, 1]) of a point.
-    static Vector2 PointToNormalized(const Rect &rectangle, const Vector2 &point);
+    static Vector2 PointToNormalized(const Rect& rectangle, const Vector2& point);
 
-    friend bool operator==(const Rect &a, const Rect &b) {
+    friend bool operator==(const Rect& a, const Rect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
-    friend bool operator!=(const Rect &a, const Rect &b) { return !(a == b); }
+    friend bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
 
 private:
     static float Min(float a, float b) { return a < b ? a : b; }

@@ -17,8 +17,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Assign(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         Assign(other.get());
     }
 
@@ -72,6 +71,8 @@ private:
     std::shared_ptr<ObjectLife> life;
 };
 
-template <class T> Ref<T> MakeRef(T* target) { return Ref<T>(target); }
+template <class T> Ref<T> MakeRef(T* target) {
+    return Ref<T>(target);
+}
 
 } // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
         handle = other.handle;
         other.handle = nullptr;
     }
@@ -16,7 +17,8 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle) handle.destroy();
+    if (handle)
+        handle.destroy();
 }
 
 void Routine::NestedAwaiter::await_suspend(std::coroutine_handle<>) const {
@@ -30,7 +32,9 @@ void Routine::NestedAwaiter::await_suspend(std::coroutine_handle<>) const {
     task->wait = WaitKind::Nested;
 }
 
-bool RoutineHandle::IsRunning() const { return task && !task->finished; }
+bool RoutineHandle::IsRunning() const {
+    return task && !task->finished;
+}
 
 void RoutineHandle::await_suspend(std::coroutine_handle<>) const {
     auto other = task;

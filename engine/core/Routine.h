@@ -50,7 +50,16 @@ private:
     Handle handle = nullptr;
 };
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, Nested };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    FixedUpdate,
+    Until,
+    Nested
+};
 
 struct RoutineTask;
 

@@ -10,10 +10,13 @@ RoutineTask* currentTask = nullptr;
 }
 
 RoutineTask::~RoutineTask() {
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        it->destroy();
 }
 
-RoutineTask* RoutineScheduler::CurrentTask() { return currentTask; }
+RoutineTask* RoutineScheduler::CurrentTask() {
+    return currentTask;
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     auto task = std::make_shared<RoutineTask>();
@@ -26,12 +29,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (handle.Task()) handle.Task()->finished = true;
+    if (handle.Task())
+        handle.Task()->finished = true;
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     for (auto& task : tasks)
-        if (task->ownerKey == owner) task->finished = true;
+        if (task->ownerKey == owner)
+            task->finished = true;
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
@@ -50,8 +55,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
                 try {
                     std::rethrow_exception(error);
                 } catch (const std::exception& e) {
-                    LogError(Str("Exception in a routine of ", task->owner ? task->owner->TypeName() : "?", ": ",
-                                 e.what()));
+                    LogError(
+                        Str("Exception in a routine of ", task->owner ? task->owner->TypeName() : "?", ": ", e.what()));
                 } catch (...) {
                     LogError("Exception in a routine");
                 }
@@ -59,10 +64,12 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
             }
             continue; // the caller of a nested routine goes on at once
         }
-        if (task->wait == WaitKind::Nested) continue;
+        if (task->wait == WaitKind::Nested)
+            continue;
         break;
     }
-    if (task->stack.empty()) task->finished = true;
+    if (task->stack.empty())
+        task->finished = true;
     task->running = false;
     currentTask = previous;
 }
@@ -71,12 +78,14 @@ template <class Due> void RoutineScheduler::RunDue(Due due) {
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineTask> task = tasks[i];
-        if (task->finished || task->running) continue;
+        if (task->finished || task->running)
+            continue;
         if (!task->owner) {
             task->finished = true;
             continue;
         }
-        if (due(*task)) Resume(task);
+        if (due(*task))
+            Resume(task);
     }
     Compact();
 }
@@ -84,7 +93,8 @@ template <class Due> void RoutineScheduler::RunDue(Due due) {
 void RoutineScheduler::RunFrameWaits() {
     const TimeState& time = Engine::Current().TimeData();
     RunDue([&](RoutineTask& t) {
-        if (t.waitFrame >= time.frameCount) return false;
+        if (t.waitFrame >= time.frameCount)
+            return false;
         switch (t.wait) {
         case WaitKind::NextFrame:
             return true;

@@ -20,14 +20,16 @@ template <class T> bool ClaimInstance(Ref<T>& field, T* self, InstancePolicy pol
         field = self;
         return true;
     }
-    if (policy == InstancePolicy::FirstStaysLogged) Log("A singleton can only be instantiated once!");
+    if (policy == InstancePolicy::FirstStaysLogged)
+        Log("A singleton can only be instantiated once!");
     Object::Destroy(self->gameObject());
     return false;
 }
 
 // Fills an empty field by a scene search; a filled field stays.
 template <class T> T* FindInstanceIfEmpty(Ref<T>& field) {
-    if (!field) field = FindObjectOfType<T>();
+    if (!field)
+        field = FindObjectOfType<T>();
     return field.get();
 }
 

@@ -16,16 +16,20 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
-void Transform::Touch() { changeStamp = nextStamp++; }
+void Transform::Touch() {
+    changeStamp = nextStamp++;
+}
 
 std::uint64_t Transform::WorldChangeStamp() const {
     std::uint64_t stamp = changeStamp;
-    for (const Transform* p = parentTransform; p; p = p->parentTransform) stamp = std::max(stamp, p->changeStamp);
+    for (const Transform* p = parentTransform; p; p = p->parentTransform)
+        stamp = std::max(stamp, p->changeStamp);
     return stamp;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parentTransform) return;
+    if (newParent == parentTransform)
+        return;
     if (newParent && newParent->IsChildOf(this)) {
         LogError("SetParent: a transform cannot become a child of its own child");
         return;
@@ -33,9 +37,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    if (parentTransform) parentTransform->RemoveChild(this);
+    if (parentTransform)
+        parentTransform->RemoveChild(this);
     parentTransform = newParent;
-    if (newParent) newParent->children.push_back(this);
+    if (newParent)
+        newParent->children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -46,20 +52,25 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Touch();
     GameObject* object = gameObject();
-    if (object && newParent && !object->kept) object->sceneHandle = newParent->gameObject()->SceneHandle();
+    if (object && newParent && !object->kept)
+        object->sceneHandle = newParent->gameObject()->SceneHandle();
     if (object && Engine::Exists()) {
         std::vector<GameObject*> changed;
         object->RefreshActiveInTree(changed);
-        if (!changed.empty()) Engine::Current().OnHierarchyActiveChanged(changed, object->activeInHierarchy());
+        if (!changed.empty())
+            Engine::Current().OnHierarchyActiveChanged(changed, object->activeInHierarchy());
     }
     OnParentChanged();
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children, child);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parentTransform) t = t->parentTransform;
+    while (t->parentTransform)
+        t = t->parentTransform;
     return t;
 }
 
@@ -78,7 +89,8 @@ int Transform::GetSiblingIndex() const {
         bool found = false;
         if (Engine::Exists())
             Engine::Current().ForEachObject([&](GameObject& o) {
-                if (found || o.transform()->parent()) return;
+                if (found || o.transform()->parent())
+                    return;
                 if (&o == gameObject())
                     found = true;
                 else
@@ -91,7 +103,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parentTransform) return;
+    if (!parentTransform)
+        return;
     auto& siblings = parentTransform->children;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -100,12 +113,14 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (parentTransform) SetSiblingIndex(static_cast<int>(parentTransform->children.size()));
+    if (parentTransform)
+        SetSiblingIndex(static_cast<int>(parentTransform->children.size()));
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parentTransform)
-        if (t == other) return true;
+        if (t == other)
+            return true;
     return false;
 }
 
@@ -120,7 +135,8 @@ Transform* Transform::Find(const std::string& path) const {
 
 void Transform::DetachChildren() {
     auto kids = children;
-    for (Transform* child : kids) child->SetParent(nullptr, true);
+    for (Transform* child : kids)
+        child->SetParent(nullptr, true);
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -135,7 +151,9 @@ void Transform::SetLocalScale(const Vector3& value) {
     localScl = value;
     Touch();
 }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Quaternion::Euler(degrees));
+}
 
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
@@ -149,10 +167,13 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value);
 }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Quaternion::Euler(degrees));
+}
 Vector3 Transform::lossyScale() const {
     Vector3 scale = localScl;
-    for (const Transform* p = parentTransform; p; p = p->parentTransform) scale = Vector3::Scale(scale, p->localScl);
+    for (const Transform* p = parentTransform; p; p = p->parentTransform)
+        scale = Vector3::Scale(scale, p->localScl);
     return scale;
 }
 void Transform::SetPositionAndRotation(const Vector3& newPosition, const Quaternion& newRotation) {
@@ -160,10 +181,18 @@ void Transform::SetPositionAndRotation(const Vector3& newPosition, const Quatern
     SetRotation(newRotation);
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
-Vector3 Transform::up() const { return rotation() * Vector3::up(); }
-Vector3 Transform::right() const { return rotation() * Vector3::right(); }
-void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction, Vector3::up())); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right();
+}
+void Transform::SetForward(const Vector3& direction) {
+    SetRotation(Quaternion::LookRotation(direction, Vector3::up()));
+}
 void Transform::SetUp(const Vector3& direction) {
     SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
 }
@@ -175,7 +204,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     Vector3 local = localRot * Vector3::Scale(point, localScl) + localPos;
@@ -185,9 +216,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(point) : point;
     Vector3 unrotated = Quaternion::Inverse(localRot) * (inParent - localPos);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return Vector3(safeDiv(unrotated.x, localScl.x), safeDiv(unrotated.y, localScl.y), safeDiv(unrotated.z, localScl.z));
+    return Vector3(safeDiv(unrotated.x, localScl.x), safeDiv(unrotated.y, localScl.y),
+                   safeDiv(unrotated.z, localScl.z));
 }
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return rotation() * direction;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
@@ -199,7 +233,8 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     Vector3 inParent = parentTransform ? parentTransform->InverseTransformVector(vector) : vector;
     Vector3 unrotated = Quaternion::Inverse(localRot) * inParent;
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return Vector3(safeDiv(unrotated.x, localScl.x), safeDiv(unrotated.y, localScl.y), safeDiv(unrotated.z, localScl.z));
+    return Vector3(safeDiv(unrotated.x, localScl.x), safeDiv(unrotated.y, localScl.y),
+                   safeDiv(unrotated.z, localScl.z));
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
@@ -232,7 +267,8 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float an
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
     Vector3 direction = worldPosition - position();
-    if (direction.sqrMagnitude() < 1e-12f) return;
+    if (direction.sqrMagnitude() < 1e-12f)
+        return;
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 

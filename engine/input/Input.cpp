@@ -6,16 +6,16 @@
 namespace engine {
 namespace {
 
-const InputState &Snapshot() {
+const InputState& Snapshot() {
     return InputSystem::Get().State();
 }
 
-bool KeyIn(const std::array<bool, KEY_CODE_COUNT> &keys, KeyCode key) {
+bool KeyIn(const std::array<bool, KEY_CODE_COUNT>& keys, KeyCode key) {
     const int k = static_cast<int>(key);
     return k > 0 && k < KEY_CODE_COUNT && keys[k];
 }
 
-bool Named(const std::string &name, KeyCode &key) {
+bool Named(const std::string& name, KeyCode& key) {
     if (KeyCodeFromName(name, key))
         return true;
     LogError("Input: unknown key name '" + name + "'");
@@ -29,7 +29,7 @@ int Input::touchCount() {
 }
 
 Touch Input::GetTouch(int index) {
-    const auto &list = Snapshot().touches;
+    const auto& list = Snapshot().touches;
     if (index < 0 || index >= static_cast<int>(list.size())) {
         LogError(Str("Input: GetTouch(", index, ") with ", list.size(), " touches"));
         Touch none;
@@ -41,7 +41,7 @@ Touch Input::GetTouch(int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch> &Input::touches() {
+const std::vector<Touch>& Input::touches() {
     return Snapshot().touches;
 }
 bool Input::multiTouchEnabled() {
@@ -77,32 +77,32 @@ bool Input::GetKeyUp(KeyCode key) {
     return KeyIn(Snapshot().up, key);
 }
 
-bool Input::GetKey(const std::string &keyName) {
+bool Input::GetKey(const std::string& keyName) {
     KeyCode key;
     return Named(keyName, key) && GetKey(key);
 }
-bool Input::GetKeyDown(const std::string &keyName) {
+bool Input::GetKeyDown(const std::string& keyName) {
     KeyCode key;
     return Named(keyName, key) && GetKeyDown(key);
 }
-bool Input::GetKeyUp(const std::string &keyName) {
+bool Input::GetKeyUp(const std::string& keyName) {
     KeyCode key;
     return Named(keyName, key) && GetKeyUp(key);
 }
 
-bool Input::GetButton(const std::string &name) {
+bool Input::GetButton(const std::string& name) {
     return InputSystem::Get().GetButton(name);
 }
-bool Input::GetButtonDown(const std::string &name) {
+bool Input::GetButtonDown(const std::string& name) {
     return InputSystem::Get().GetButtonDown(name);
 }
-bool Input::GetButtonUp(const std::string &name) {
+bool Input::GetButtonUp(const std::string& name) {
     return InputSystem::Get().GetButtonUp(name);
 }
-float Input::GetAxis(const std::string &name) {
+float Input::GetAxis(const std::string& name) {
     return InputSystem::Get().GetAxis(name);
 }
-float Input::GetAxisRaw(const std::string &name) {
+float Input::GetAxisRaw(const std::string& name) {
     return InputSystem::Get().GetAxisRaw(name);
 }
 
@@ -112,7 +112,7 @@ bool Input::anyKey() {
 bool Input::anyKeyDown() {
     return Snapshot().anyKeyDown;
 }
-const std::string &Input::inputString() {
+const std::string& Input::inputString() {
     return Snapshot().inputString;
 }
 

@@ -17,7 +17,7 @@ public:
     // An index outside [0, touchCount) logs an error and answers a
     // cancelled touch with finger id -1.
     static Touch GetTouch(int index);
-    static const std::vector<Touch> &touches();
+    static const std::vector<Touch>& touches();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
     static bool touchSupported() { return true; }
@@ -34,20 +34,20 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     // By key name ("space", "a", "escape"); unknown names log an error.
-    static bool GetKey(const std::string &keyName);
-    static bool GetKeyDown(const std::string &keyName);
-    static bool GetKeyUp(const std::string &keyName);
+    static bool GetKey(const std::string& keyName);
+    static bool GetKeyDown(const std::string& keyName);
+    static bool GetKeyUp(const std::string& keyName);
 
     // Named buttons and axes from the table (InputSystem::DefineAxis).
-    static bool GetButton(const std::string &name);
-    static bool GetButtonDown(const std::string &name);
-    static bool GetButtonUp(const std::string &name);
-    static float GetAxis(const std::string &name);
-    static float GetAxisRaw(const std::string &name);
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name);
 
     static bool anyKey();
     static bool anyKeyDown();
-    static const std::string &inputString();
+    static const std::string& inputString();
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     // Appends the events that happened since the last poll, oldest first.
-    virtual void Poll(std::vector<InputEvent> &out) = 0;
+    virtual void Poll(std::vector<InputEvent>& out) = 0;
 };
 
 } // namespace engine

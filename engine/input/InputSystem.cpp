@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 std::vector<InputAxis> DefaultAxes() {
-    auto keys = [](const char *name, KeyCode neg, KeyCode pos, KeyCode altNeg, KeyCode altPos) {
+    auto keys = [](const char* name, KeyCode neg, KeyCode pos, KeyCode altNeg, KeyCode altPos) {
         InputAxis axis;
         axis.name = name;
         axis.negativeKey = neg;
@@ -19,14 +19,14 @@ std::vector<InputAxis> DefaultAxes() {
         axis.altPositiveKey = altPos;
         return axis;
     };
-    auto button = [&](const char *name, KeyCode pos, KeyCode altPos) {
+    auto button = [&](const char* name, KeyCode pos, KeyCode altPos) {
         InputAxis axis = keys(name, KeyCode::None, pos, KeyCode::None, altPos);
         axis.gravity = 1000.0f;
         axis.sensitivity = 1000.0f;
         axis.snap = false;
         return axis;
     };
-    auto mouse = [](const char *name, InputAxisType type) {
+    auto mouse = [](const char* name, InputAxisType type) {
         InputAxis axis;
         axis.name = name;
         axis.type = type;
@@ -61,20 +61,20 @@ int Index(KeyCode key) {
 InputSystem::InputSystem() : axes(DefaultAxes()), axisValues(axes.size(), 0.0f) {}
 InputSystem::~InputSystem() = default;
 
-InputSystem &InputSystem::Get() {
+InputSystem& InputSystem::Get() {
     return Engine::Current().System<InputSystem>();
 }
 
-InputSource &InputSystem::AddSource(std::unique_ptr<InputSource> source) {
+InputSource& InputSystem::AddSource(std::unique_ptr<InputSource> source) {
     sources.push_back(std::move(source));
     return *sources.back();
 }
 
-void InputSystem::RemoveSource(const InputSource *source) {
-    std::erase_if(sources, [source](const auto &s) { return s.get() == source; });
+void InputSystem::RemoveSource(const InputSource* source) {
+    std::erase_if(sources, [source](const auto& s) { return s.get() == source; });
 }
 
-void InputSystem::Queue(const InputEvent &event) {
+void InputSystem::Queue(const InputEvent& event) {
     queued.push_back(event);
 }
 
@@ -83,17 +83,17 @@ void InputSystem::BeginFrame() {
     batch.swap(carried);
     batch.insert(batch.end(), queued.begin(), queued.end());
     queued.clear();
-    for (auto &source : sources)
+    for (auto& source : sources)
         source->Poll(batch);
 
     AgePreviousFrame();
     std::vector<InputEvent> carry;
-    for (const InputEvent &event : batch)
+    for (const InputEvent& event : batch)
         Apply(event, carry);
     carried = std::move(carry);
 
     state.touches.clear();
-    for (const Pointer &p : pointers)
+    for (const Pointer& p : pointers)
         state.touches.push_back(p.touch);
     state.anyKey = std::any_of(state.held.begin(), state.held.end(), [](bool b) { return b; });
     state.anyKeyDown = std::any_of(state.down.begin(), state.down.end(), [](bool b) { return b; });
@@ -101,9 +101,9 @@ void InputSystem::BeginFrame() {
 }
 
 void InputSystem::AgePreviousFrame() {
-    std::erase_if(pointers, [](const Pointer &p) { return p.ending; });
+    std::erase_if(pointers, [](const Pointer& p) { return p.ending; });
     const float dt = Engine::Exists() ? Engine::Current().TimeData().unscaledDeltaTime : 0.0f;
-    for (Pointer &p : pointers) {
+    for (Pointer& p : pointers) {
         p.touch.phase = TouchPhase::Stationary;
         p.touch.deltaPosition = Vector2::zero();
         p.touch.deltaTime = dt;
@@ -119,7 +119,7 @@ void InputSystem::AgePreviousFrame() {
     keysWaiting.clear();
 }
 
-void InputSystem::Apply(const InputEvent &event, std::vector<InputEvent> &carry) {
+void InputSystem::Apply(const InputEvent& event, std::vector<InputEvent>& carry) {
     switch (event.kind) {
     case InputEventKind::TouchDown:
     case InputEventKind::TouchMove:
@@ -176,7 +176,7 @@ void InputSystem::Apply(const InputEvent &event, std::vector<InputEvent> &carry)
     }
 }
 
-void InputSystem::ApplyKey(const InputEvent &event, KeyCode key, bool press, std::vector<InputEvent> &carry) {
+void InputSystem::ApplyKey(const InputEvent& event, KeyCode key, bool press, std::vector<InputEvent>& carry) {
     const int k = Index(key);
     if (keysWaiting.count(k)) {
         carry.push_back(event);
@@ -211,7 +211,7 @@ void InputSystem::ApplyKey(const InputEvent &event, KeyCode key, bool press, std
         EndPointer(MOUSE_POINTER, event.position, false, carry);
 }
 
-void InputSystem::ApplyTouch(const InputEvent &event, std::vector<InputEvent> &carry) {
+void InputSystem::ApplyTouch(const InputEvent& event, std::vector<InputEvent>& carry) {
     const std::int64_t id = event.pointerId;
     if (pointersWaiting.count(id)) {
         carry.push_back(event);
@@ -240,12 +240,12 @@ void InputSystem::ApplyTouch(const InputEvent &event, std::vector<InputEvent> &c
 }
 
 void InputSystem::BeginPointer(std::int64_t pointerId, Vector2 position, bool fromMouse,
-                               std::vector<InputEvent> &carry) {
+                               std::vector<InputEvent>& carry) {
     if (FindPointer(pointerId))
         return;
     if (std::find(ignoredPointers.begin(), ignoredPointers.end(), pointerId) != ignoredPointers.end())
         return;
-    const bool othersDown = std::any_of(pointers.begin(), pointers.end(), [](const Pointer &p) { return !p.ending; });
+    const bool othersDown = std::any_of(pointers.begin(), pointers.end(), [](const Pointer& p) { return !p.ending; });
     if ((!multiTouchEnabled && othersDown) || static_cast<int>(pointers.size()) >= MAX_POINTERS) {
         if (static_cast<int>(pointers.size()) >= MAX_POINTERS)
             LogWarning("Input: too many fingers at once; ignoring one");
@@ -274,8 +274,8 @@ void InputSystem::BeginPointer(std::int64_t pointerId, Vector2 position, bool fr
     }
 }
 
-void InputSystem::MovePointer(std::int64_t pointerId, Vector2 position, std::vector<InputEvent> &carry) {
-    Pointer *p = FindPointer(pointerId);
+void InputSystem::MovePointer(std::int64_t pointerId, Vector2 position, std::vector<InputEvent>& carry) {
+    Pointer* p = FindPointer(pointerId);
     if (!p || p->ending)
         return;
     if (pointersPressedNow.count(pointerId)) {
@@ -298,8 +298,8 @@ void InputSystem::MovePointer(std::int64_t pointerId, Vector2 position, std::vec
     }
 }
 
-void InputSystem::EndPointer(std::int64_t pointerId, Vector2 position, bool cancelled, std::vector<InputEvent> &carry) {
-    Pointer *p = FindPointer(pointerId);
+void InputSystem::EndPointer(std::int64_t pointerId, Vector2 position, bool cancelled, std::vector<InputEvent>& carry) {
+    Pointer* p = FindPointer(pointerId);
     if (!p || p->ending)
         return;
     if (pointersPressedNow.count(pointerId)) {
@@ -353,7 +353,7 @@ void InputSystem::LetGoOfEverything() {
             state.held[k] = false;
             state.up[k] = true;
         }
-    for (Pointer &p : pointers)
+    for (Pointer& p : pointers)
         if (!p.ending) {
             p.touch.phase = TouchPhase::Canceled;
             p.ending = true;
@@ -361,15 +361,15 @@ void InputSystem::LetGoOfEverything() {
     primaryPointer = -1;
     ignoredPointers.clear();
     // Releases still waiting for their frame have nothing left to release.
-    std::erase_if(carried, [](const InputEvent &e) {
+    std::erase_if(carried, [](const InputEvent& e) {
         return IsTouchEvent(e.kind) || e.kind == InputEventKind::MouseUp || e.kind == InputEventKind::KeyUp;
     });
 }
 
 // The finger that is still down: an ended one may share its platform id
 // with a new press in the same frame.
-InputSystem::Pointer *InputSystem::FindPointer(std::int64_t pointerId) {
-    for (Pointer &p : pointers)
+InputSystem::Pointer* InputSystem::FindPointer(std::int64_t pointerId) {
+    for (Pointer& p : pointers)
         if (p.pointerId == pointerId && !p.ending)
             return &p;
     return nullptr;
@@ -378,7 +378,7 @@ InputSystem::Pointer *InputSystem::FindPointer(std::int64_t pointerId) {
 int InputSystem::FreeFingerId() const {
     for (int id = 0;; ++id) {
         const bool used =
-            std::any_of(pointers.begin(), pointers.end(), [id](const Pointer &p) { return p.touch.fingerId == id; });
+            std::any_of(pointers.begin(), pointers.end(), [id](const Pointer& p) { return p.touch.fingerId == id; });
         if (!used)
             return id;
     }
@@ -386,7 +386,7 @@ int InputSystem::FreeFingerId() const {
 
 // ---- Axes and named buttons -------------------------------------------------
 
-void InputSystem::DefineAxis(const InputAxis &axis) {
+void InputSystem::DefineAxis(const InputAxis& axis) {
     for (std::size_t i = 0; i < axes.size(); ++i)
         if (axes[i].name == axis.name) {
             axes[i] = axis;
@@ -403,7 +403,7 @@ void InputSystem::DefineAxis(const InputAxis &axis) {
     axisValues.push_back(0.0f);
 }
 
-float InputSystem::RawValue(const InputAxis &axis) const {
+float InputSystem::RawValue(const InputAxis& axis) const {
     float value = 0.0f;
     switch (axis.type) {
     case InputAxisType::Keys: {
@@ -430,8 +430,8 @@ float InputSystem::RawValue(const InputAxis &axis) const {
 void InputSystem::UpdateAxes() {
     const float dt = Engine::Exists() ? Engine::Current().TimeData().unscaledDeltaTime : 0.0f;
     for (std::size_t i = 0; i < axes.size(); ++i) {
-        const InputAxis &axis = axes[i];
-        float &value = axisValues[i];
+        const InputAxis& axis = axes[i];
+        float& value = axisValues[i];
         const float target = RawValue(axis);
         if (axis.type != InputAxisType::Keys) {
             value = target;
@@ -448,8 +448,8 @@ void InputSystem::UpdateAxes() {
     }
 }
 
-bool InputSystem::HasAxis(const std::string &name) {
-    for (const InputAxis &axis : axes)
+bool InputSystem::HasAxis(const std::string& name) {
+    for (const InputAxis& axis : axes)
         if (axis.name == name)
             return true;
     if (reportedUnknown.insert(name).second)
@@ -457,7 +457,7 @@ bool InputSystem::HasAxis(const std::string &name) {
     return false;
 }
 
-float InputSystem::GetAxis(const std::string &name) {
+float InputSystem::GetAxis(const std::string& name) {
     if (!HasAxis(name))
         return 0.0f;
     float best = 0.0f;
@@ -467,11 +467,11 @@ float InputSystem::GetAxis(const std::string &name) {
     return best;
 }
 
-float InputSystem::GetAxisRaw(const std::string &name) {
+float InputSystem::GetAxisRaw(const std::string& name) {
     if (!HasAxis(name))
         return 0.0f;
     float best = 0.0f;
-    for (const InputAxis &axis : axes)
+    for (const InputAxis& axis : axes)
         if (axis.name == name) {
             float raw = RawValue(axis);
             if (axis.type == InputAxisType::Keys)
@@ -482,10 +482,10 @@ float InputSystem::GetAxisRaw(const std::string &name) {
     return best;
 }
 
-bool InputSystem::ButtonState(const std::string &name, const std::array<bool, KEY_CODE_COUNT> &keys) {
+bool InputSystem::ButtonState(const std::string& name, const std::array<bool, KEY_CODE_COUNT>& keys) {
     if (!HasAxis(name))
         return false;
-    for (const InputAxis &axis : axes) {
+    for (const InputAxis& axis : axes) {
         if (axis.name != name || axis.type != InputAxisType::Keys)
             continue;
         for (KeyCode k : {axis.positiveKey, axis.altPositiveKey})
@@ -495,13 +495,13 @@ bool InputSystem::ButtonState(const std::string &name, const std::array<bool, KE
     return false;
 }
 
-bool InputSystem::GetButton(const std::string &name) {
+bool InputSystem::GetButton(const std::string& name) {
     return ButtonState(name, state.held);
 }
-bool InputSystem::GetButtonDown(const std::string &name) {
+bool InputSystem::GetButtonDown(const std::string& name) {
     return ButtonState(name, state.down);
 }
-bool InputSystem::GetButtonUp(const std::string &name) {
+bool InputSystem::GetButtonUp(const std::string& name) {
     return ButtonState(name, state.up);
 }
 

@@ -38,19 +38,19 @@ public:
     ~InputSystem() override;
 
     // The input system of the current engine (made on first use).
-    static InputSystem &Get();
+    static InputSystem& Get();
 
     int Order() const override { return ORDER; }
     void BeginFrame() override;
 
     // Sources, polled in the order they were added.
-    InputSource &AddSource(std::unique_ptr<InputSource> source);
-    void RemoveSource(const InputSource *source);
+    InputSource& AddSource(std::unique_ptr<InputSource> source);
+    void RemoveSource(const InputSource* source);
     // Queues one event for the next snapshot (the platform pump may push
     // directly instead of being a source).
-    void Queue(const InputEvent &event);
+    void Queue(const InputEvent& event);
 
-    const InputState &State() const { return state; }
+    const InputState& State() const { return state; }
 
     bool multiTouchEnabled = true;
     bool mouseIsTouch = true;
@@ -61,14 +61,14 @@ public:
 
     // The axis table; DefineAxis replaces an entry of the same name. Several
     // entries may share a name (a button held by either).
-    void DefineAxis(const InputAxis &axis);
-    const std::vector<InputAxis> &Axes() const { return axes; }
+    void DefineAxis(const InputAxis& axis);
+    const std::vector<InputAxis>& Axes() const { return axes; }
     // Unknown names log an error once and answer 0 / false.
-    float GetAxis(const std::string &name);
-    float GetAxisRaw(const std::string &name);
-    bool GetButton(const std::string &name);
-    bool GetButtonDown(const std::string &name);
-    bool GetButtonUp(const std::string &name);
+    float GetAxis(const std::string& name);
+    float GetAxisRaw(const std::string& name);
+    bool GetButton(const std::string& name);
+    bool GetButtonDown(const std::string& name);
+    bool GetButtonUp(const std::string& name);
 
     // Screen requests from the game, for the platform to honour.
     struct ResolutionRequest {
@@ -95,23 +95,23 @@ private:
         int count = 0;
     };
 
-    void Apply(const InputEvent &event, std::vector<InputEvent> &carry);
-    void ApplyTouch(const InputEvent &event, std::vector<InputEvent> &carry);
-    void ApplyKey(const InputEvent &event, KeyCode key, bool press, std::vector<InputEvent> &carry);
-    void BeginPointer(std::int64_t pointerId, Vector2 position, bool fromMouse, std::vector<InputEvent> &carry);
-    void MovePointer(std::int64_t pointerId, Vector2 position, std::vector<InputEvent> &carry);
-    void EndPointer(std::int64_t pointerId, Vector2 position, bool cancelled, std::vector<InputEvent> &carry);
+    void Apply(const InputEvent& event, std::vector<InputEvent>& carry);
+    void ApplyTouch(const InputEvent& event, std::vector<InputEvent>& carry);
+    void ApplyKey(const InputEvent& event, KeyCode key, bool press, std::vector<InputEvent>& carry);
+    void BeginPointer(std::int64_t pointerId, Vector2 position, bool fromMouse, std::vector<InputEvent>& carry);
+    void MovePointer(std::int64_t pointerId, Vector2 position, std::vector<InputEvent>& carry);
+    void EndPointer(std::int64_t pointerId, Vector2 position, bool cancelled, std::vector<InputEvent>& carry);
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void LetGoOfEverything();
     void AgePreviousFrame();
     void UpdateAxes();
-    Pointer *FindPointer(std::int64_t pointerId);
+    Pointer* FindPointer(std::int64_t pointerId);
     int FreeFingerId() const;
-    const InputAxis *FirstAxis(const std::string &name);
-    bool ButtonState(const std::string &name, const std::array<bool, KEY_CODE_COUNT> &keys);
-    float RawValue(const InputAxis &axis) const;
-    bool HasAxis(const std::string &name);
+    const InputAxis* FirstAxis(const std::string& name);
+    bool ButtonState(const std::string& name, const std::array<bool, KEY_CODE_COUNT>& keys);
+    float RawValue(const InputAxis& axis) const;
+    bool HasAxis(const std::string& name);
 
     std::vector<std::unique_ptr<InputSource>> sources;
     std::vector<InputEvent> queued;

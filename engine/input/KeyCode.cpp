@@ -7,50 +7,50 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char *, KEY_CODE_COUNT> NAMES = {"None",        "Backspace",
-                                                            "Tab",         "Return",
-                                                            "Escape",      "Space",
-                                                            "Delete",      "Insert",
-                                                            "Home",        "End",
-                                                            "PageUp",      "PageDown",
-                                                            "UpArrow",     "DownArrow",
-                                                            "LeftArrow",   "RightArrow",
-                                                            "Alpha0",      "Alpha1",
-                                                            "Alpha2",      "Alpha3",
-                                                            "Alpha4",      "Alpha5",
-                                                            "Alpha6",      "Alpha7",
-                                                            "Alpha8",      "Alpha9",
-                                                            "A",           "B",
-                                                            "C",           "D",
-                                                            "E",           "F",
-                                                            "G",           "H",
-                                                            "I",           "J",
-                                                            "K",           "L",
-                                                            "M",           "N",
-                                                            "O",           "P",
-                                                            "Q",           "R",
-                                                            "S",           "T",
-                                                            "U",           "V",
-                                                            "W",           "X",
-                                                            "Y",           "Z",
-                                                            "Minus",       "Equals",
-                                                            "Comma",       "Period",
-                                                            "Slash",       "KeypadEnter",
-                                                            "LeftShift",   "RightShift",
-                                                            "LeftControl", "RightControl",
-                                                            "LeftAlt",     "RightAlt",
-                                                            "F1",          "F2",
-                                                            "F3",          "F4",
-                                                            "F5",          "F6",
-                                                            "F7",          "F8",
-                                                            "F9",          "F10",
-                                                            "F11",         "F12",
-                                                            "Mouse0",      "Mouse1",
-                                                            "Mouse2",      "Mouse3",
-                                                            "Mouse4",      "Mouse5",
-                                                            "Mouse6"};
+constexpr std::array<const char*, KEY_CODE_COUNT> NAMES = {"None",        "Backspace",
+                                                           "Tab",         "Return",
+                                                           "Escape",      "Space",
+                                                           "Delete",      "Insert",
+                                                           "Home",        "End",
+                                                           "PageUp",      "PageDown",
+                                                           "UpArrow",     "DownArrow",
+                                                           "LeftArrow",   "RightArrow",
+                                                           "Alpha0",      "Alpha1",
+                                                           "Alpha2",      "Alpha3",
+                                                           "Alpha4",      "Alpha5",
+                                                           "Alpha6",      "Alpha7",
+                                                           "Alpha8",      "Alpha9",
+                                                           "A",           "B",
+                                                           "C",           "D",
+                                                           "E",           "F",
+                                                           "G",           "H",
+                                                           "I",           "J",
+                                                           "K",           "L",
+                                                           "M",           "N",
+                                                           "O",           "P",
+                                                           "Q",           "R",
+                                                           "S",           "T",
+                                                           "U",           "V",
+                                                           "W",           "X",
+                                                           "Y",           "Z",
+                                                           "Minus",       "Equals",
+                                                           "Comma",       "Period",
+                                                           "Slash",       "KeypadEnter",
+                                                           "LeftShift",   "RightShift",
+                                                           "LeftControl", "RightControl",
+                                                           "LeftAlt",     "RightAlt",
+                                                           "F1",          "F2",
+                                                           "F3",          "F4",
+                                                           "F5",          "F6",
+                                                           "F7",          "F8",
+                                                           "F9",          "F10",
+                                                           "F11",         "F12",
+                                                           "Mouse0",      "Mouse1",
+                                                           "Mouse2",      "Mouse3",
+                                                           "Mouse4",      "Mouse5",
+                                                           "Mouse6"};
 
-std::string Lower(const std::string &text) {
+std::string Lower(const std::string& text) {
     std::string out = text;
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
@@ -63,7 +63,7 @@ std::string KeyCodeName(KeyCode key) {
     return index >= 0 && index < KEY_CODE_COUNT ? NAMES[index] : "None";
 }
 
-bool KeyCodeFromName(const std::string &name, KeyCode &key) {
+bool KeyCodeFromName(const std::string& name, KeyCode& key) {
     const std::string wanted = Lower(name);
     for (int i = 0; i < KEY_CODE_COUNT; ++i)
         if (Lower(NAMES[i]) == wanted) {
@@ -72,7 +72,7 @@ bool KeyCodeFromName(const std::string &name, KeyCode &key) {
         }
     // Common spellings of the same keys.
     struct Alias {
-        const char *name;
+        const char* name;
         KeyCode key;
     };
     static const Alias ALIASES[] = {{"enter", KeyCode::Return},     {"back", KeyCode::Escape},
@@ -80,7 +80,7 @@ bool KeyCodeFromName(const std::string &name, KeyCode &key) {
                                     {"down", KeyCode::DownArrow},   {"left", KeyCode::LeftArrow},
                                     {"right", KeyCode::RightArrow}, {"shift", KeyCode::LeftShift},
                                     {"ctrl", KeyCode::LeftControl}, {"alt", KeyCode::LeftAlt}};
-    for (const Alias &alias : ALIASES)
+    for (const Alias& alias : ALIASES)
         if (wanted == alias.name) {
             key = alias.key;
             return true;

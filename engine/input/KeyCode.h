@@ -98,7 +98,7 @@ constexpr int MOUSE_BUTTON_COUNT = 7;
 
 std::string KeyCodeName(KeyCode key);
 // False (and `key` untouched) when the name is unknown.
-bool KeyCodeFromName(const std::string &name, KeyCode &key);
+bool KeyCodeFromName(const std::string& name, KeyCode& key);
 // Mouse0..Mouse6 for 0..6, None otherwise.
 KeyCode MouseButtonKey(int button);
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-const InputState &Snapshot() {
+const InputState& Snapshot() {
     return InputSystem::Get().State();
 }
 } // namespace
@@ -23,7 +23,7 @@ Rect Screen::safeArea() {
 }
 
 ScreenOrientation Screen::orientation() {
-    const InputState &s = Snapshot();
+    const InputState& s = Snapshot();
     return s.screenHeight >= s.screenWidth ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 

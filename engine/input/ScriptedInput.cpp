@@ -7,16 +7,16 @@
 
 namespace engine {
 
-ScriptedInput &ScriptedInput::Attach(Engine &engine) {
-    auto &source = engine.System<InputSystem>().AddSource(std::make_unique<ScriptedInput>());
-    return static_cast<ScriptedInput &>(source);
+ScriptedInput& ScriptedInput::Attach(Engine& engine) {
+    auto& source = engine.System<InputSystem>().AddSource(std::make_unique<ScriptedInput>());
+    return static_cast<ScriptedInput&>(source);
 }
 
-ScriptedInput &ScriptedInput::Attach() {
+ScriptedInput& ScriptedInput::Attach() {
     return Attach(Engine::Current());
 }
 
-void ScriptedInput::Poll(std::vector<InputEvent> &out) {
+void ScriptedInput::Poll(std::vector<InputEvent>& out) {
     out.insert(out.end(), pending.begin(), pending.end());
     pending.clear();
 }
@@ -91,7 +91,7 @@ void ScriptedInput::Scroll(Vector2 delta) {
     Push(e);
 }
 
-void ScriptedInput::Text(const std::string &text) {
+void ScriptedInput::Text(const std::string& text) {
     InputEvent e;
     e.kind = InputEventKind::Text;
     e.text = text;
@@ -112,7 +112,7 @@ void ScriptedInput::SetDpi(float dpi) {
     Push(e);
 }
 
-void ScriptedInput::SetSafeArea(const Rect &area) {
+void ScriptedInput::SetSafeArea(const Rect& area) {
     InputEvent e;
     e.kind = InputEventKind::SafeArea;
     e.rect = area;

@@ -15,10 +15,10 @@ class Engine;
 class ScriptedInput : public InputSource {
 public:
     // Makes one and adds it to the engine's input system.
-    static ScriptedInput &Attach(Engine &engine);
-    static ScriptedInput &Attach();
+    static ScriptedInput& Attach(Engine& engine);
+    static ScriptedInput& Attach();
 
-    void Poll(std::vector<InputEvent> &out) override;
+    void Poll(std::vector<InputEvent>& out) override;
 
     // A finger (as on a phone); `finger` is the platform id, not the finger
     // id the game sees.
@@ -39,11 +39,11 @@ public:
     // Down and up before the next frame.
     void KeyPress(KeyCode key);
     void Scroll(Vector2 delta);
-    void Text(const std::string &text);
+    void Text(const std::string& text);
 
     void SetScreenSize(int width, int height);
     void SetDpi(float dpi);
-    void SetSafeArea(const Rect &area);
+    void SetSafeArea(const Rect& area);
     void LoseFocus();
 
 private:

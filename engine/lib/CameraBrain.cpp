@@ -9,10 +9,10 @@
 namespace engine {
 
 void CameraBrain::LateUpdate() {
-    Camera *camera = GetComponent<Camera>();
+    Camera* camera = GetComponent<Camera>();
     if (!camera)
         return;
-    VirtualCamera *live = VirtualCamera::Live();
+    VirtualCamera* live = VirtualCamera::Live();
     if (!live) {
         active.reset();
         return;

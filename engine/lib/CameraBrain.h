@@ -12,11 +12,11 @@ class VirtualCamera;
 class CameraBrain : public Behaviour {
 public:
     CameraBrain() = default;
-    CameraBrain(const CameraBrain &other) = default;
+    CameraBrain(const CameraBrain& other) = default;
 
     void LateUpdate() override;
 
-    VirtualCamera *ActiveVirtualCamera() const { return active.get(); }
+    VirtualCamera* ActiveVirtualCamera() const { return active.get(); }
 
 private:
     Ref<VirtualCamera> active;

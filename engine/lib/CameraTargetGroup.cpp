@@ -7,24 +7,24 @@
 
 namespace engine {
 
-void CameraTargetGroup::AddMember(Transform *target, float weight, float radius) {
+void CameraTargetGroup::AddMember(Transform* target, float weight, float radius) {
     if (!target)
         return;
     members.push_back({target, std::max(0.0f, weight), std::max(0.0f, radius)});
 }
 
-void CameraTargetGroup::RemoveMember(const Transform *target) {
-    std::erase_if(members, [target](const Member &m) { return m.target.get() == target; });
+void CameraTargetGroup::RemoveMember(const Transform* target) {
+    std::erase_if(members, [target](const Member& m) { return m.target.get() == target; });
 }
 
 bool CameraTargetGroup::IsEmpty() const {
-    return std::none_of(members.begin(), members.end(), [](const Member &m) { return m.target && m.weight > 0.0f; });
+    return std::none_of(members.begin(), members.end(), [](const Member& m) { return m.target && m.weight > 0.0f; });
 }
 
 Vector3 CameraTargetGroup::Center() const {
     Vector3 sum = Vector3::zero();
     float weights = 0.0f;
-    for (const Member &m : members) {
+    for (const Member& m : members) {
         if (!m.target || m.weight <= 0.0f)
             continue;
         sum += m.target->position() * m.weight;
@@ -33,10 +33,10 @@ Vector3 CameraTargetGroup::Center() const {
     return weights > 0.0f ? sum / weights : transform()->position();
 }
 
-Vector3 CameraTargetGroup::Extents(const Quaternion &view, const Vector3 &center) const {
+Vector3 CameraTargetGroup::Extents(const Quaternion& view, const Vector3& center) const {
     const Quaternion inverse = Quaternion::Inverse(view);
     Vector3 extents = Vector3::zero();
-    for (const Member &m : members) {
+    for (const Member& m : members) {
         if (!m.target || m.weight <= 0.0f)
             continue;
         const Vector3 local = inverse * (m.target->position() - center);

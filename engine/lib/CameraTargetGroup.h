@@ -21,12 +21,12 @@ public:
     };
 
     CameraTargetGroup() { SetReceivesFrameCallbacks(false); }
-    CameraTargetGroup(const CameraTargetGroup &other) = default;
+    CameraTargetGroup(const CameraTargetGroup& other) = default;
 
     std::vector<Member> members;
 
-    void AddMember(Transform *target, float weight = 1.0f, float radius = 0.0f);
-    void RemoveMember(const Transform *target);
+    void AddMember(Transform* target, float weight = 1.0f, float radius = 0.0f);
+    void RemoveMember(const Transform* target);
     // No live member with a weight above 0.
     bool IsEmpty() const;
     // The weighted centre of the live members; the object's own position when
@@ -35,7 +35,7 @@ public:
     // Half the size of the members' spheres seen along `view` (x right, y up,
     // z forward), measured from `center`: x and y are the half width and
     // height, z how far the group reaches towards the viewer.
-    Vector3 Extents(const Quaternion &view, const Vector3 &center) const;
+    Vector3 Extents(const Quaternion& view, const Vector3& center) const;
 };
 
 } // namespace engine

@@ -14,7 +14,7 @@ void CompositeDisposable::Clear() {
     // Moved out first: disposing may add to or clear this composite.
     std::vector<Disposable> ending = std::move(items);
     items.clear();
-    for (Disposable &item : ending)
+    for (Disposable& item : ending)
         item.Dispose();
 }
 

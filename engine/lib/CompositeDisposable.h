@@ -10,8 +10,8 @@ namespace engine {
 class CompositeDisposable {
 public:
     CompositeDisposable() = default;
-    CompositeDisposable(const CompositeDisposable &) = delete;
-    CompositeDisposable &operator=(const CompositeDisposable &) = delete;
+    CompositeDisposable(const CompositeDisposable&) = delete;
+    CompositeDisposable& operator=(const CompositeDisposable&) = delete;
     ~CompositeDisposable() { Dispose(); }
 
     void Add(Disposable disposable);

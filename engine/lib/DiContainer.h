@@ -31,25 +31,25 @@ public:
     template <class T> class Binder {
     public:
         // A scene object (GameObject or component).
-        void FromInstance(T *sceneObject) requires std::is_base_of_v<Object, T> {
-            if (auto *b = Claim())
+        void FromInstance(T* sceneObject) requires std::is_base_of_v<Object, T> {
+            if (auto* b = Claim())
                 b->object = sceneObject;
         }
         // An instance shared with the caller.
         void FromInstance(std::shared_ptr<T> instance) {
-            if (auto *b = Claim())
+            if (auto* b = Claim())
                 b->shared = std::move(instance);
         }
         // One instance, made on first Resolve and shared after.
         void AsSingle() requires(!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
-            if (auto *b = Claim())
+            if (auto* b = Claim())
                 b->factory = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         }
 
     private:
         friend class DiContainer;
-        explicit Binder(DiContainer &owner) : owner(owner) {}
-        Binding *Claim() {
+        explicit Binder(DiContainer& owner) : owner(owner) {}
+        Binding* Claim() {
             auto [it, fresh] = owner.bindings.try_emplace(std::type_index(typeid(T)));
             if (!fresh) {
                 LogError(Str("DiContainer: ", typeid(T).name(), " is already bound; the new binding is ignored"));
@@ -57,7 +57,7 @@ public:
             }
             return &it->second;
         }
-        DiContainer &owner;
+        DiContainer& owner;
     };
 
     template <class T> Binder<T> Bind() { return Binder<T>(*this); }
@@ -65,25 +65,25 @@ public:
     template <class T> bool HasBinding() const { return bindings.count(std::type_index(typeid(T))) != 0; }
 
     // The bound instance for use now, or null (logged when nothing is bound).
-    template <class T> T *Resolve() {
-        Binding *b = Find<T>();
+    template <class T> T* Resolve() {
+        Binding* b = Find<T>();
         if (!b)
             return nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
             if (b->object)
-                return dynamic_cast<T *>(b->object.get());
+                return dynamic_cast<T*>(b->object.get());
         }
-        return static_cast<T *>(Shared(*b).get());
+        return static_cast<T*>(Shared(*b).get());
     }
 
     // A shared instance to keep (not for scene objects: keep a Ref to those).
     template <class T> std::shared_ptr<T> ResolveShared() requires(!std::is_base_of_v<Object, T>) {
-        Binding *b = Find<T>();
+        Binding* b = Find<T>();
         return b ? std::static_pointer_cast<T>(Shared(*b)) : nullptr;
     }
 
 private:
-    template <class T> Binding *Find() {
+    template <class T> Binding* Find() {
         auto it = bindings.find(std::type_index(typeid(T)));
         if (it == bindings.end()) {
             LogError(Str("DiContainer: nothing is bound to ", typeid(T).name()));
@@ -91,7 +91,7 @@ private:
         }
         return &it->second;
     }
-    static const std::shared_ptr<void> &Shared(Binding &b) {
+    static const std::shared_ptr<void>& Shared(Binding& b) {
         if (!b.shared && b.factory) {
             b.shared = b.factory();
             b.factory = nullptr;

@@ -10,7 +10,7 @@ Disposable::Disposable(Subscription subscription) {
     action = [held] { held->Reset(); };
 }
 
-Disposable &Disposable::operator=(Disposable &&other) noexcept {
+Disposable& Disposable::operator=(Disposable&& other) noexcept {
     if (this != &other) {
         Dispose();
         action = std::move(other.action);

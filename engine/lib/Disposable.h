@@ -14,10 +14,10 @@ public:
     explicit Disposable(std::function<void()> onDispose) : action(std::move(onDispose)) {}
     // Takes over an engine event subscription.
     explicit Disposable(Subscription subscription);
-    Disposable(Disposable &&other) noexcept : action(std::move(other.action)) { other.action = nullptr; }
-    Disposable &operator=(Disposable &&other) noexcept;
-    Disposable(const Disposable &) = delete;
-    Disposable &operator=(const Disposable &) = delete;
+    Disposable(Disposable&& other) noexcept : action(std::move(other.action)) { other.action = nullptr; }
+    Disposable& operator=(Disposable&& other) noexcept;
+    Disposable(const Disposable&) = delete;
+    Disposable& operator=(const Disposable&) = delete;
     ~Disposable() { Dispose(); }
 
     // Runs once; later calls do nothing.

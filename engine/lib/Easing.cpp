@@ -103,7 +103,7 @@ float Easing::Evaluate(Ease ease, float t) {
     return Curve(ease, t);
 }
 
-const char *Easing::Name(Ease ease) {
+const char* Easing::Name(Ease ease) {
     switch (ease) {
     case Ease::Linear:
         return "Linear";

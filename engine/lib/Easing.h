@@ -36,7 +36,7 @@ public:
 
     // `t` is clamped to [0, 1].
     static float Evaluate(Ease ease, float t);
-    static const char *Name(Ease ease);
+    static const char* Name(Ease ease);
 };
 
 } // namespace engine

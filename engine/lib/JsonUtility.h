@@ -21,7 +21,7 @@ namespace engine {
 
 class JsonUtility {
 public:
-    template <class T> static std::string ToJson(const T &record) {
+    template <class T> static std::string ToJson(const T& record) {
         nlohmann::ordered_json j = record;
         return j.dump();
     }
@@ -37,7 +37,7 @@ public:
 
     // Reads the members present in `text` into `record`, leaving the others.
     // False (record untouched) when there is nothing to read or it is broken.
-    template <class T> static bool FromJsonOverwrite(std::string_view text, T &record) {
+    template <class T> static bool FromJsonOverwrite(std::string_view text, T& record) {
         std::optional<nlohmann::ordered_json> document = Parse(text);
         if (!document)
             return false;
@@ -46,7 +46,7 @@ public:
             document->get_to(read);
             record = std::move(read);
             return true;
-        } catch (const nlohmann::json::exception &e) {
+        } catch (const nlohmann::json::exception& e) {
             LogWarning(Str("JsonUtility: the document does not fit the record: ", e.what()));
             return false;
         }
@@ -54,7 +54,7 @@ public:
 
     // Copies member `key` into `field` when it is there and converts;
     // otherwise leaves `field` as it was.
-    template <class F> static void Read(const nlohmann::ordered_json &j, const char *key, F &field) {
+    template <class F> static void Read(const nlohmann::ordered_json& j, const char* key, F& field) {
         if (!j.is_object())
             return;
         auto it = j.find(key);
@@ -63,7 +63,7 @@ public:
         try {
             F value = it->template get<F>();
             field = std::move(value);
-        } catch (const nlohmann::json::exception &) {
+        } catch (const nlohmann::json::exception&) {
             LogWarning(Str("JsonUtility: member '", key, "' has the wrong type; default kept"));
         }
     }

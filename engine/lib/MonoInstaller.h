@@ -9,17 +9,17 @@ namespace engine {
 class MonoInstaller : public Behaviour {
 public:
     MonoInstaller() { SetReceivesFrameCallbacks(false); }
-    MonoInstaller(const MonoInstaller &other) = default;
+    MonoInstaller(const MonoInstaller& other) = default;
 
     virtual void InstallBindings() = 0;
 
 protected:
     // The container being installed; valid inside InstallBindings.
-    DiContainer &Container() { return *container; }
+    DiContainer& Container() { return *container; }
 
 private:
     friend class SceneContext;
-    DiContainer *container = nullptr;
+    DiContainer* container = nullptr;
 };
 
 } // namespace engine

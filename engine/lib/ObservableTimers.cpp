@@ -9,7 +9,7 @@
 
 namespace engine {
 
-ObservableTimers &ObservableTimers::Get() {
+ObservableTimers& ObservableTimers::Get() {
     return Engine::Current().System<ObservableTimers>();
 }
 
@@ -33,13 +33,13 @@ void ObservableTimers::AnimationUpdate() {
             ++it;
         }
     }
-    for (Timer &timer : due) {
+    for (Timer& timer : due) {
         if (*timer.cancelled)
             continue;
         *timer.cancelled = true; // one shot
         try {
             timer.call();
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in a timer: ", e.what()));
         } catch (...) {
             LogError("Exception in a timer");

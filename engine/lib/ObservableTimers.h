@@ -12,7 +12,7 @@ namespace engine {
 
 class ObservableTimers final : public EngineSystem {
 public:
-    static ObservableTimers &Get();
+    static ObservableTimers& Get();
 
     // Lower than the tweens, so a timer and a tween due in the same frame
     // run timer first.

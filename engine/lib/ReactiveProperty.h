@@ -13,15 +13,15 @@ namespace engine {
 
 template <class T> class ReactiveProperty {
 public:
-    using Observer = std::function<void(const T &)>;
+    using Observer = std::function<void(const T&)>;
 
     ReactiveProperty() = default;
     explicit ReactiveProperty(T initial) : value(std::move(initial)) {}
-    ReactiveProperty(const ReactiveProperty &) = delete;
-    ReactiveProperty &operator=(const ReactiveProperty &) = delete;
+    ReactiveProperty(const ReactiveProperty&) = delete;
+    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
-    const T &Value() const { return value; }
-    void SetValue(const T &next) {
+    const T& Value() const { return value; }
+    void SetValue(const T& next) {
         if (value == next)
             return;
         value = next;
@@ -40,7 +40,7 @@ public:
 
 private:
     T value{};
-    Event<const T &> changed;
+    Event<const T&> changed;
 };
 
 } // namespace engine

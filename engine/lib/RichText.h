@@ -18,7 +18,7 @@ namespace engine {
 class RichText : public Graphic {
 public:
     RichText() = default;
-    RichText(const RichText &other) = default;
+    RichText(const RichText& other) = default;
 
     std::string text;
     float fontSize = 36.0f;
@@ -37,7 +37,7 @@ public:
     // The text without tags; sprites leave nothing.
     std::string ShownText() const;
 
-    void Draw(UiDrawContext &context) const override;
+    void Draw(UiDrawContext& context) const override;
 
 private:
     std::vector<RichLine> Lines() const;

@@ -42,21 +42,21 @@ public:
         // 0: break at '\n' only.
         float maxWidth = 0.0f;
         float lineSpacing = 1.0f;
-        const SpriteAsset *sprites = nullptr;
+        const SpriteAsset* sprites = nullptr;
     };
 
-    static std::vector<RichLine> Lay(const std::string &text, const Settings &settings);
+    static std::vector<RichLine> Lay(const std::string& text, const Settings& settings);
 
     // Places the lines in a box of `boxSize`: each line shifted by `lineAlign`
     // of its spare width (0 left, 0.5 centre, 1 right), the block by
     // `blockAlign` of the spare height (0 top, 1 bottom).
-    static std::vector<RichItem> Arrange(const std::vector<RichLine> &lines, Vector2 boxSize, float lineAlign,
+    static std::vector<RichItem> Arrange(const std::vector<RichLine>& lines, Vector2 boxSize, float lineAlign,
                                          float blockAlign);
 
     // The widest line and the summed line heights.
-    static Vector2 Size(const std::vector<RichLine> &lines);
+    static Vector2 Size(const std::vector<RichLine>& lines);
     // The text shown, without tags; sprites leave nothing; lines joined by '\n'.
-    static std::string Plain(const std::vector<RichLine> &lines);
+    static std::string Plain(const std::vector<RichLine>& lines);
 };
 
 } // namespace engine

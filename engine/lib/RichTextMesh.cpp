@@ -52,7 +52,7 @@ Bounds RichTextMesh::bounds() const {
     return Bounds(center, Vector3(size.x, size.y, 0.0f));
 }
 
-void RichTextMesh::Draw(RenderContext &context) {
+void RichTextMesh::Draw(RenderContext& context) {
     if (text.empty())
         return;
     const Vector3 local = context.ToCamera(transform()->position());
@@ -68,17 +68,17 @@ void RichTextMesh::Draw(RenderContext &context) {
     const Vector2 origin(at.x - block.x * pixelsPerFontUnit * TextAnchorX(anchor),
                          at.y - block.y * pixelsPerFontUnit * TextAnchorYFromTop(anchor));
     const Color tint = DrawColor();
-    for (const RichItem &item : RichTextLayout::Arrange(lines, block, LineAlign(alignment), 0.0f)) {
+    for (const RichItem& item : RichTextLayout::Arrange(lines, block, LineAlign(alignment), 0.0f)) {
         const Rect box(origin.x + item.rect.x * pixelsPerFontUnit, origin.y + item.rect.y * pixelsPerFontUnit,
                        item.rect.width * pixelsPerFontUnit, item.rect.height * pixelsPerFontUnit);
         if (item.sprite < 0) {
-            DrawCommand &command =
+            DrawCommand& command =
                 context.list.AddText(context.view, gameObject()->name, item.text, item.size * pixelsPerFontUnit,
                                      item.color * tint, box, TextAnchor::LowerLeft, item.style);
             command.font = font;
             continue;
         }
-        const Sprite *sprite = spriteAsset ? spriteAsset->Get(item.sprite) : nullptr;
+        const Sprite* sprite = spriteAsset ? spriteAsset->Get(item.sprite) : nullptr;
         if (!sprite)
             continue;
         const Rect uv = sprite->UvRect();

@@ -20,7 +20,7 @@ namespace engine {
 class RichTextMesh : public Renderer {
 public:
     RichTextMesh() = default;
-    RichTextMesh(const RichTextMesh &other) = default;
+    RichTextMesh(const RichTextMesh& other) = default;
 
     std::string text;
     Color color = Color::white();
@@ -38,7 +38,7 @@ public:
     std::string ShownText() const;
 
     Bounds bounds() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
 
 private:
     std::vector<RichLine> Lines() const;

@@ -5,11 +5,11 @@
 
 namespace engine {
 
-DiContainer &SceneContext::Container() {
+DiContainer& SceneContext::Container() {
     if (installed)
         return container;
     installed = true; // set first: an installer that resolves must not install again
-    for (const Ref<MonoInstaller> &installer : installers) {
+    for (const Ref<MonoInstaller>& installer : installers) {
         if (!installer) {
             LogError(Str("SceneContext on '", name(), "': an installer is missing"));
             continue;
@@ -21,7 +21,7 @@ DiContainer &SceneContext::Container() {
     return container;
 }
 
-SceneContext *SceneContext::Current() {
+SceneContext* SceneContext::Current() {
     return FindObjectOfType<SceneContext>(true);
 }
 

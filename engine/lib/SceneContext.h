@@ -18,16 +18,16 @@ class SceneContext : public Behaviour {
 public:
     SceneContext() { SetReceivesFrameCallbacks(false); }
     // A copy gets the same installers and a fresh, not yet installed container.
-    SceneContext(const SceneContext &other) : Behaviour(other), installers(other.installers) {}
+    SceneContext(const SceneContext& other) : Behaviour(other), installers(other.installers) {}
 
     // Set in the scene.
     std::vector<Ref<MonoInstaller>> installers;
 
-    DiContainer &Container();
+    DiContainer& Container();
     bool IsInstalled() const { return installed; }
 
     // The first SceneContext of the loaded scenes (active or not), or null.
-    static SceneContext *Current();
+    static SceneContext* Current();
 
     void Awake() override { Container(); }
 

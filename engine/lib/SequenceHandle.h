@@ -22,22 +22,22 @@ public:
     explicit SequenceHandle(std::weak_ptr<TweenCore> core) : TweenHandle(std::move(core)) {}
 
     // After everything already there.
-    SequenceHandle &Append(const TweenHandle &tween);
+    SequenceHandle& Append(const TweenHandle& tween);
     // At the same time as the last added tween.
-    SequenceHandle &Join(const TweenHandle &tween);
+    SequenceHandle& Join(const TweenHandle& tween);
     // At `seconds` from the sequence's start.
-    SequenceHandle &Insert(float seconds, const TweenHandle &tween);
-    SequenceHandle &AppendInterval(float seconds);
+    SequenceHandle& Insert(float seconds, const TweenHandle& tween);
+    SequenceHandle& AppendInterval(float seconds);
     // Shifts everything already there later.
-    SequenceHandle &PrependInterval(float seconds);
-    SequenceHandle &AppendCallback(std::function<void()> callback);
-    SequenceHandle &InsertCallback(float seconds, std::function<void()> callback);
+    SequenceHandle& PrependInterval(float seconds);
+    SequenceHandle& AppendCallback(std::function<void()> callback);
+    SequenceHandle& InsertCallback(float seconds, std::function<void()> callback);
 
 private:
     // The sequence when it can still take additions, else null (logged).
-    SequenceTween *Open(const char *what) const;
+    SequenceTween* Open(const char* what) const;
     // The tween to add when it may join this sequence, else null (logged).
-    std::shared_ptr<TweenCore> Adopt(const TweenHandle &tween, const char *what) const;
+    std::shared_ptr<TweenCore> Adopt(const TweenHandle& tween, const char* what) const;
 };
 
 } // namespace engine

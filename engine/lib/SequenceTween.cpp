@@ -14,7 +14,7 @@ float SequenceTween::LoopDuration() const {
     // Children may change their delay or loops after being added, so the
     // length is measured, not stored.
     float end = padding;
-    for (const Entry &entry : entries)
+    for (const Entry& entry : entries)
         if (entry.tween)
             end = std::max(end, entry.start + entry.tween->delay + static_cast<float>(entry.tween->FullDuration()));
     return end;
@@ -48,7 +48,7 @@ void SequenceTween::AppendInterval(float seconds) {
 
 void SequenceTween::PrependInterval(float seconds) {
     seconds = std::max(0.0f, seconds);
-    for (Entry &entry : entries)
+    for (Entry& entry : entries)
         entry.start += seconds;
     lastStart += seconds;
     padding += seconds;
@@ -65,13 +65,13 @@ void SequenceTween::InsertCallback(float at, std::function<void()> callback) {
     padding = std::max(padding, at);
 }
 
-void SequenceTween::ForEachChild(const std::function<void(const std::shared_ptr<TweenCore> &)> &visit) const {
-    for (const Entry &entry : entries) {
+void SequenceTween::ForEachChild(const std::function<void(const std::shared_ptr<TweenCore>&)>& visit) const {
+    for (const Entry& entry : entries) {
         if (!entry.tween)
             continue;
         visit(entry.tween);
         if (entry.tween->IsSequence())
-            static_cast<const SequenceTween &>(*entry.tween).ForEachChild(visit);
+            static_cast<const SequenceTween&>(*entry.tween).ForEachChild(visit);
     }
 }
 
@@ -106,7 +106,7 @@ void SequenceTween::Sweep(float to) {
     position = to;
 }
 
-void SequenceTween::Visit(Entry &entry, float to, bool forward) {
+void SequenceTween::Visit(Entry& entry, float to, bool forward) {
     if (!entry.tween) {
         if (to < entry.start) {
             entry.fired = false;
@@ -144,7 +144,7 @@ void SequenceTween::RewindValues() {
 
 void SequenceTween::RewindChildren() {
     for (std::size_t i = entries.size(); i-- > 0;) {
-        Entry &entry = entries[i];
+        Entry& entry = entries[i];
         entry.fired = false;
         if (entry.tween && entry.tween->started && !entry.tween->killed)
             entry.tween->Rewind();

@@ -29,7 +29,7 @@ public:
     void InsertCallback(float at, std::function<void()> callback);
 
     // Visits the children, depth first.
-    void ForEachChild(const std::function<void(const std::shared_ptr<TweenCore> &)> &visit) const;
+    void ForEachChild(const std::function<void(const std::shared_ptr<TweenCore>&)>& visit) const;
 
 private:
     struct Entry {
@@ -45,7 +45,7 @@ private:
     void RewindChildren();
     // Drives every child to timeline position `to`.
     void Sweep(float to);
-    void Visit(Entry &entry, float to, bool forward);
+    void Visit(Entry& entry, float to, bool forward);
 
     std::vector<Entry> entries;
     float padding = 0.0f;   // length set by intervals and callbacks

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Transform *transform, float duration, const Vector3 &strength, int vibrato, float randomness,
+ShakeTween::ShakeTween(Transform* transform, float duration, const Vector3& strength, int vibrato, float randomness,
                        bool fadeOut)
     : transform(transform), duration(std::max(0.0f, duration)), strength(strength), vibrato(std::max(1, vibrato)),
       randomness(Mathf::Clamp(randomness, 0.0f, 180.0f)), fadeOut(fadeOut) {

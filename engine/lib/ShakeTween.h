@@ -13,7 +13,7 @@ namespace engine {
 
 class ShakeTween final : public TweenCore {
 public:
-    ShakeTween(Transform *transform, float duration, const Vector3 &strength, int vibrato, float randomness,
+    ShakeTween(Transform* transform, float duration, const Vector3& strength, int vibrato, float randomness,
                bool fadeOut);
 
     float LoopDuration() const override { return duration; }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-SoundGroupSystem &SoundGroupSystem::Get() {
+SoundGroupSystem& SoundGroupSystem::Get() {
     return Engine::Current().System<SoundGroupSystem>();
 }
 
@@ -25,15 +25,15 @@ bool SoundGroupSystem::Define(SoundGroup group) {
     return true;
 }
 
-bool SoundGroupSystem::Play(const std::string &group, float volume) {
+bool SoundGroupSystem::Play(const std::string& group, float volume) {
     return Start(group, volume, nullptr, nullptr);
 }
 
-bool SoundGroupSystem::PlayAt(const std::string &group, const Vector3 &position, float volume) {
+bool SoundGroupSystem::PlayAt(const std::string& group, const Vector3& position, float volume) {
     return Start(group, volume, &position, nullptr);
 }
 
-bool SoundGroupSystem::PlayAt(const std::string &group, Transform *follow, float volume) {
+bool SoundGroupSystem::PlayAt(const std::string& group, Transform* follow, float volume) {
     if (!follow) {
         LogError(Str("Sound group '", group, "': no transform to play at"));
         return false;
@@ -41,18 +41,18 @@ bool SoundGroupSystem::PlayAt(const std::string &group, Transform *follow, float
     return Start(group, volume, nullptr, follow);
 }
 
-bool SoundGroupSystem::Start(const std::string &name, float volume, const Vector3 *position, Transform *follow) {
+bool SoundGroupSystem::Start(const std::string& name, float volume, const Vector3* position, Transform* follow) {
     auto it = groups.find(name);
     if (it == groups.end()) {
         if (warnedUnknown.insert(name).second)
             LogWarning(Str("Sound group '", name, "' is not defined"));
         return false;
     }
-    const SoundGroup &group = it->second;
-    Voice *voice = TakeVoice(group);
+    const SoundGroup& group = it->second;
+    Voice* voice = TakeVoice(group);
     if (!voice)
         return false;
-    AudioSource *source = voice->source.get();
+    AudioSource* source = voice->source.get();
     voice->group = group.name;
     voice->serial = nextSerial++;
     voice->following = follow != nullptr;
@@ -71,13 +71,13 @@ bool SoundGroupSystem::Start(const std::string &name, float volume, const Vector
     return true;
 }
 
-SoundGroupSystem::Voice *SoundGroupSystem::TakeVoice(const SoundGroup &group) {
-    std::erase_if(voices, [](const Voice &v) { return !v.source; });
+SoundGroupSystem::Voice* SoundGroupSystem::TakeVoice(const SoundGroup& group) {
+    std::erase_if(voices, [](const Voice& v) { return !v.source; });
 
-    Voice *oldest = nullptr;
+    Voice* oldest = nullptr;
     int playing = 0;
-    Voice *free = nullptr;
-    for (Voice &v : voices) {
+    Voice* free = nullptr;
+    for (Voice& v : voices) {
         if (!IsPlaying(v)) {
             if (!free)
                 free = &v;
@@ -99,12 +99,12 @@ SoundGroupSystem::Voice *SoundGroupSystem::TakeVoice(const SoundGroup &group) {
     }
 
     if (!root) {
-        GameObject *made = GameObject::Create("SoundGroups");
+        GameObject* made = GameObject::Create("SoundGroups");
         DontDestroyOnLoad(made);
         root = made;
     }
-    GameObject *object = GameObject::Create("Voice", root->transform());
-    auto *source = object->AddComponent<AudioSource>();
+    GameObject* object = GameObject::Create("Voice", root->transform());
+    auto* source = object->AddComponent<AudioSource>();
     source->playOnAwake = false;
     Voice voice;
     voice.source = source;
@@ -112,20 +112,20 @@ SoundGroupSystem::Voice *SoundGroupSystem::TakeVoice(const SoundGroup &group) {
     return &voices.back();
 }
 
-bool SoundGroupSystem::IsPlaying(const Voice &voice) const {
+bool SoundGroupSystem::IsPlaying(const Voice& voice) const {
     return voice.source && voice.source->isPlaying();
 }
 
-void SoundGroupSystem::StopVoice(Voice &voice) {
+void SoundGroupSystem::StopVoice(Voice& voice) {
     if (voice.source)
         voice.source->Stop();
     voice.following = false;
     voice.follow.reset();
 }
 
-int SoundGroupSystem::Stop(const std::string &group) {
+int SoundGroupSystem::Stop(const std::string& group) {
     int stopped = 0;
-    for (Voice &v : voices)
+    for (Voice& v : voices)
         if (v.group == group && IsPlaying(v)) {
             StopVoice(v);
             ++stopped;
@@ -133,11 +133,11 @@ int SoundGroupSystem::Stop(const std::string &group) {
     return stopped;
 }
 
-int SoundGroupSystem::StopAllAt(const Transform *transform) {
+int SoundGroupSystem::StopAllAt(const Transform* transform) {
     if (!transform)
         return 0;
     int stopped = 0;
-    for (Voice &v : voices)
+    for (Voice& v : voices)
         if (v.following && v.follow.get() == transform && IsPlaying(v)) {
             StopVoice(v);
             ++stopped;
@@ -147,7 +147,7 @@ int SoundGroupSystem::StopAllAt(const Transform *transform) {
 
 int SoundGroupSystem::StopAll() {
     int stopped = 0;
-    for (Voice &v : voices)
+    for (Voice& v : voices)
         if (IsPlaying(v)) {
             StopVoice(v);
             ++stopped;
@@ -157,25 +157,25 @@ int SoundGroupSystem::StopAll() {
 
 void SoundGroupSystem::MuteAll() {
     muted = true;
-    for (Voice &v : voices)
+    for (Voice& v : voices)
         if (v.source)
             v.source->mute = true;
 }
 
 void SoundGroupSystem::UnmuteAll() {
     muted = false;
-    for (Voice &v : voices)
+    for (Voice& v : voices)
         if (v.source)
             v.source->mute = false;
 }
 
-int SoundGroupSystem::PlayingCount(const std::string &group) const {
+int SoundGroupSystem::PlayingCount(const std::string& group) const {
     return static_cast<int>(
-        std::count_if(voices.begin(), voices.end(), [&](const Voice &v) { return v.group == group && IsPlaying(v); }));
+        std::count_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.group == group && IsPlaying(v); }));
 }
 
 void SoundGroupSystem::EndFrame() {
-    for (Voice &v : voices) {
+    for (Voice& v : voices) {
         if (!v.following || !v.source)
             continue;
         if (!v.follow) {

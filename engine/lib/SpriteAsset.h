@@ -14,7 +14,7 @@ struct SpriteAsset {
     std::vector<std::shared_ptr<Sprite>> sprites;
 
     // Null when `index` is out of range.
-    const Sprite *Get(int index) const {
+    const Sprite* Get(int index) const {
         if (index < 0 || index >= static_cast<int>(sprites.size()))
             return nullptr;
         return sprites[static_cast<std::size_t>(index)].get();

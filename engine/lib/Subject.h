@@ -11,14 +11,14 @@ namespace engine {
 
 template <class T> class Subject {
 public:
-    using Observer = std::function<void(const T &)>;
+    using Observer = std::function<void(const T&)>;
 
-    void OnNext(const T &value) { stream.Raise(value); }
+    void OnNext(const T& value) { stream.Raise(value); }
     [[nodiscard]] Disposable Subscribe(Observer observer) { return Disposable(stream.Subscribe(std::move(observer))); }
     std::size_t ObserverCount() const { return stream.ListenerCount(); }
 
 private:
-    Event<const T &> stream;
+    Event<const T&> stream;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-TweenHandle Start(std::shared_ptr<TweenCore> tween, Object *target) {
+TweenHandle Start(std::shared_ptr<TweenCore> tween, Object* target) {
     if (target)
         tween->SetTarget(target);
     TweenHandle handle(tween);
@@ -25,7 +25,7 @@ TweenHandle Start(std::shared_ptr<TweenCore> tween, Object *target) {
 }
 
 template <class T, class Target>
-TweenHandle TargetTween(Target *target, const char *what, std::function<T()> getter, std::function<void(T)> setter,
+TweenHandle TargetTween(Target* target, const char* what, std::function<T()> getter, std::function<void(T)> setter,
                         T endValue, float duration) {
     if (!target) {
         LogError(Str("Tween::", what, ": no target"));
@@ -41,7 +41,7 @@ template <class Vec> Vec WithAxis(Vec v, int axis, float value) {
     return v;
 }
 
-TweenHandle AxisMove(Transform *t, int axis, float to, float duration, bool local, const char *what) {
+TweenHandle AxisMove(Transform* t, int axis, float to, float duration, bool local, const char* what) {
     return TargetTween<float>(
         t, what, [t, local, axis] { return (local ? t->localPosition() : t->position())[axis]; },
         [t, local, axis](float v) {
@@ -53,31 +53,31 @@ TweenHandle AxisMove(Transform *t, int axis, float to, float duration, bool loca
         to, duration);
 }
 
-TweenHandle AxisScale(Transform *t, int axis, float to, float duration, const char *what) {
+TweenHandle AxisScale(Transform* t, int axis, float to, float duration, const char* what) {
     return TargetTween<float>(
         t, what, [t, axis] { return t->localScale()[axis]; },
         [t, axis](float v) { t->SetLocalScale(WithAxis(t->localScale(), axis, v)); }, to, duration);
 }
 
-TweenHandle AxisAnchor(RectTransform *r, int axis, float to, float duration, const char *what) {
+TweenHandle AxisAnchor(RectTransform* r, int axis, float to, float duration, const char* what) {
     return TargetTween<float>(
         r, what, [r, axis] { return r->anchoredPosition()[axis]; },
         [r, axis](float v) { r->SetAnchoredPosition(WithAxis(r->anchoredPosition(), axis, v)); }, to, duration);
 }
 
-template <class Target> TweenHandle ColorField(Target *target, const char *what, const Color &to, float duration) {
+template <class Target> TweenHandle ColorField(Target* target, const char* what, const Color& to, float duration) {
     return TargetTween<Color>(
         target, what, [target] { return target->color; }, [target](Color c) { target->color = c; }, to, duration);
 }
 
-template <class Target> TweenHandle AlphaField(Target *target, const char *what, float alpha, float duration) {
+template <class Target> TweenHandle AlphaField(Target* target, const char* what, float alpha, float duration) {
     return TargetTween<float>(
         target, what, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, alpha,
         duration);
 }
 
-TweenHandle MaterialTween(const std::shared_ptr<Material> &material, const char *what, std::function<Color()> getter,
-                          std::function<void(Color)> setter, const Color &to, float duration) {
+TweenHandle MaterialTween(const std::shared_ptr<Material>& material, const char* what, std::function<Color()> getter,
+                          std::function<void(Color)> setter, const Color& to, float duration) {
     if (!material) {
         LogError(Str("Tween::", what, ": no material"));
         return {};
@@ -88,9 +88,9 @@ TweenHandle MaterialTween(const std::shared_ptr<Material> &material, const char 
     return Start(std::move(tween), nullptr);
 }
 
-int KillMatching(const std::function<bool(const TweenCore &)> &filter, bool complete) {
+int KillMatching(const std::function<bool(const TweenCore&)>& filter, bool complete) {
     auto found = TweenSystem::Get().Collect(filter, true);
-    for (auto &tween : found) {
+    for (auto& tween : found) {
         if (complete && !tween->nested)
             tween->Finish();
         tween->killed = true;
@@ -98,9 +98,9 @@ int KillMatching(const std::function<bool(const TweenCore &)> &filter, bool comp
     return static_cast<int>(found.size());
 }
 
-int SetPlaying(const std::string &id, bool playing) {
-    auto found = TweenSystem::Get().Collect([&id](const TweenCore &t) { return t.id == id; });
-    for (auto &tween : found)
+int SetPlaying(const std::string& id, bool playing) {
+    auto found = TweenSystem::Get().Collect([&id](const TweenCore& t) { return t.id == id; });
+    for (auto& tween : found)
         tween->playing = playing;
     return static_cast<int>(found.size());
 }
@@ -131,64 +131,64 @@ SequenceHandle Tween::Sequence() {
 
 // ---- transforms -----------------------------------------------------------
 
-TweenHandle Tween::Move(Transform *t, const Vector3 &to, float duration) {
+TweenHandle Tween::Move(Transform* t, const Vector3& to, float duration) {
     return TargetTween<Vector3>(
         t, "Move", [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration);
 }
-TweenHandle Tween::MoveX(Transform *t, float to, float duration) {
+TweenHandle Tween::MoveX(Transform* t, float to, float duration) {
     return AxisMove(t, 0, to, duration, false, "MoveX");
 }
-TweenHandle Tween::MoveY(Transform *t, float to, float duration) {
+TweenHandle Tween::MoveY(Transform* t, float to, float duration) {
     return AxisMove(t, 1, to, duration, false, "MoveY");
 }
-TweenHandle Tween::MoveZ(Transform *t, float to, float duration) {
+TweenHandle Tween::MoveZ(Transform* t, float to, float duration) {
     return AxisMove(t, 2, to, duration, false, "MoveZ");
 }
 
-TweenHandle Tween::LocalMove(Transform *t, const Vector3 &to, float duration) {
+TweenHandle Tween::LocalMove(Transform* t, const Vector3& to, float duration) {
     return TargetTween<Vector3>(
         t, "LocalMove", [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration);
 }
-TweenHandle Tween::LocalMoveX(Transform *t, float to, float duration) {
+TweenHandle Tween::LocalMoveX(Transform* t, float to, float duration) {
     return AxisMove(t, 0, to, duration, true, "LocalMoveX");
 }
-TweenHandle Tween::LocalMoveY(Transform *t, float to, float duration) {
+TweenHandle Tween::LocalMoveY(Transform* t, float to, float duration) {
     return AxisMove(t, 1, to, duration, true, "LocalMoveY");
 }
-TweenHandle Tween::LocalMoveZ(Transform *t, float to, float duration) {
+TweenHandle Tween::LocalMoveZ(Transform* t, float to, float duration) {
     return AxisMove(t, 2, to, duration, true, "LocalMoveZ");
 }
 
-TweenHandle Tween::Rotate(Transform *t, const Vector3 &eulerDegrees, float duration) {
+TweenHandle Tween::Rotate(Transform* t, const Vector3& eulerDegrees, float duration) {
     return TargetTween<Vector3>(
         t, "Rotate", [t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, eulerDegrees,
         duration);
 }
 
-TweenHandle Tween::LocalRotate(Transform *t, const Vector3 &eulerDegrees, float duration) {
+TweenHandle Tween::LocalRotate(Transform* t, const Vector3& eulerDegrees, float duration) {
     return TargetTween<Vector3>(
         t, "LocalRotate", [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); },
         eulerDegrees, duration);
 }
 
-TweenHandle Tween::Scale(Transform *t, const Vector3 &to, float duration) {
+TweenHandle Tween::Scale(Transform* t, const Vector3& to, float duration) {
     return TargetTween<Vector3>(
         t, "Scale", [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration);
 }
-TweenHandle Tween::Scale(Transform *t, float uniform, float duration) {
+TweenHandle Tween::Scale(Transform* t, float uniform, float duration) {
     return Scale(t, Vector3(uniform, uniform, uniform), duration);
 }
-TweenHandle Tween::ScaleX(Transform *t, float to, float duration) {
+TweenHandle Tween::ScaleX(Transform* t, float to, float duration) {
     return AxisScale(t, 0, to, duration, "ScaleX");
 }
-TweenHandle Tween::ScaleY(Transform *t, float to, float duration) {
+TweenHandle Tween::ScaleY(Transform* t, float to, float duration) {
     return AxisScale(t, 1, to, duration, "ScaleY");
 }
-TweenHandle Tween::ScaleZ(Transform *t, float to, float duration) {
+TweenHandle Tween::ScaleZ(Transform* t, float to, float duration) {
     return AxisScale(t, 2, to, duration, "ScaleZ");
 }
 
-TweenHandle Tween::ShakePosition(Transform *t, float duration, const Vector3 &strength, int vibrato, float randomness,
+TweenHandle Tween::ShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato, float randomness,
                                  bool fadeOut) {
     if (!t) {
         LogError("Tween::ShakePosition: no target");
@@ -196,48 +196,48 @@ TweenHandle Tween::ShakePosition(Transform *t, float duration, const Vector3 &st
     }
     return Start(std::make_shared<ShakeTween>(t, duration, strength, vibrato, randomness, fadeOut), t);
 }
-TweenHandle Tween::ShakePosition(Transform *t, float duration, float strength, int vibrato, float randomness,
+TweenHandle Tween::ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
                                  bool fadeOut) {
     return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
 // ---- UI ---------------------------------------------------------------------
 
-TweenHandle Tween::AnchorPos(RectTransform *r, const Vector2 &to, float duration) {
+TweenHandle Tween::AnchorPos(RectTransform* r, const Vector2& to, float duration) {
     return TargetTween<Vector2>(
         r, "AnchorPos", [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
         duration);
 }
-TweenHandle Tween::AnchorPosX(RectTransform *r, float to, float duration) {
+TweenHandle Tween::AnchorPosX(RectTransform* r, float to, float duration) {
     return AxisAnchor(r, 0, to, duration, "AnchorPosX");
 }
-TweenHandle Tween::AnchorPosY(RectTransform *r, float to, float duration) {
+TweenHandle Tween::AnchorPosY(RectTransform* r, float to, float duration) {
     return AxisAnchor(r, 1, to, duration, "AnchorPosY");
 }
 
-TweenHandle Tween::SizeDelta(RectTransform *r, const Vector2 &to, float duration) {
+TweenHandle Tween::SizeDelta(RectTransform* r, const Vector2& to, float duration) {
     return TargetTween<Vector2>(
         r, "SizeDelta", [r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, to, duration);
 }
 
-TweenHandle Tween::Fade(CanvasGroup *group, float alpha, float duration) {
+TweenHandle Tween::Fade(CanvasGroup* group, float alpha, float duration) {
     return TargetTween<float>(
         group, "Fade", [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, duration);
 }
 
 // ---- colours ----------------------------------------------------------------
 
-TweenHandle Tween::Fade(Graphic *graphic, float alpha, float duration) {
+TweenHandle Tween::Fade(Graphic* graphic, float alpha, float duration) {
     return AlphaField(graphic, "Fade", alpha, duration);
 }
-TweenHandle Tween::Fade(SpriteRenderer *renderer, float alpha, float duration) {
+TweenHandle Tween::Fade(SpriteRenderer* renderer, float alpha, float duration) {
     return AlphaField(renderer, "Fade", alpha, duration);
 }
-TweenHandle Tween::Fade(TextMesh *text, float alpha, float duration) {
+TweenHandle Tween::Fade(TextMesh* text, float alpha, float duration) {
     return AlphaField(text, "Fade", alpha, duration);
 }
-TweenHandle Tween::Fade(const std::shared_ptr<Material> &material, float alpha, float duration) {
-    Material *m = material.get();
+TweenHandle Tween::Fade(const std::shared_ptr<Material>& material, float alpha, float duration) {
+    Material* m = material.get();
     Color to = m ? m->color() : Color::clear();
     to.a = alpha;
     // Only the alpha moves: the colour channels are read back each step.
@@ -251,46 +251,46 @@ TweenHandle Tween::Fade(const std::shared_ptr<Material> &material, float alpha, 
         to, duration);
 }
 
-TweenHandle Tween::ColorTo(Graphic *graphic, const Color &to, float duration) {
+TweenHandle Tween::ColorTo(Graphic* graphic, const Color& to, float duration) {
     return ColorField(graphic, "ColorTo", to, duration);
 }
-TweenHandle Tween::ColorTo(SpriteRenderer *renderer, const Color &to, float duration) {
+TweenHandle Tween::ColorTo(SpriteRenderer* renderer, const Color& to, float duration) {
     return ColorField(renderer, "ColorTo", to, duration);
 }
-TweenHandle Tween::ColorTo(TextMesh *text, const Color &to, float duration) {
+TweenHandle Tween::ColorTo(TextMesh* text, const Color& to, float duration) {
     return ColorField(text, "ColorTo", to, duration);
 }
-TweenHandle Tween::ColorTo(const std::shared_ptr<Material> &material, const Color &to, float duration) {
-    Material *m = material.get();
+TweenHandle Tween::ColorTo(const std::shared_ptr<Material>& material, const Color& to, float duration) {
+    Material* m = material.get();
     return MaterialTween(
         material, "ColorTo", [m] { return m->color(); }, [m](Color c) { m->SetColor(c); }, to, duration);
 }
 
 // ---- control ------------------------------------------------------------------
 
-int Tween::Kill(const std::string &id, bool complete) {
-    return KillMatching([&id](const TweenCore &t) { return t.id == id; }, complete);
+int Tween::Kill(const std::string& id, bool complete) {
+    return KillMatching([&id](const TweenCore& t) { return t.id == id; }, complete);
 }
 
-int Tween::Kill(const Object *target, bool complete) {
+int Tween::Kill(const Object* target, bool complete) {
     if (!target)
         return 0;
-    return KillMatching([target](const TweenCore &t) { return t.TargetIs(target); }, complete);
+    return KillMatching([target](const TweenCore& t) { return t.TargetIs(target); }, complete);
 }
 
 int Tween::KillAll(bool complete) {
-    return KillMatching([](const TweenCore &t) { return !t.nested; }, complete);
+    return KillMatching([](const TweenCore& t) { return !t.nested; }, complete);
 }
 
-int Tween::Pause(const std::string &id) {
+int Tween::Pause(const std::string& id) {
     return SetPlaying(id, false);
 }
-int Tween::Play(const std::string &id) {
+int Tween::Play(const std::string& id) {
     return SetPlaying(id, true);
 }
 
 int Tween::ActiveCount() {
-    return static_cast<int>(TweenSystem::Get().Collect([](const TweenCore &) { return true; }).size());
+    return static_cast<int>(TweenSystem::Get().Collect([](const TweenCore&) { return true; }).size());
 }
 
 } // namespace engine

@@ -127,12 +127,12 @@ bool TweenCore::Finish() {
     return true;
 }
 
-void TweenCore::SetTarget(Object *object) {
+void TweenCore::SetTarget(Object* object) {
     target = object;
     hasTarget = object != nullptr;
-    GameObject *owner = dynamic_cast<GameObject *>(object);
+    GameObject* owner = dynamic_cast<GameObject*>(object);
     if (!owner)
-        if (auto *component = dynamic_cast<Component *>(object))
+        if (auto* component = dynamic_cast<Component*>(object))
             owner = component->gameObject();
     targetObject = owner;
 }
@@ -142,30 +142,30 @@ bool TweenCore::TargetGone() const {
         return true;
     if (!hasTarget)
         return false;
-    const Object *object = target.get();
+    const Object* object = target.get();
     if (!object || object->IsDestroyRequested())
         return true;
     // A destroy is requested on the root of a tree and reaches the children
     // only at the destroy point; until then the tween must already let go.
-    for (const Transform *t = targetObject ? targetObject->transform() : nullptr; t; t = t->parent())
+    for (const Transform* t = targetObject ? targetObject->transform() : nullptr; t; t = t->parent())
         if (t->gameObject()->IsDestroyRequested())
             return true;
     return false;
 }
 
-bool TweenCore::TargetIs(const Object *candidate) const {
+bool TweenCore::TargetIs(const Object* candidate) const {
     if (!hasTarget || !candidate)
         return false;
-    const Object *own = target.get();
-    return own && (own == candidate || static_cast<const Object *>(targetObject.get()) == candidate);
+    const Object* own = target.get();
+    return own && (own == candidate || static_cast<const Object*>(targetObject.get()) == candidate);
 }
 
-void TweenCore::Fire(const std::function<void()> &callback, const char *what) {
+void TweenCore::Fire(const std::function<void()>& callback, const char* what) {
     if (!callback)
         return;
     try {
         callback();
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         LogError(Str("Exception in tween ", what, ": ", e.what()));
     } catch (...) {
         LogError(Str("Exception in tween ", what));

@@ -65,19 +65,19 @@ public:
     bool Finish();
 
     // Null clears the target.
-    void SetTarget(Object *object);
+    void SetTarget(Object* object);
     // True once a tween that had a target lost it (freed or being destroyed).
     // A quiet end: no callbacks.
     bool TargetGone() const;
     // The tween's target is `candidate`, or a component of it.
-    bool TargetIs(const Object *candidate) const;
+    bool TargetIs(const Object* candidate) const;
 
     // Turns a To tween into a From tween; false when the kind has no values.
     virtual bool MakeFrom() { return false; }
     virtual bool IsSequence() const { return false; }
 
     // Runs a callback, logging (and swallowing) anything it throws.
-    static void Fire(const std::function<void()> &callback, const char *what);
+    static void Fire(const std::function<void()>& callback, const char* what);
 
 protected:
     // Captures the start values, once, when the tween is first reached.

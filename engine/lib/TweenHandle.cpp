@@ -10,7 +10,7 @@ std::shared_ptr<TweenCore> TweenHandle::Live() const {
     return tween && !tween->killed ? tween : nullptr;
 }
 
-std::shared_ptr<TweenCore> TweenHandle::Controllable(const char *what) const {
+std::shared_ptr<TweenCore> TweenHandle::Controllable(const char* what) const {
     auto tween = Live();
     if (tween && tween->nested) {
         LogWarning(Str("Tween ", what, " ignored: the tween is inside a sequence; control the sequence"));
@@ -19,13 +19,13 @@ std::shared_ptr<TweenCore> TweenHandle::Controllable(const char *what) const {
     return tween;
 }
 
-TweenHandle &TweenHandle::SetEase(Ease ease) {
+TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (auto t = Live())
         t->ease = ease;
     return *this;
 }
 
-TweenHandle &TweenHandle::SetDelay(float seconds) {
+TweenHandle& TweenHandle::SetDelay(float seconds) {
     auto t = Live();
     if (t && (t->started || t->delayElapsed > 0.0)) {
         LogWarning("Tween SetDelay ignored: the tween is already running");
@@ -35,7 +35,7 @@ TweenHandle &TweenHandle::SetDelay(float seconds) {
     return *this;
 }
 
-TweenHandle &TweenHandle::SetLoops(int count, LoopType type) {
+TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
     if (auto t = Live()) {
         t->loops = count == 0 ? 1 : count;
         t->loopType = type;
@@ -43,55 +43,55 @@ TweenHandle &TweenHandle::SetLoops(int count, LoopType type) {
     return *this;
 }
 
-TweenHandle &TweenHandle::SetId(std::string id) {
+TweenHandle& TweenHandle::SetId(std::string id) {
     if (auto t = Live())
         t->id = std::move(id);
     return *this;
 }
 
-TweenHandle &TweenHandle::SetTarget(Object *target) {
+TweenHandle& TweenHandle::SetTarget(Object* target) {
     if (auto t = Live())
         t->SetTarget(target);
     return *this;
 }
 
-TweenHandle &TweenHandle::SetUpdate(bool unscaledTime) {
+TweenHandle& TweenHandle::SetUpdate(bool unscaledTime) {
     if (auto t = Live())
         t->unscaledTime = unscaledTime;
     return *this;
 }
 
-TweenHandle &TweenHandle::SetRelative(bool relative) {
+TweenHandle& TweenHandle::SetRelative(bool relative) {
     if (auto t = Live())
         t->relative = relative;
     return *this;
 }
 
-TweenHandle &TweenHandle::From() {
+TweenHandle& TweenHandle::From() {
     if (auto t = Live(); t && !t->MakeFrom())
         LogWarning("Tween From ignored: only a value tween not yet started turns round");
     return *this;
 }
 
-TweenHandle &TweenHandle::OnStart(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnStart(std::function<void()> callback) {
     if (auto t = Live())
         t->onStart = std::move(callback);
     return *this;
 }
 
-TweenHandle &TweenHandle::OnUpdate(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
     if (auto t = Live())
         t->onUpdate = std::move(callback);
     return *this;
 }
 
-TweenHandle &TweenHandle::OnStepComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnStepComplete(std::function<void()> callback) {
     if (auto t = Live())
         t->onStepComplete = std::move(callback);
     return *this;
 }
 
-TweenHandle &TweenHandle::OnComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     if (auto t = Live())
         t->onComplete = std::move(callback);
     return *this;

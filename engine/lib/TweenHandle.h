@@ -20,30 +20,30 @@ public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenCore> core) : core(std::move(core)) {}
 
-    TweenHandle &SetEase(Ease ease);
+    TweenHandle& SetEase(Ease ease);
     // Before the tween starts running only.
-    TweenHandle &SetDelay(float seconds);
+    TweenHandle& SetDelay(float seconds);
     // A negative count loops without end; 0 counts as 1.
-    TweenHandle &SetLoops(int count, LoopType type = LoopType::Restart);
-    TweenHandle &SetId(std::string id);
+    TweenHandle& SetLoops(int count, LoopType type = LoopType::Restart);
+    TweenHandle& SetId(std::string id);
     // The tween dies quietly (no callbacks) once its target is destroyed, and
     // Tween::Kill(target) finds it. Target tweens set this themselves.
-    TweenHandle &SetTarget(Object *target);
+    TweenHandle& SetTarget(Object* target);
     // True: runs on unscaled time, so it keeps going at time scale 0.
-    TweenHandle &SetUpdate(bool unscaledTime);
+    TweenHandle& SetUpdate(bool unscaledTime);
     // The end value is an offset from the value at the start.
-    TweenHandle &SetRelative(bool relative = true);
+    TweenHandle& SetRelative(bool relative = true);
     // Turns the tween round: the target jumps to the end value now and tweens
     // back to where it was. Set SetRelative first if wanted.
-    TweenHandle &From();
+    TweenHandle& From();
 
     // OnStart runs once, when the delay is over; OnUpdate after every step;
     // OnStepComplete at the end of each loop; OnComplete once at the end (never
     // for a killed tween). All run on the main thread in the animation phase.
-    TweenHandle &OnStart(std::function<void()> callback);
-    TweenHandle &OnUpdate(std::function<void()> callback);
-    TweenHandle &OnStepComplete(std::function<void()> callback);
-    TweenHandle &OnComplete(std::function<void()> callback);
+    TweenHandle& OnStart(std::function<void()> callback);
+    TweenHandle& OnUpdate(std::function<void()> callback);
+    TweenHandle& OnStepComplete(std::function<void()> callback);
+    TweenHandle& OnComplete(std::function<void()> callback);
 
     // Ends the tween; with `complete` it first jumps to the end and runs its
     // completion callbacks.
@@ -66,7 +66,7 @@ private:
     // The tween when it is alive, else null.
     std::shared_ptr<TweenCore> Live() const;
     // Same, for the control calls, which tweens inside a sequence refuse.
-    std::shared_ptr<TweenCore> Controllable(const char *what) const;
+    std::shared_ptr<TweenCore> Controllable(const char* what) const;
 
     std::weak_ptr<TweenCore> core;
 };

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-TweenSystem &TweenSystem::Get() {
+TweenSystem& TweenSystem::Get() {
     return Engine::Current().System<TweenSystem>();
 }
 
@@ -19,13 +19,13 @@ void TweenSystem::AnimationUpdate() {
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         // The list does not change during the pass (new tweens wait in
         // `added`, kills only mark), so the pointer stays good.
-        TweenCore *tween = tweens[i].get();
+        TweenCore* tween = tweens[i].get();
         if (!tween->killed && !tween->nested)
             tween->Advance(tween->unscaledTime ? unscaled : scaled);
     }
     updating = false;
-    std::erase_if(tweens, [](const std::shared_ptr<TweenCore> &t) { return t->killed || t->nested; });
-    for (auto &tween : added)
+    std::erase_if(tweens, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->nested; });
+    for (auto& tween : added)
         if (!tween->killed && !tween->nested)
             tweens.push_back(std::move(tween));
     added.clear();
@@ -35,9 +35,9 @@ void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
     (updating ? added : tweens).push_back(std::move(tween));
 }
 
-bool TweenSystem::Detach(const TweenCore *tween) {
-    for (auto *list : {&tweens, &added}) {
-        auto it = std::find_if(list->begin(), list->end(), [tween](const auto &t) { return t.get() == tween; });
+bool TweenSystem::Detach(const TweenCore* tween) {
+    for (auto* list : {&tweens, &added}) {
+        auto it = std::find_if(list->begin(), list->end(), [tween](const auto& t) { return t.get() == tween; });
         if (it == list->end())
             continue;
         if (updating)
@@ -49,20 +49,20 @@ bool TweenSystem::Detach(const TweenCore *tween) {
     return false;
 }
 
-std::vector<std::shared_ptr<TweenCore>> TweenSystem::Collect(const std::function<bool(const TweenCore &)> &filter,
+std::vector<std::shared_ptr<TweenCore>> TweenSystem::Collect(const std::function<bool(const TweenCore&)>& filter,
                                                              bool nested) const {
     std::vector<std::shared_ptr<TweenCore>> found;
-    auto consider = [&](const std::shared_ptr<TweenCore> &tween) {
+    auto consider = [&](const std::shared_ptr<TweenCore>& tween) {
         if (!tween->killed && filter(*tween))
             found.push_back(tween);
     };
-    for (const auto *list : {&tweens, &added})
-        for (const auto &tween : *list) {
+    for (const auto* list : {&tweens, &added})
+        for (const auto& tween : *list) {
             if (tween->killed || tween->nested)
                 continue;
             consider(tween);
             if (nested && tween->IsSequence())
-                static_cast<const SequenceTween &>(*tween).ForEachChild(consider);
+                static_cast<const SequenceTween&>(*tween).ForEachChild(consider);
         }
     return found;
 }

@@ -15,19 +15,19 @@ namespace engine {
 
 class TweenSystem final : public EngineSystem {
 public:
-    static TweenSystem &Get();
+    static TweenSystem& Get();
 
     void AnimationUpdate() override;
 
     void Add(std::shared_ptr<TweenCore> tween);
     // Takes a not-yet-stepped tween out of the top-level list (it joins a
     // sequence). False when it is not there.
-    bool Detach(const TweenCore *tween);
+    bool Detach(const TweenCore* tween);
 
     // The live top-level tweens (with `nested`, also those inside sequences)
     // that pass `filter`. A copy, so the caller may run callbacks that start
     // or kill tweens.
-    std::vector<std::shared_ptr<TweenCore>> Collect(const std::function<bool(const TweenCore &)> &filter,
+    std::vector<std::shared_ptr<TweenCore>> Collect(const std::function<bool(const TweenCore&)>& filter,
                                                     bool nested = false) const;
 
 private:

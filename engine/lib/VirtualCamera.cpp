@@ -21,14 +21,14 @@ VirtualCamera::VirtualCamera() {
     SetReceivesFrameCallbacks(false);
 }
 
-VirtualCamera::VirtualCamera(const VirtualCamera &other)
+VirtualCamera::VirtualCamera(const VirtualCamera& other)
     : Behaviour(other), priority(other.priority), follow(other.follow), lookAt(other.lookAt), lens(other.lens),
       followOffset(other.followOffset), positionDamping(other.positionDamping), rotationDamping(other.rotationDamping),
       framing(other.framing ? std::make_unique<CameraFraming>(*other.framing) : nullptr) {
     SetReceivesFrameCallbacks(false);
 }
 
-CameraFraming &VirtualCamera::AddFraming() {
+CameraFraming& VirtualCamera::AddFraming() {
     if (!framing)
         framing = std::make_unique<CameraFraming>();
     return *framing;
@@ -39,7 +39,7 @@ void VirtualCamera::OnEnable() {
     snapNext = true;
 }
 
-Vector3 VirtualCamera::DesiredPosition(float aspect, bool orthographic, LensSettings &outLens) const {
+Vector3 VirtualCamera::DesiredPosition(float aspect, bool orthographic, LensSettings& outLens) const {
     outLens = lens;
     if (!follow)
         return transform()->position();
@@ -48,7 +48,7 @@ Vector3 VirtualCamera::DesiredPosition(float aspect, bool orthographic, LensSett
 
     const Quaternion view = transform()->rotation();
     const Vector3 forward = view * Vector3::forward();
-    const CameraTargetGroup *group =
+    const CameraTargetGroup* group =
         framing->frameGroup ? follow->gameObject()->GetComponent<CameraTargetGroup>() : nullptr;
     if (!group || group->IsEmpty())
         return follow->position() - forward * framing->cameraDistance;
@@ -89,9 +89,9 @@ CameraState VirtualCamera::UpdateState(float deltaTime, float aspect, bool ortho
     return state;
 }
 
-VirtualCamera *VirtualCamera::Live() {
-    VirtualCamera *best = nullptr;
-    for (VirtualCamera *candidate : FindObjectsOfType<VirtualCamera>()) {
+VirtualCamera* VirtualCamera::Live() {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* candidate : FindObjectsOfType<VirtualCamera>()) {
         if (!candidate->isActiveAndEnabled())
             continue;
         if (!best || candidate->priority > best->priority ||

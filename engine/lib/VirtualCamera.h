@@ -51,7 +51,7 @@ struct CameraState {
 class VirtualCamera : public Behaviour {
 public:
     VirtualCamera();
-    VirtualCamera(const VirtualCamera &other);
+    VirtualCamera(const VirtualCamera& other);
 
     int priority = 10;
     Ref<Transform> follow;
@@ -62,8 +62,8 @@ public:
     float rotationDamping = 0.0f;
 
     // The framing component, or null when the pipeline has none.
-    CameraFraming *Framing() { return framing.get(); }
-    CameraFraming &AddFraming();
+    CameraFraming* Framing() { return framing.get(); }
+    CameraFraming& AddFraming();
     void RemoveFraming() { framing.reset(); }
 
     // Works out this frame's camera (the brain calls it) and returns it.
@@ -72,12 +72,12 @@ public:
     void Cut() { snapNext = true; }
 
     // The live one among the enabled virtual cameras, or null.
-    static VirtualCamera *Live();
+    static VirtualCamera* Live();
 
     void OnEnable() override;
 
 private:
-    Vector3 DesiredPosition(float aspect, bool orthographic, LensSettings &outLens) const;
+    Vector3 DesiredPosition(float aspect, bool orthographic, LensSettings& outLens) const;
 
     std::unique_ptr<CameraFraming> framing;
     CameraState previous;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool XmlUtility::Parse(std::string_view text, pugi::xml_document &document, unsigned int options) {
+bool XmlUtility::Parse(std::string_view text, pugi::xml_document& document, unsigned int options) {
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options);
     if (result)
         return true;
@@ -13,7 +13,7 @@ bool XmlUtility::Parse(std::string_view text, pugi::xml_document &document, unsi
     return false;
 }
 
-pugi::xml_node XmlUtility::FindFirst(const pugi::xml_node &from, std::string_view name) {
+pugi::xml_node XmlUtility::FindFirst(const pugi::xml_node& from, std::string_view name) {
     // Depth first, children in order: document order. Iterative, so a deeply
     // nested file cannot overflow the stack.
     pugi::xml_node node = from.first_child();
@@ -33,7 +33,7 @@ pugi::xml_node XmlUtility::FindFirst(const pugi::xml_node &from, std::string_vie
     return {};
 }
 
-std::string XmlUtility::InnerText(const pugi::xml_node &element) {
+std::string XmlUtility::InnerText(const pugi::xml_node& element) {
     return element.text().get();
 }
 

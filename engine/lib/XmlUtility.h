@@ -11,12 +11,12 @@ class XmlUtility {
 public:
     // Parses `text` into `document`; false with a logged error (and where)
     // when it is not well-formed.
-    static bool Parse(std::string_view text, pugi::xml_document &document, unsigned int options = pugi::parse_default);
+    static bool Parse(std::string_view text, pugi::xml_document& document, unsigned int options = pugi::parse_default);
     // The first element called `name` in document order, at any depth below
     // `from` (`from` itself excluded); empty when there is none.
-    static pugi::xml_node FindFirst(const pugi::xml_node &from, std::string_view name);
+    static pugi::xml_node FindFirst(const pugi::xml_node& from, std::string_view name);
     // The element's text content (its first text or CDATA child), untrimmed.
-    static std::string InnerText(const pugi::xml_node &element);
+    static std::string InnerText(const pugi::xml_node& element);
 };
 
 } // namespace engine

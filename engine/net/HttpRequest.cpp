@@ -10,7 +10,7 @@ namespace engine {
 HttpRequest::HttpRequest(std::string url, HttpOptions options, bool decodeTexture)
     : address(std::move(url)), limits(options), wantsTexture(decodeTexture) {}
 
-std::shared_ptr<HttpRequest> HttpRequest::Launch(const std::string &url, const HttpOptions &options, bool texture) {
+std::shared_ptr<HttpRequest> HttpRequest::Launch(const std::string& url, const HttpOptions& options, bool texture) {
     auto request = std::make_shared<HttpRequest>(url, options, texture);
     if (!Engine::Exists()) {
         request->Finish(Result::ConnectionError, "no engine is running to drive the request");
@@ -21,11 +21,11 @@ std::shared_ptr<HttpRequest> HttpRequest::Launch(const std::string &url, const H
     return request;
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string &url, const HttpOptions &options) {
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const HttpOptions& options) {
     return Launch(url, options, false);
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::GetTexture(const std::string &url, const HttpOptions &options) {
+std::shared_ptr<HttpRequest> HttpRequest::GetTexture(const std::string& url, const HttpOptions& options) {
     return Launch(url, options, true);
 }
 

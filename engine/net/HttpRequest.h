@@ -33,16 +33,16 @@ public:
     };
 
     // Starts a GET of the body as text or bytes.
-    static std::shared_ptr<HttpRequest> Get(const std::string &url, const HttpOptions &options = {});
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options = {});
     // Starts a GET whose body is decoded (PNG or JPEG) into texture() when it
     // arrives; a body that is not an image fails the request.
-    static std::shared_ptr<HttpRequest> GetTexture(const std::string &url, const HttpOptions &options = {});
+    static std::shared_ptr<HttpRequest> GetTexture(const std::string& url, const HttpOptions& options = {});
 
-    const std::string &url() const { return address; }
+    const std::string& url() const { return address; }
     bool isDone() const { return outcome != Result::InProgress; }
     Result result() const { return outcome; }
     // Empty on success; otherwise why the request failed.
-    const std::string &error() const { return errorText; }
+    const std::string& error() const { return errorText; }
     // The HTTP status (0 before the answer and for file:// and failed connections).
     long responseCode() const { return status; }
     // Download progress in [0, 1]; 0 while the size is unknown, 1 when done.
@@ -50,10 +50,10 @@ public:
     std::size_t downloadedBytes() const { return received; }
 
     // The body (also after an HTTP error, when the server sent one).
-    const std::vector<std::uint8_t> &bytes() const { return body; }
+    const std::vector<std::uint8_t>& bytes() const { return body; }
     std::string text() const { return std::string(body.begin(), body.end()); }
     // The decoded image of a GetTexture request, or null.
-    const std::shared_ptr<Texture2D> &texture() const { return image; }
+    const std::shared_ptr<Texture2D>& texture() const { return image; }
 
     // For routines: `co_await request->Wait();` resumes once the request is done.
     WaitUntil Wait() const;
@@ -62,7 +62,7 @@ public:
 
 private:
     friend class HttpSystem;
-    static std::shared_ptr<HttpRequest> Launch(const std::string &url, const HttpOptions &options, bool texture);
+    static std::shared_ptr<HttpRequest> Launch(const std::string& url, const HttpOptions& options, bool texture);
     void Finish(Result result, std::string error);
 
     std::string address;

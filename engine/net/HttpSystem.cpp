@@ -16,14 +16,14 @@ namespace engine {
 namespace {
 // Where libcurl's write callback puts the body.
 struct BodySink {
-    std::vector<std::uint8_t> *body = nullptr;
-    std::size_t *received = nullptr;
+    std::vector<std::uint8_t>* body = nullptr;
+    std::size_t* received = nullptr;
     std::size_t cap = 0;
     bool overCap = false;
 };
 
-std::size_t WriteBody(char *data, std::size_t size, std::size_t count, void *user) {
-    auto *sink = static_cast<BodySink *>(user);
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
     std::size_t bytes = size * count;
     if (sink->body->size() + bytes > sink->cap) {
         sink->overCap = true;
@@ -34,8 +34,8 @@ std::size_t WriteBody(char *data, std::size_t size, std::size_t count, void *use
     return bytes;
 }
 
-CURLM *Multi(void *handle) {
-    return static_cast<CURLM *>(handle);
+CURLM* Multi(void* handle) {
+    return static_cast<CURLM*>(handle);
 }
 
 void InitCurlOnce() {
@@ -44,7 +44,7 @@ void InitCurlOnce() {
 }
 
 // Why the address is refused, or empty when libcurl may have it.
-std::string CheckAddress(const std::string &url, bool allowFile) {
+std::string CheckAddress(const std::string& url, bool allowFile) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f)
             return "the address holds a space or a control character";
@@ -63,7 +63,7 @@ std::string CheckAddress(const std::string &url, bool allowFile) {
 
 struct HttpSystem::Transfer {
     std::shared_ptr<HttpRequest> request;
-    CURL *easy = nullptr;
+    CURL* easy = nullptr;
     BodySink sink;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -76,7 +76,7 @@ HttpSystem::HttpSystem() {
 }
 
 HttpSystem::~HttpSystem() {
-    for (auto &transfer : transfers) {
+    for (auto& transfer : transfers) {
         curl_multi_remove_handle(Multi(multi), transfer->easy);
         curl_easy_cleanup(transfer->easy);
         transfer->request->Finish(HttpRequest::Result::ConnectionError, "aborted: the engine stopped");
@@ -86,14 +86,14 @@ HttpSystem::~HttpSystem() {
         curl_multi_cleanup(Multi(multi));
 }
 
-void HttpSystem::Start(const std::shared_ptr<HttpRequest> &request) {
-    const HttpOptions &limits = request->limits;
+void HttpSystem::Start(const std::shared_ptr<HttpRequest>& request) {
+    const HttpOptions& limits = request->limits;
     if (std::string refused = CheckAddress(request->address, limits.allowFile); !refused.empty()) {
         request->Finish(HttpRequest::Result::ConnectionError, refused);
         LogWarning(Str("HTTP GET '", request->address, "' refused: ", refused));
         return;
     }
-    CURL *easy = multi ? curl_easy_init() : nullptr;
+    CURL* easy = multi ? curl_easy_init() : nullptr;
     if (!easy) {
         request->Finish(HttpRequest::Result::ConnectionError, "libcurl could not start the request");
         return;
@@ -131,7 +131,7 @@ void HttpSystem::BeginFrame() {
     if (!multi || transfers.empty())
         return;
     // A request nobody holds any more is not worth finishing.
-    std::erase_if(transfers, [this](const std::unique_ptr<Transfer> &transfer) {
+    std::erase_if(transfers, [this](const std::unique_ptr<Transfer>& transfer) {
         if (transfer->request.use_count() > 1)
             return false;
         curl_multi_remove_handle(Multi(multi), transfer->easy);
@@ -143,25 +143,25 @@ void HttpSystem::BeginFrame() {
     curl_multi_perform(Multi(multi), &running);
 
     int queued = 0;
-    while (CURLMsg *message = curl_multi_info_read(Multi(multi), &queued)) {
+    while (CURLMsg* message = curl_multi_info_read(Multi(multi), &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
-        Transfer *done = nullptr;
+        Transfer* done = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
         if (done)
             Complete(*done, message->data.result);
     }
-    std::erase_if(transfers, [](const std::unique_ptr<Transfer> &transfer) { return !transfer->easy; });
+    std::erase_if(transfers, [](const std::unique_ptr<Transfer>& transfer) { return !transfer->easy; });
 
-    for (auto &transfer : transfers) {
+    for (auto& transfer : transfers) {
         curl_off_t length = -1;
         curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         transfer->request->expected = length;
     }
 }
 
-void HttpSystem::Complete(Transfer &transfer, int curlCode) {
-    HttpRequest &request = *transfer.request;
+void HttpSystem::Complete(Transfer& transfer, int curlCode) {
+    HttpRequest& request = *transfer.request;
     long code = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
     request.status = code;

@@ -17,21 +17,21 @@ class HttpSystem : public EngineSystem {
 public:
     HttpSystem();
     ~HttpSystem() override;
-    HttpSystem(const HttpSystem &) = delete;
-    HttpSystem &operator=(const HttpSystem &) = delete;
+    HttpSystem(const HttpSystem&) = delete;
+    HttpSystem& operator=(const HttpSystem&) = delete;
 
     // Checks the address and hands it to libcurl; a refused address finishes
     // the request at once with an error.
-    void Start(const std::shared_ptr<HttpRequest> &request);
+    void Start(const std::shared_ptr<HttpRequest>& request);
     std::size_t ActiveCount() const { return transfers.size(); }
 
     void BeginFrame() override;
 
 private:
     struct Transfer;
-    void Complete(Transfer &transfer, int curlCode);
+    void Complete(Transfer& transfer, int curlCode);
 
-    void *multi = nullptr;
+    void* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 

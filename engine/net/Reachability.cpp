@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-std::optional<NetworkReachability> &OverrideValue() {
+std::optional<NetworkReachability>& OverrideValue() {
     static std::optional<NetworkReachability> value;
     return value;
 }
@@ -15,7 +15,7 @@ std::optional<NetworkReachability> &OverrideValue() {
 NetworkReachability Reachability::internetReachability() {
     if (OverrideValue())
         return *OverrideValue();
-    ifaddrs *list = nullptr;
+    ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return NetworkReachability::NotReachable;
     NetworkReachability found = FromInterfaces(list);
@@ -30,7 +30,7 @@ std::optional<NetworkReachability> Reachability::Override() {
     return OverrideValue();
 }
 
-std::optional<NetworkReachability> Reachability::Parse(const std::string &name) {
+std::optional<NetworkReachability> Reachability::Parse(const std::string& name) {
     if (name == "none")
         return NetworkReachability::NotReachable;
     if (name == "carrier")
@@ -40,8 +40,8 @@ std::optional<NetworkReachability> Reachability::Parse(const std::string &name) 
     return std::nullopt;
 }
 
-NetworkReachability Reachability::FromInterfaces(const ifaddrs *list) {
-    for (const ifaddrs *entry = list; entry; entry = entry->ifa_next) {
+NetworkReachability Reachability::FromInterfaces(const ifaddrs* list) {
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
         if (!entry->ifa_addr || (entry->ifa_flags & IFF_LOOPBACK) || !(entry->ifa_flags & IFF_UP))
             continue;
         int family = entry->ifa_addr->sa_family;

@@ -19,10 +19,10 @@ public:
     static void SetOverride(std::optional<NetworkReachability> value);
     static std::optional<NetworkReachability> Override();
     // "none", "carrier" or "lan"; nothing for anything else.
-    static std::optional<NetworkReachability> Parse(const std::string &name);
+    static std::optional<NetworkReachability> Parse(const std::string& name);
 
     // The desktop rule over a getifaddrs list.
-    static NetworkReachability FromInterfaces(const ifaddrs *list);
+    static NetworkReachability FromInterfaces(const ifaddrs* list);
 };
 
 } // namespace engine

@@ -7,13 +7,13 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     BoxCollider2D() = default;
-    BoxCollider2D(const BoxCollider2D &other) = default;
+    BoxCollider2D(const BoxCollider2D& other) = default;
 
-    const Vector2 &size() const { return sizeValue; }
-    void SetSize(const Vector2 &value);
+    const Vector2& size() const { return sizeValue; }
+    void SetSize(const Vector2& value);
 
 protected:
-    void BuildShapes(std::vector<Shape2D> &out) const override;
+    void BuildShapes(std::vector<Shape2D>& out) const override;
 
 private:
     Vector2 sizeValue{1.0f, 1.0f};

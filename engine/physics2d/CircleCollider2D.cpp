@@ -7,7 +7,7 @@ void CircleCollider2D::SetRadius(float value) {
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(std::vector<Shape2D> &out) const {
+void CircleCollider2D::BuildShapes(std::vector<Shape2D>& out) const {
     out.push_back(Shape2D::Circle(offset(), radiusValue));
 }
 

@@ -8,13 +8,13 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     CircleCollider2D() = default;
-    CircleCollider2D(const CircleCollider2D &other) = default;
+    CircleCollider2D(const CircleCollider2D& other) = default;
 
     float radius() const { return radiusValue; }
     void SetRadius(float value);
 
 protected:
-    void BuildShapes(std::vector<Shape2D> &out) const override;
+    void BuildShapes(std::vector<Shape2D>& out) const override;
 
 private:
     float radiusValue = 0.5f;

@@ -12,12 +12,12 @@ Collider2D::Collider2D() {
     SetReceivesFrameCallbacks(false);
 }
 
-Collider2D::Collider2D(const Collider2D &other)
+Collider2D::Collider2D(const Collider2D& other)
     : Behaviour(other), offsetValue(other.offsetValue), trigger(other.trigger), material(other.material) {}
 
 Collider2D::~Collider2D() {
     if (rt.registered)
-        if (Physics2DWorld *world = Physics2DWorld::Find())
+        if (Physics2DWorld* world = Physics2DWorld::Find())
             world->RemoveCollider(*this);
 }
 
@@ -26,11 +26,11 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (Physics2DWorld *world = Physics2DWorld::Find())
+    if (Physics2DWorld* world = Physics2DWorld::Find())
         world->RemoveCollider(*this);
 }
 
-void Collider2D::SetOffset(const Vector2 &value) {
+void Collider2D::SetOffset(const Vector2& value) {
     offsetValue = value;
     ShapeChanged();
 }
@@ -45,9 +45,9 @@ void Collider2D::SetIsTrigger(bool value) {
         Physics2DWorld::Get().RebuildCollider(*this, false);
 }
 
-void Collider2D::SetSharedMaterial(const PhysicsMaterial2D &value) {
+void Collider2D::SetSharedMaterial(const PhysicsMaterial2D& value) {
     material = value;
-    for (b2Fixture *f : rt.fixtures) {
+    for (b2Fixture* f : rt.fixtures) {
         f->SetFriction(value.friction);
         f->SetRestitution(value.bounciness);
     }
@@ -63,7 +63,7 @@ Bounds Collider2D::bounds() const {
         return Bounds();
     b2AABB total;
     bool any = false;
-    for (const b2Fixture *f : rt.fixtures) {
+    for (const b2Fixture* f : rt.fixtures) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, rt.body->GetTransform(), 0);
         if (any)
@@ -79,10 +79,10 @@ Bounds Collider2D::bounds() const {
     return result;
 }
 
-bool Collider2D::OverlapPoint(const Vector2 &point) const {
-    if (Physics2DWorld *world = Physics2DWorld::Find())
+bool Collider2D::OverlapPoint(const Vector2& point) const {
+    if (Physics2DWorld* world = Physics2DWorld::Find())
         world->SyncTransforms();
-    for (const b2Fixture *f : rt.fixtures)
+    for (const b2Fixture* f : rt.fixtures)
         if (f->TestPoint(b2Vec2(point.x, point.y)))
             return true;
     return false;

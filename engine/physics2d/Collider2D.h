@@ -25,28 +25,28 @@ class Collider2D : public Behaviour {
 public:
     Collider2D();
     // Copies the settings only.
-    Collider2D(const Collider2D &other);
+    Collider2D(const Collider2D& other);
     ~Collider2D() override;
 
-    const Vector2 &offset() const { return offsetValue; }
-    void SetOffset(const Vector2 &value);
+    const Vector2& offset() const { return offsetValue; }
+    void SetOffset(const Vector2& value);
     bool isTrigger() const { return trigger; }
     void SetIsTrigger(bool value);
-    const PhysicsMaterial2D &sharedMaterial() const { return material; }
-    void SetSharedMaterial(const PhysicsMaterial2D &value);
+    const PhysicsMaterial2D& sharedMaterial() const { return material; }
+    void SetSharedMaterial(const PhysicsMaterial2D& value);
 
     // The body the collider moves with; null for a static collider or while disabled.
-    Rigidbody2D *attachedRigidbody() const { return rt.rigidbody; }
+    Rigidbody2D* attachedRigidbody() const { return rt.rigidbody; }
     // World box around the shape, with the transform's z and no depth; empty while disabled.
     Bounds bounds() const;
-    bool OverlapPoint(const Vector2 &point) const;
+    bool OverlapPoint(const Vector2& point) const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
     // The outline in local space, offset applied, scale not.
-    virtual void BuildShapes(std::vector<Shape2D> &out) const = 0;
+    virtual void BuildShapes(std::vector<Shape2D>& out) const = 0;
     // Subclasses call this after a size or outline edit.
     void ShapeChanged();
 
@@ -59,10 +59,10 @@ private:
 
     // Library state, never copied.
     struct Runtime {
-        b2Body *body = nullptr;
+        b2Body* body = nullptr;
         bool ownsBody = false;
-        std::vector<b2Fixture *> fixtures;
-        Rigidbody2D *rigidbody = nullptr;
+        std::vector<b2Fixture*> fixtures;
+        Rigidbody2D* rigidbody = nullptr;
         bool registered = false;
         int slot = -1;
         int triggerSlot = -1;

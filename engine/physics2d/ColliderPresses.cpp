@@ -12,33 +12,33 @@
 
 namespace engine {
 
-ColliderPresses &ColliderPresses::Get() {
+ColliderPresses& ColliderPresses::Get() {
     return Engine::Current().System<ColliderPresses>();
 }
 
-void ColliderPresses::AddPicker(PressPicker *picker) {
+void ColliderPresses::AddPicker(PressPicker* picker) {
     if (std::find(pickers.begin(), pickers.end(), picker) == pickers.end())
         pickers.push_back(picker);
 }
 
-void ColliderPresses::RemovePicker(PressPicker *picker) {
+void ColliderPresses::RemovePicker(PressPicker* picker) {
     std::erase(pickers, picker);
 }
 
-void ColliderPresses::Send(GameObject *target, Message message, const char *name) {
+void ColliderPresses::Send(GameObject* target, Message message, const char* name) {
     if (!target || target->IsDestroyRequested() || !target->activeInHierarchy())
         return;
     std::vector<Ref<Behaviour>> receivers;
-    for (const auto &c : target->Components())
-        if (auto *b = dynamic_cast<Behaviour *>(c.get()); b && b->IsLive())
+    for (const auto& c : target->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
             receivers.emplace_back(b);
-    for (const Ref<Behaviour> &ref : receivers) {
-        Behaviour *b = ref.get();
+    for (const Ref<Behaviour>& ref : receivers) {
+        Behaviour* b = ref.get();
         if (!b || !b->IsLive() || b->gameObject()->IsDestroyRequested())
             continue;
         try {
             (b->*message)();
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
         } catch (...) {
             LogError(Str("Exception in ", b->TypeName(), ".", name));
@@ -50,17 +50,17 @@ void ColliderPresses::PointerEvents() {
     if (pickers.empty())
         return;
     // What is under the pointer now.
-    GameObject *hit = nullptr;
+    GameObject* hit = nullptr;
     // No render module means no camera; asking Camera::main() would make one
     // in the middle of the engine's walk over its modules.
-    RenderSystem *render = Engine::Current().FindSystem<RenderSystem>();
-    if (Camera *camera = render ? render->MainCamera() : nullptr) {
+    RenderSystem* render = Engine::Current().FindSystem<RenderSystem>();
+    if (Camera* camera = render ? render->MainCamera() : nullptr) {
         Ray ray = camera->ScreenPointToRay(Input::mousePosition());
         float reach = camera->farClipPlane - camera->nearClipPlane;
         // The camera's layers, without "Ignore Raycast".
         int mask = camera->cullingMask & ~(1 << 2);
         float nearest = reach;
-        for (PressPicker *picker : std::vector<PressPicker *>(pickers)) {
+        for (PressPicker* picker : std::vector<PressPicker*>(pickers)) {
             PressPicker::Target target;
             if (picker->PickPress(ray, reach, mask, target) && target.object && target.distance <= nearest) {
                 nearest = target.distance;
@@ -79,7 +79,7 @@ void ColliderPresses::PointerEvents() {
         if (target && current == target)
             Send(target.get(), &Behaviour::OnMouseUpAsButton, "OnMouseUpAsButton");
         Send(target.get(), &Behaviour::OnMouseUp, "OnMouseUp");
-    } else if (GameObject *target = pressed.get()) {
+    } else if (GameObject* target = pressed.get()) {
         Send(target, &Behaviour::OnMouseDrag, "OnMouseDrag");
     }
 

@@ -23,22 +23,22 @@ public:
     // After the worlds' interpolation (-100), before the other pointer users.
     static constexpr int ORDER = -50;
 
-    static ColliderPresses &Get();
+    static ColliderPresses& Get();
 
     int Order() const override { return ORDER; }
     void PointerEvents() override;
 
-    void AddPicker(PressPicker *picker);
-    void RemovePicker(PressPicker *picker);
+    void AddPicker(PressPicker* picker);
+    void RemovePicker(PressPicker* picker);
 
-    GameObject *Hovered() const { return hovered.get(); }
-    GameObject *Pressed() const { return pressed.get(); }
+    GameObject* Hovered() const { return hovered.get(); }
+    GameObject* Pressed() const { return pressed.get(); }
 
 private:
     using Message = void (Behaviour::*)();
-    static void Send(GameObject *target, Message message, const char *name);
+    static void Send(GameObject* target, Message message, const char* name);
 
-    std::vector<PressPicker *> pickers;
+    std::vector<PressPicker*> pickers;
     Ref<GameObject> hovered;
     Ref<GameObject> pressed;
 };

@@ -5,23 +5,23 @@
 
 namespace engine {
 
-Rigidbody2D *Collision2D::rigidbody() const {
-    Collider2D *c = collider();
+Rigidbody2D* Collision2D::rigidbody() const {
+    Collider2D* c = collider();
     return c ? c->attachedRigidbody() : nullptr;
 }
 
-Rigidbody2D *Collision2D::otherRigidbody() const {
-    Collider2D *c = otherCollider();
+Rigidbody2D* Collision2D::otherRigidbody() const {
+    Collider2D* c = otherCollider();
     return c ? c->attachedRigidbody() : nullptr;
 }
 
-GameObject *Collision2D::gameObject() const {
-    Collider2D *c = collider();
+GameObject* Collision2D::gameObject() const {
+    Collider2D* c = collider();
     return c ? c->gameObject() : nullptr;
 }
 
-Transform *Collision2D::transform() const {
-    Collider2D *c = collider();
+Transform* Collision2D::transform() const {
+    Collider2D* c = collider();
     return c ? c->transform() : nullptr;
 }
 

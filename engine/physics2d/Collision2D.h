@@ -16,12 +16,12 @@ class Rigidbody2D;
 class Transform;
 
 struct Collision2D {
-    Collider2D *collider() const { return otherSide.get(); }
-    Collider2D *otherCollider() const { return ownSide.get(); }
-    Rigidbody2D *rigidbody() const;
-    Rigidbody2D *otherRigidbody() const;
-    GameObject *gameObject() const;
-    Transform *transform() const;
+    Collider2D* collider() const { return otherSide.get(); }
+    Collider2D* otherCollider() const { return ownSide.get(); }
+    Rigidbody2D* rigidbody() const;
+    Rigidbody2D* otherRigidbody() const;
+    GameObject* gameObject() const;
+    Transform* transform() const;
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
     // An empty point when the index is out of range.

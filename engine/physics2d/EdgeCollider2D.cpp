@@ -9,10 +9,10 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> value) {
     ShapeChanged();
 }
 
-void EdgeCollider2D::BuildShapes(std::vector<Shape2D> &out) const {
+void EdgeCollider2D::BuildShapes(std::vector<Shape2D>& out) const {
     std::vector<Vector2> points;
     points.reserve(line.size());
-    for (const Vector2 &p : line)
+    for (const Vector2& p : line)
         points.push_back(p + offset());
     out.push_back(Shape2D::Edges(std::move(points)));
 }

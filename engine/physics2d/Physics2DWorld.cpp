@@ -34,8 +34,8 @@ struct Physics2DWorld::Pair {
     std::uint64_t key = 0;
     Ref<Collider2D> a;
     Ref<Collider2D> b;
-    Collider2D *rawA = nullptr;
-    Collider2D *rawB = nullptr;
+    Collider2D* rawA = nullptr;
+    Collider2D* rawB = nullptr;
     int touching = 0;
     bool reported = false;
     bool begun = false;
@@ -54,18 +54,18 @@ struct Physics2DWorld::PendingEvent {
 
 namespace {
 
-b2Vec2 ToB2(const Vector2 &v) {
+b2Vec2 ToB2(const Vector2& v) {
     return {v.x, v.y};
 }
-Vector2 FromB2(const b2Vec2 &v) {
+Vector2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
 
-Collider2D *ColliderOf(b2Fixture *fixture) {
-    return fixture ? reinterpret_cast<Collider2D *>(fixture->GetUserData().pointer) : nullptr;
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return fixture ? reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer) : nullptr;
 }
 
-std::uint64_t PairKey(const Collider2D &a, const Collider2D &b) {
+std::uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
     auto ib = static_cast<std::uint32_t>(b.GetInstanceID());
     if (ia > ib)
@@ -74,19 +74,19 @@ std::uint64_t PairKey(const Collider2D &a, const Collider2D &b) {
 }
 
 // The 2D angle of a rotation, degrees in (-180, 180].
-float AngleOf(const Quaternion &q) {
+float AngleOf(const Quaternion& q) {
     float degrees = (std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f) ? 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg
                                                                        : q.eulerAngles().z;
     return Mathf::DeltaAngle(0.0f, degrees);
 }
 
-void PoseOf(const Transform &t, b2Vec2 &position, float &radians) {
+void PoseOf(const Transform& t, b2Vec2& position, float& radians) {
     Vector3 p = t.position();
     position = {p.x, p.y};
     radians = AngleOf(t.rotation()) * Mathf::Deg2Rad;
 }
 
-void WritePose(Transform &t, const Vector2 &position, float degrees) {
+void WritePose(Transform& t, const Vector2& position, float degrees) {
     Quaternion current = t.rotation();
     float z = t.position().z;
     t.SetPosition(Vector3(position.x, position.y, z));
@@ -101,31 +101,31 @@ void WritePose(Transform &t, const Vector2 &position, float degrees) {
     t.SetRotation(turned);
 }
 
-int Depth(const Transform *t) {
+int Depth(const Transform* t) {
     int depth = 0;
-    for (const Transform *p = t->parent(); p; p = p->parent())
+    for (const Transform* p = t->parent(); p; p = p->parent())
         ++depth;
     return depth;
 }
 
-std::uint64_t ComponentKey(const GameObject &object) {
+std::uint64_t ComponentKey(const GameObject& object) {
     std::uint64_t key = object.Components().size();
-    for (const auto &c : object.Components())
+    for (const auto& c : object.Components())
         key = (key * 0x100000001B3ull) ^ static_cast<std::uint32_t>(c->GetInstanceID());
     return key;
 }
 
-bool HasScripts(const GameObject &object) {
-    for (const auto &c : object.Components()) {
-        auto *b = dynamic_cast<Behaviour *>(c.get());
-        if (b && !dynamic_cast<Collider2D *>(b) && !dynamic_cast<Rigidbody2D *>(b))
+bool HasScripts(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !dynamic_cast<Collider2D*>(b) && !dynamic_cast<Rigidbody2D*>(b))
             return true;
     }
     return false;
 }
 
-bool Moving(const Collider2D &c) {
-    const Rigidbody2D *body = c.attachedRigidbody();
+bool Moving(const Collider2D& c) {
+    const Rigidbody2D* body = c.attachedRigidbody();
     return body && body->bodyType() != RigidbodyType2D::Static && body->simulated();
 }
 
@@ -141,19 +141,19 @@ b2BodyType ToB2(RigidbodyType2D type) {
 }
 
 // Library shapes for one outline, in body space.
-void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2Shape>> &out, const char *owner);
+void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2Shape>>& out, const char* owner);
 
-double SignedArea(const std::vector<b2Vec2> &p) {
+double SignedArea(const std::vector<b2Vec2>& p) {
     double area = 0.0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const b2Vec2 &a = p[i];
-        const b2Vec2 &b = p[(i + 1) % p.size()];
+        const b2Vec2& a = p[i];
+        const b2Vec2& b = p[(i + 1) % p.size()];
         area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
     }
     return area * 0.5;
 }
 
-bool IsConvex(const std::vector<b2Vec2> &p) {
+bool IsConvex(const std::vector<b2Vec2>& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         b2Vec2 e1 = p[(i + 1) % p.size()] - p[i];
         b2Vec2 e2 = p[(i + 2) % p.size()] - p[(i + 1) % p.size()];
@@ -164,7 +164,7 @@ bool IsConvex(const std::vector<b2Vec2> &p) {
 }
 
 // A triangle or convex piece Box2D accepts: distinct points, real area.
-bool AcceptablePiece(const std::vector<b2Vec2> &p) {
+bool AcceptablePiece(const std::vector<b2Vec2>& p) {
     if (p.size() < 3 || p.size() > static_cast<std::size_t>(b2_maxPolygonVertices))
         return false;
     float weld = 0.5f * b2_linearSlop;
@@ -175,7 +175,7 @@ bool AcceptablePiece(const std::vector<b2Vec2> &p) {
     return std::fabs(SignedArea(p)) > 1e-6;
 }
 
-bool PointInTriangle(const b2Vec2 &q, const b2Vec2 &a, const b2Vec2 &b, const b2Vec2 &c) {
+bool PointInTriangle(const b2Vec2& q, const b2Vec2& a, const b2Vec2& b, const b2Vec2& c) {
     float d1 = b2Cross(b - a, q - a);
     float d2 = b2Cross(c - b, q - b);
     float d3 = b2Cross(a - c, q - c);
@@ -183,19 +183,19 @@ bool PointInTriangle(const b2Vec2 &q, const b2Vec2 &a, const b2Vec2 &b, const b2
 }
 
 // Ear clipping of a counter-clockwise simple polygon.
-bool Triangulate(std::vector<b2Vec2> p, std::vector<std::vector<b2Vec2>> &triangles) {
+bool Triangulate(std::vector<b2Vec2> p, std::vector<std::vector<b2Vec2>>& triangles) {
     std::size_t guard = p.size() * p.size() + 8;
     while (p.size() > 3 && guard-- > 0) {
         bool clipped = false;
         for (std::size_t i = 0; i < p.size(); ++i) {
-            const b2Vec2 &a = p[(i + p.size() - 1) % p.size()];
-            const b2Vec2 &b = p[i];
-            const b2Vec2 &c = p[(i + 1) % p.size()];
+            const b2Vec2& a = p[(i + p.size() - 1) % p.size()];
+            const b2Vec2& b = p[i];
+            const b2Vec2& c = p[(i + 1) % p.size()];
             if (b2Cross(b - a, c - b) <= 0.0f)
                 continue;
             bool inside = false;
             for (std::size_t k = 0; k < p.size() && !inside; ++k) {
-                const b2Vec2 &q = p[k];
+                const b2Vec2& q = p[k];
                 if (&q == &a || &q == &b || &q == &c)
                     continue;
                 inside = PointInTriangle(q, a, b, c);
@@ -215,10 +215,10 @@ bool Triangulate(std::vector<b2Vec2> p, std::vector<std::vector<b2Vec2>> &triang
     return true;
 }
 
-void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2Shape>> &out, const char *owner) {
+void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2Shape>>& out, const char* owner) {
     // Drop repeated points so the library's own welding never leaves fewer than three.
     std::vector<b2Vec2> clean;
-    for (const b2Vec2 &p : points)
+    for (const b2Vec2& p : points)
         if (clean.empty() || b2DistanceSquared(clean.back(), p) > b2_linearSlop * b2_linearSlop)
             clean.push_back(p);
     while (clean.size() > 1 && b2DistanceSquared(clean.front(), clean.back()) <= b2_linearSlop * b2_linearSlop)
@@ -239,11 +239,11 @@ void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2
         // Gift wrap into pieces of at most eight by fanning the hull.
         std::vector<b2Vec2> sorted = clean;
         std::sort(sorted.begin(), sorted.end(),
-                  [](const b2Vec2 &l, const b2Vec2 &r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+                  [](const b2Vec2& l, const b2Vec2& r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
         std::vector<b2Vec2> hull;
         for (int pass = 0; pass < 2; ++pass) {
             std::size_t start = hull.size();
-            for (const b2Vec2 &p : sorted) {
+            for (const b2Vec2& p : sorted) {
                 while (hull.size() >= start + 2 &&
                        b2Cross(hull.back() - hull[hull.size() - 2], p - hull.back()) <= 0.0f)
                     hull.pop_back();
@@ -255,7 +255,7 @@ void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2
         for (std::size_t i = 1; i + 1 < hull.size(); ++i)
             pieces.push_back({hull[0], hull[i], hull[i + 1]});
     }
-    for (const auto &piece : pieces) {
+    for (const auto& piece : pieces) {
         if (!AcceptablePiece(piece))
             continue;
         auto shape = std::make_unique<b2PolygonShape>();
@@ -269,30 +269,30 @@ void AddPolygonShapes(std::vector<b2Vec2> points, std::vector<std::unique_ptr<b2
 // ---- library callbacks ------------------------------------------------------
 
 struct Physics2DWorld::Callbacks : public b2ContactListener, public b2ContactFilter {
-    explicit Callbacks(Physics2DWorld &owner) : owner(owner) {}
-    void BeginContact(b2Contact *contact) override { owner.OnBeginContact(contact); }
-    void EndContact(b2Contact *contact) override { owner.OnEndContact(contact); }
-    bool ShouldCollide(b2Fixture *a, b2Fixture *b) override { return owner.ShouldCollide(a, b); }
-    Physics2DWorld &owner;
+    explicit Callbacks(Physics2DWorld& owner) : owner(owner) {}
+    void BeginContact(b2Contact* contact) override { owner.OnBeginContact(contact); }
+    void EndContact(b2Contact* contact) override { owner.OnEndContact(contact); }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return owner.ShouldCollide(a, b); }
+    Physics2DWorld& owner;
 };
 
 namespace {
 
 struct CollectFixtures : public b2QueryCallback {
-    std::vector<b2Fixture *> found;
-    bool ReportFixture(b2Fixture *fixture) override {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
     }
 };
 
 struct RayCollector : public b2RayCastCallback {
-    std::function<bool(const Collider2D *)> accepts;
+    std::function<bool(const Collider2D*)> accepts;
     bool all = false;
     std::vector<RaycastHit2D> hits;
     float length = 0.0f;
-    float ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal, float fraction) override {
-        Collider2D *c = ColliderOf(fixture);
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = ColliderOf(fixture);
         if (!c || !accepts(c))
             return -1.0f;
         RaycastHit2D hit;
@@ -316,7 +316,7 @@ struct RayCollector : public b2RayCastCallback {
 
 Physics2DWorld::Physics2DWorld()
     : callbacks(std::make_unique<Callbacks>(*this)), world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
-    for (auto &row : collides)
+    for (auto& row : collides)
         row = 0xFFFFFFFFu;
     world->SetContactListener(callbacks.get());
     world->SetContactFilter(callbacks.get());
@@ -332,9 +332,9 @@ Physics2DWorld::~Physics2DWorld() {
     if (presses)
         presses->RemovePicker(this);
     // Components normally leave first; cut any that remain loose from the library.
-    for (Collider2D *c : colliders)
+    for (Collider2D* c : colliders)
         c->rt = Collider2D::Runtime{};
-    for (Rigidbody2D *b : bodies) {
+    for (Rigidbody2D* b : bodies) {
         b->rt.body = nullptr;
         b->rt.colliders.clear();
         b->rt.slot = -1;
@@ -344,11 +344,11 @@ Physics2DWorld::~Physics2DWorld() {
     world.reset();
 }
 
-Physics2DWorld &Physics2DWorld::Get() {
+Physics2DWorld& Physics2DWorld::Get() {
     return Engine::Current().System<Physics2DWorld>();
 }
 
-Physics2DWorld *Physics2DWorld::Find() {
+Physics2DWorld* Physics2DWorld::Find() {
     return Engine::Exists() ? Engine::Current().FindSystem<Physics2DWorld>() : nullptr;
 }
 
@@ -359,10 +359,10 @@ bool Physics2DWorld::Suppressed() const {
 
 // ---- settings ---------------------------------------------------------------
 
-void Physics2DWorld::SetGravity(const Vector2 &value) {
+void Physics2DWorld::SetGravity(const Vector2& value) {
     gravityValue = value;
     world->SetGravity(ToB2(value));
-    for (Rigidbody2D *b : bodies)
+    for (Rigidbody2D* b : bodies)
         if (b->rt.body && b->rt.body->GetType() == b2_dynamicBody)
             b->rt.body->SetAwake(true);
 }
@@ -391,17 +391,17 @@ void Physics2DWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
     // Existing contacts are filtered again at the next step; wake everything so
     // resting bodies notice.
-    for (Collider2D *c : colliders)
-        for (b2Fixture *f : c->rt.fixtures)
+    for (Collider2D* c : colliders)
+        for (b2Fixture* f : c->rt.fixtures)
             f->Refilter();
-    for (Rigidbody2D *b : bodies)
+    for (Rigidbody2D* b : bodies)
         if (b->rt.body && b->rt.body->GetType() != b2_staticBody)
             b->rt.body->SetAwake(true);
 }
 
-bool Physics2DWorld::ShouldCollide(b2Fixture *fa, b2Fixture *fb) const {
-    Collider2D *a = ColliderOf(fa);
-    Collider2D *b = ColliderOf(fb);
+bool Physics2DWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
     if (!a || !b)
         return false;
     // Triggers are found by our own overlap pass.
@@ -412,7 +412,7 @@ bool Physics2DWorld::ShouldCollide(b2Fixture *fa, b2Fixture *fb) const {
 
 // ---- components -------------------------------------------------------------
 
-void Physics2DWorld::AddBody(Rigidbody2D &rb) {
+void Physics2DWorld::AddBody(Rigidbody2D& rb) {
     if (rb.rt.body)
         return;
     b2BodyDef def;
@@ -441,13 +441,13 @@ void Physics2DWorld::AddBody(Rigidbody2D &rb) {
     reachDirty = true;
 }
 
-void Physics2DWorld::RemoveBody(Rigidbody2D &rb) {
+void Physics2DWorld::RemoveBody(Rigidbody2D& rb) {
     if (!rb.rt.body)
         return;
     rb.storedVelocity = FromB2(rb.rt.body->GetLinearVelocity());
     rb.storedAngularVelocity = rb.rt.body->GetAngularVelocity() * Mathf::Rad2Deg;
-    std::vector<Collider2D *> moved = rb.rt.colliders;
-    for (Collider2D *c : moved)
+    std::vector<Collider2D*> moved = rb.rt.colliders;
+    for (Collider2D* c : moved)
         Detach(*c);
     if (world->IsLocked())
         lockedBodies.push_back(rb.rt.body);
@@ -462,15 +462,15 @@ void Physics2DWorld::RemoveBody(Rigidbody2D &rb) {
     rb.rt.slot = -1;
     // Colliders left behind join the next body up or become static; those
     // whose object is going away wait for their own disable.
-    for (Collider2D *c : moved) {
-        GameObject *object = c->gameObject();
+    for (Collider2D* c : moved) {
+        GameObject* object = c->gameObject();
         if (c->rt.registered && object->activeInHierarchy() && !object->IsDestroyRequested())
             Attach(*c);
     }
 }
 
-void Physics2DWorld::ReattachChildren(Rigidbody2D &rb) {
-    for (Collider2D *c : rb.gameObject()->GetComponentsInChildren<Collider2D>(false)) {
+void Physics2DWorld::ReattachChildren(Rigidbody2D& rb) {
+    for (Collider2D* c : rb.gameObject()->GetComponentsInChildren<Collider2D>(false)) {
         if (!c->rt.registered || c->rt.rigidbody == &rb)
             continue;
         if (FindBodyFor(*c) != &rb)
@@ -480,7 +480,7 @@ void Physics2DWorld::ReattachChildren(Rigidbody2D &rb) {
     }
 }
 
-void Physics2DWorld::AddCollider(Collider2D &c) {
+void Physics2DWorld::AddCollider(Collider2D& c) {
     if (c.rt.registered)
         return;
     c.rt.registered = true;
@@ -489,7 +489,7 @@ void Physics2DWorld::AddCollider(Collider2D &c) {
     Attach(c);
 }
 
-void Physics2DWorld::RemoveCollider(Collider2D &c) {
+void Physics2DWorld::RemoveCollider(Collider2D& c) {
     if (!c.rt.registered)
         return;
     Detach(c);
@@ -502,7 +502,7 @@ void Physics2DWorld::RemoveCollider(Collider2D &c) {
     FlushRemovalEvents();
 }
 
-void Physics2DWorld::RebuildCollider(Collider2D &c, bool keepPairs) {
+void Physics2DWorld::RebuildCollider(Collider2D& c, bool keepPairs) {
     if (!c.rt.registered)
         return;
     if (!keepPairs) {
@@ -521,16 +521,16 @@ void Physics2DWorld::RebuildCollider(Collider2D &c, bool keepPairs) {
     reachDirty = true;
 }
 
-Rigidbody2D *Physics2DWorld::FindBodyFor(const Collider2D &c) const {
-    for (const Transform *t = c.transform(); t; t = t->parent())
-        for (const auto &component : t->gameObject()->Components())
-            if (auto *rb = dynamic_cast<Rigidbody2D *>(component.get()); rb && rb->rt.body)
+Rigidbody2D* Physics2DWorld::FindBodyFor(const Collider2D& c) const {
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject()->Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->rt.body)
                 return rb;
     return nullptr;
 }
 
-void Physics2DWorld::Attach(Collider2D &c) {
-    Rigidbody2D *rb = FindBodyFor(c);
+void Physics2DWorld::Attach(Collider2D& c) {
+    Rigidbody2D* rb = FindBodyFor(c);
     if (rb) {
         SyncBody(*rb);
         c.rt.body = rb->rt.body;
@@ -559,7 +559,7 @@ void Physics2DWorld::Attach(Collider2D &c) {
     reachDirty = true;
 }
 
-void Physics2DWorld::Detach(Collider2D &c) {
+void Physics2DWorld::Detach(Collider2D& c) {
     if (!c.rt.body)
         return;
     DestroyFixtures(c);
@@ -568,7 +568,7 @@ void Physics2DWorld::Detach(Collider2D &c) {
             lockedBodies.push_back(c.rt.body);
         else
             world->DestroyBody(c.rt.body);
-    } else if (Rigidbody2D *rb = c.rt.rigidbody) {
+    } else if (Rigidbody2D* rb = c.rt.rigidbody) {
         std::erase(rb->rt.colliders, &c);
         rb->ApplyMass();
     }
@@ -585,9 +585,9 @@ void Physics2DWorld::Detach(Collider2D &c) {
 }
 
 namespace {
-void ComputeMapping(const Collider2D &c, const b2Body &body, float m[6]) {
+void ComputeMapping(const Collider2D& c, const b2Body& body, float m[6]) {
     Matrix4x4 w = c.transform()->localToWorldMatrix();
-    const b2Transform &xf = body.GetTransform();
+    const b2Transform& xf = body.GetTransform();
     float cs = xf.q.c;
     float sn = xf.q.s;
     float dx = w(0, 3) - xf.p.x;
@@ -607,23 +607,23 @@ bool SameMapping(const float a[6], const float b[6]) {
     return true;
 }
 
-void WakeTouching(b2Body *body) {
-    for (b2ContactEdge *edge = body->GetContactList(); edge; edge = edge->next)
+void WakeTouching(b2Body* body) {
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
         edge->other->SetAwake(true);
 }
 } // namespace
 
-void Physics2DWorld::BuildFixtures(Collider2D &c) {
+void Physics2DWorld::BuildFixtures(Collider2D& c) {
     std::vector<Shape2D> outlines;
     c.BuildShapes(outlines);
-    float *m = c.rt.mapping;
+    float* m = c.rt.mapping;
     ComputeMapping(c, *c.rt.body, m);
-    auto map = [m](const Vector2 &p) { return b2Vec2(m[0] * p.x + m[1] * p.y + m[4], m[2] * p.x + m[3] * p.y + m[5]); };
+    auto map = [m](const Vector2& p) { return b2Vec2(m[0] * p.x + m[1] * p.y + m[4], m[2] * p.x + m[3] * p.y + m[5]); };
     float scale = std::max(std::sqrt(m[0] * m[0] + m[2] * m[2]), std::sqrt(m[1] * m[1] + m[3] * m[3]));
 
     std::vector<std::unique_ptr<b2Shape>> shapes;
-    const char *owner = c.name().c_str();
-    for (const Shape2D &outline : outlines) {
+    const char* owner = c.name().c_str();
+    for (const Shape2D& outline : outlines) {
         switch (outline.kind) {
         case Shape2D::Kind::Circle: {
             auto circle = std::make_unique<b2CircleShape>();
@@ -634,7 +634,7 @@ void Physics2DWorld::BuildFixtures(Collider2D &c) {
         }
         case Shape2D::Kind::Polygon: {
             std::vector<b2Vec2> points;
-            for (const Vector2 &p : outline.points)
+            for (const Vector2& p : outline.points)
                 points.push_back(map(p));
             AddPolygonShapes(std::move(points), shapes, owner);
             break;
@@ -658,18 +658,18 @@ void Physics2DWorld::BuildFixtures(Collider2D &c) {
     def.density = c.trigger ? 0.0f : 1.0f;
     def.isSensor = c.trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    for (const auto &shape : shapes) {
+    for (const auto& shape : shapes) {
         def.shape = shape.get();
         c.rt.fixtures.push_back(c.rt.body->CreateFixture(&def));
     }
 }
 
-void Physics2DWorld::DestroyFixtures(Collider2D &c) {
+void Physics2DWorld::DestroyFixtures(Collider2D& c) {
     if (!c.rt.body)
         return;
     if (!c.rt.fixtures.empty())
         WakeTouching(c.rt.body);
-    for (b2Fixture *f : c.rt.fixtures) {
+    for (b2Fixture* f : c.rt.fixtures) {
         if (world->IsLocked()) {
             f->GetUserData().pointer = 0;
             lockedFixtures.push_back(f);
@@ -680,7 +680,7 @@ void Physics2DWorld::DestroyFixtures(Collider2D &c) {
     c.rt.fixtures.clear();
 }
 
-void Physics2DWorld::TeleportBody(Rigidbody2D &rb, const Vector2 &position, float degrees) {
+void Physics2DWorld::TeleportBody(Rigidbody2D& rb, const Vector2& position, float degrees) {
     if (!rb.rt.body)
         return;
     rb.rt.body->SetTransform(ToB2(position), degrees * Mathf::Deg2Rad);
@@ -689,7 +689,7 @@ void Physics2DWorld::TeleportBody(Rigidbody2D &rb, const Vector2 &position, floa
     WakeTouching(rb.rt.body);
     WritePose(*rb.transform(), position, degrees);
     rb.rt.syncedStamp = rb.transform()->WorldChangeStamp();
-    for (Collider2D *c : rb.rt.colliders)
+    for (Collider2D* c : rb.rt.colliders)
         c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     rb.rt.prevPosition = rb.rt.currPosition = rb.rt.writtenPosition = position;
     rb.rt.prevAngle = rb.rt.currAngle = rb.rt.writtenAngle = degrees;
@@ -697,12 +697,12 @@ void Physics2DWorld::TeleportBody(Rigidbody2D &rb, const Vector2 &position, floa
     reachDirty = true;
 }
 
-void Physics2DWorld::BodySimulationChanged(Rigidbody2D &rb) {
+void Physics2DWorld::BodySimulationChanged(Rigidbody2D& rb) {
     if (!rb.rt.body)
         return;
     rb.rt.body->SetEnabled(rb.simulatedFlag);
     if (!rb.simulatedFlag) {
-        for (Collider2D *c : std::vector<Collider2D *>(rb.rt.colliders))
+        for (Collider2D* c : std::vector<Collider2D*>(rb.rt.colliders))
             EndPairsOf(*c, true);
         FlushRemovalEvents();
     }
@@ -712,13 +712,13 @@ void Physics2DWorld::BodySimulationChanged(Rigidbody2D &rb) {
 // ---- transform sync -----------------------------------------------------------
 
 void Physics2DWorld::SyncTransforms() {
-    for (Rigidbody2D *b : bodies)
+    for (Rigidbody2D* b : bodies)
         SyncBody(*b);
     for (std::size_t i = 0; i < colliders.size(); ++i)
         SyncCollider(*colliders[i]);
 }
 
-void Physics2DWorld::SyncBody(Rigidbody2D &rb) {
+void Physics2DWorld::SyncBody(Rigidbody2D& rb) {
     std::uint64_t stamp = rb.transform()->WorldChangeStamp();
     if (stamp == rb.rt.syncedStamp || !rb.rt.body)
         return;
@@ -726,7 +726,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D &rb) {
     b2Vec2 position;
     float radians = 0.0f;
     PoseOf(*rb.transform(), position, radians);
-    b2Body *body = rb.rt.body;
+    b2Body* body = rb.rt.body;
     if (body->GetPosition() == position && body->GetAngle() == radians)
         return;
     body->SetTransform(position, radians);
@@ -741,13 +741,13 @@ void Physics2DWorld::SyncBody(Rigidbody2D &rb) {
     reachDirty = true;
 }
 
-void Physics2DWorld::SyncCollider(Collider2D &c) {
+void Physics2DWorld::SyncCollider(Collider2D& c) {
     if (!c.rt.body)
         return;
     int layer = c.gameObject()->layer();
     if (layer != c.rt.layer) {
         c.rt.layer = layer;
-        for (b2Fixture *f : c.rt.fixtures)
+        for (b2Fixture* f : c.rt.fixtures)
             f->Refilter();
         c.rt.body->SetAwake(true);
         WakeTouching(c.rt.body);
@@ -778,9 +778,9 @@ void Physics2DWorld::SyncCollider(Collider2D &c) {
         RebuildCollider(c, true);
 }
 
-void Physics2DWorld::RefreshReceivers(Collider2D &c) {
-    GameObject *own = c.gameObject();
-    GameObject *bodyObject = c.rt.rigidbody ? c.rt.rigidbody->gameObject() : nullptr;
+void Physics2DWorld::RefreshReceivers(Collider2D& c) {
+    GameObject* own = c.gameObject();
+    GameObject* bodyObject = c.rt.rigidbody ? c.rt.rigidbody->gameObject() : nullptr;
     if (bodyObject == own)
         bodyObject = nullptr;
     std::uint64_t key = ComponentKey(*own) ^ (bodyObject ? ComponentKey(*bodyObject) * 31u + 7u : 0u);
@@ -795,7 +795,7 @@ void Physics2DWorld::RefreshReceivers(Collider2D &c) {
 void Physics2DWorld::FixedStep(float dt) {
     ++stepIndex;
     SyncTransforms();
-    for (Collider2D *c : colliders) {
+    for (Collider2D* c : colliders) {
         bool listened = c->rt.receivers;
         RefreshReceivers(*c);
         if (!listened && c->rt.receivers)
@@ -803,10 +803,10 @@ void Physics2DWorld::FixedStep(float dt) {
     }
     ApplyMoves(dt);
     world->Step(dt, velocityIterations, positionIterations);
-    for (b2Fixture *f : lockedFixtures)
+    for (b2Fixture* f : lockedFixtures)
         f->GetBody()->DestroyFixture(f);
     lockedFixtures.clear();
-    for (b2Body *b : lockedBodies)
+    for (b2Body* b : lockedBodies)
         world->DestroyBody(b);
     lockedBodies.clear();
     FinishMoves();
@@ -818,9 +818,9 @@ void Physics2DWorld::FixedStep(float dt) {
 }
 
 void Physics2DWorld::ApplyMoves(float dt) {
-    for (Rigidbody2D *rb : bodies) {
-        auto &rt = rb->rt;
-        b2Body *body = rt.body;
+    for (Rigidbody2D* rb : bodies) {
+        auto& rt = rb->rt;
+        b2Body* body = rt.body;
         rt.moving = false;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) {
             rt.hasMove = rt.hasTurn = false;
@@ -849,9 +849,9 @@ void Physics2DWorld::ApplyMoves(float dt) {
 }
 
 void Physics2DWorld::FinishMoves() {
-    for (Rigidbody2D *rb : bodies) {
-        auto &rt = rb->rt;
-        b2Body *body = rt.body;
+    for (Rigidbody2D* rb : bodies) {
+        auto& rt = rb->rt;
+        b2Body* body = rt.body;
         if (rt.moving) {
             if (body->GetType() == b2_kinematicBody) {
                 // The library caps a step's travel; a kinematic move still lands on its target.
@@ -885,11 +885,11 @@ void Physics2DWorld::FinishMoves() {
 }
 
 void Physics2DWorld::WriteBack() {
-    std::vector<Rigidbody2D *> moved;
+    std::vector<Rigidbody2D*> moved;
     bool nested = false;
-    for (Rigidbody2D *rb : bodies) {
-        auto &rt = rb->rt;
-        b2Body *body = rt.body;
+    for (Rigidbody2D* rb : bodies) {
+        auto& rt = rb->rt;
+        b2Body* body = rt.body;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody)
             continue;
         Vector2 position = FromB2(body->GetPosition());
@@ -909,8 +909,8 @@ void Physics2DWorld::WriteBack() {
     // Parents first, so a child body's own pose is the one that stays.
     if (nested)
         std::stable_sort(moved.begin(), moved.end(),
-                         [](Rigidbody2D *a, Rigidbody2D *b) { return Depth(a->transform()) < Depth(b->transform()); });
-    for (Rigidbody2D *rb : moved) {
+                         [](Rigidbody2D* a, Rigidbody2D* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    for (Rigidbody2D* rb : moved) {
         Vector2 position = FromB2(rb->rt.body->GetPosition());
         float degrees = rb->rt.body->GetAngle() * Mathf::Rad2Deg;
         WritePose(*rb->transform(), position, degrees);
@@ -918,9 +918,9 @@ void Physics2DWorld::WriteBack() {
         rb->rt.writtenAngle = degrees;
         rb->rt.written = true;
     }
-    for (Rigidbody2D *rb : moved) {
+    for (Rigidbody2D* rb : moved) {
         rb->rt.syncedStamp = rb->transform()->WorldChangeStamp();
-        for (Collider2D *c : rb->rt.colliders)
+        for (Collider2D* c : rb->rt.colliders)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     }
 }
@@ -928,12 +928,12 @@ void Physics2DWorld::WriteBack() {
 void Physics2DWorld::PointerEvents() {
     if (!Engine::Exists())
         return;
-    const TimeState &time = Engine::Current().TimeData();
+    const TimeState& time = Engine::Current().TimeData();
     float dt = time.fixedDeltaTime;
     float ahead = static_cast<float>(time.fixedAccumulator);
     float alpha = dt > 0.0f ? Mathf::Clamp01(ahead / dt) : 1.0f;
-    for (Rigidbody2D *rb : bodies) {
-        auto &rt = rb->rt;
+    for (Rigidbody2D* rb : bodies) {
+        auto& rt = rb->rt;
         if (rb->interpolationMode == RigidbodyInterpolation2D::None || !rt.body->IsEnabled() ||
             rt.body->GetType() == b2_staticBody)
             continue;
@@ -954,30 +954,30 @@ void Physics2DWorld::PointerEvents() {
         rt.writtenAngle = degrees;
         rt.written = true;
         rt.syncedStamp = rb->transform()->WorldChangeStamp();
-        for (Collider2D *c : rt.colliders)
+        for (Collider2D* c : rt.colliders)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     }
 }
 
 // ---- pairs ----------------------------------------------------------------------
 
-Physics2DWorld::Pair *Physics2DWorld::FindPair(std::vector<Pair> &list,
-                                               std::unordered_map<std::uint64_t, std::size_t> &index,
+Physics2DWorld::Pair* Physics2DWorld::FindPair(std::vector<Pair>& list,
+                                               std::unordered_map<std::uint64_t, std::size_t>& index,
                                                std::uint64_t key) {
     auto it = index.find(key);
     return it == index.end() ? nullptr : &list[it->second];
 }
 
-Physics2DWorld::Pair &Physics2DWorld::MakePair(std::vector<Pair> &list,
-                                               std::unordered_map<std::uint64_t, std::size_t> &index, Collider2D &a,
-                                               Collider2D &b) {
+Physics2DWorld::Pair& Physics2DWorld::MakePair(std::vector<Pair>& list,
+                                               std::unordered_map<std::uint64_t, std::size_t>& index, Collider2D& a,
+                                               Collider2D& b) {
     std::uint64_t key = PairKey(a, b);
-    if (Pair *found = FindPair(list, index, key))
+    if (Pair* found = FindPair(list, index, key))
         return *found;
     Pair pair;
     pair.key = key;
-    Collider2D *first = a.GetInstanceID() < b.GetInstanceID() ? &a : &b;
-    Collider2D *second = first == &a ? &b : &a;
+    Collider2D* first = a.GetInstanceID() < b.GetInstanceID() ? &a : &b;
+    Collider2D* second = first == &a ? &b : &a;
     pair.a = first;
     pair.b = second;
     pair.rawA = first;
@@ -987,7 +987,7 @@ Physics2DWorld::Pair &Physics2DWorld::MakePair(std::vector<Pair> &list,
     return list.back();
 }
 
-void Physics2DWorld::ErasePair(std::vector<Pair> &list, std::unordered_map<std::uint64_t, std::size_t> &index,
+void Physics2DWorld::ErasePair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index,
                                std::uint64_t key) {
     auto it = index.find(key);
     if (it == index.end())
@@ -1001,10 +1001,10 @@ void Physics2DWorld::ErasePair(std::vector<Pair> &list, std::unordered_map<std::
     list.pop_back();
 }
 
-void Physics2DWorld::EndPairsOf(Collider2D &c, bool report) {
+void Physics2DWorld::EndPairsOf(Collider2D& c, bool report) {
     bool silent = !report || Suppressed();
     for (std::size_t i = contactPairs.size(); i-- > 0;) {
-        Pair &p = contactPairs[i];
+        Pair& p = contactPairs[i];
         if (p.rawA != &c && p.rawB != &c)
             continue;
         if (p.reported && !silent)
@@ -1012,7 +1012,7 @@ void Physics2DWorld::EndPairsOf(Collider2D &c, bool report) {
         ErasePair(contactPairs, contactIndex, p.key);
     }
     for (std::size_t i = triggerPairs.size(); i-- > 0;) {
-        Pair &p = triggerPairs[i];
+        Pair& p = triggerPairs[i];
         if (p.rawA != &c && p.rawB != &c)
             continue;
         if (p.reported && !silent)
@@ -1022,8 +1022,8 @@ void Physics2DWorld::EndPairsOf(Collider2D &c, bool report) {
 }
 
 namespace {
-void GatherContact(b2Contact *contact, Collider2D *a, std::vector<ContactPoint2D> &points, Vector2 &velocityA,
-                   Vector2 &velocityB) {
+void GatherContact(b2Contact* contact, Collider2D* a, std::vector<ContactPoint2D>& points, Vector2& velocityA,
+                   Vector2& velocityB) {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     bool flip = ColliderOf(contact->GetFixtureA()) != a;
@@ -1036,8 +1036,8 @@ void GatherContact(b2Contact *contact, Collider2D *a, std::vector<ContactPoint2D
         point.separation = manifold.separations[i];
         points.push_back(point);
     }
-    b2Body *bodyA = contact->GetFixtureA()->GetBody();
-    b2Body *bodyB = contact->GetFixtureB()->GetBody();
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
     if (flip)
         std::swap(bodyA, bodyB);
     velocityA = FromB2(bodyA->GetLinearVelocity());
@@ -1045,12 +1045,12 @@ void GatherContact(b2Contact *contact, Collider2D *a, std::vector<ContactPoint2D
 }
 } // namespace
 
-void Physics2DWorld::OnBeginContact(b2Contact *contact) {
-    Collider2D *a = ColliderOf(contact->GetFixtureA());
-    Collider2D *b = ColliderOf(contact->GetFixtureB());
+void Physics2DWorld::OnBeginContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b || (!a->rt.receivers && !b->rt.receivers))
         return;
-    Pair &p = MakePair(contactPairs, contactIndex, *a, *b);
+    Pair& p = MakePair(contactPairs, contactIndex, *a, *b);
     if (p.touching == 0 && !p.reported) {
         p.points.clear();
         GatherContact(contact, p.rawA, p.points, p.velocityA, p.velocityB);
@@ -1063,25 +1063,25 @@ void Physics2DWorld::OnBeginContact(b2Contact *contact) {
     }
 }
 
-void Physics2DWorld::AdoptContacts(Collider2D &c) {
+void Physics2DWorld::AdoptContacts(Collider2D& c) {
     // A script arrived on a collider already touching things: nobody tracked
     // those contacts, so they begin now for it.
     if (!c.rt.body)
         return;
     std::vector<std::uint64_t> adopted;
-    for (b2ContactEdge *edge = c.rt.body->GetContactList(); edge; edge = edge->next) {
-        b2Contact *contact = edge->contact;
+    for (b2ContactEdge* edge = c.rt.body->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
         if (!contact->IsTouching())
             continue;
-        Collider2D *a = ColliderOf(contact->GetFixtureA());
-        Collider2D *b = ColliderOf(contact->GetFixtureB());
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || (a != &c && b != &c))
             continue;
         std::uint64_t key = PairKey(*a, *b);
         bool again = std::find(adopted.begin(), adopted.end(), key) != adopted.end();
         if (!again && FindPair(contactPairs, contactIndex, key))
             continue;
-        Pair &p = MakePair(contactPairs, contactIndex, *a, *b);
+        Pair& p = MakePair(contactPairs, contactIndex, *a, *b);
         if (!again) {
             adopted.push_back(key);
             p.points.clear();
@@ -1094,12 +1094,12 @@ void Physics2DWorld::AdoptContacts(Collider2D &c) {
     }
 }
 
-void Physics2DWorld::OnEndContact(b2Contact *contact) {
-    Collider2D *a = ColliderOf(contact->GetFixtureA());
-    Collider2D *b = ColliderOf(contact->GetFixtureB());
+void Physics2DWorld::OnEndContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b)
         return;
-    Pair *p = FindPair(contactPairs, contactIndex, PairKey(*a, *b));
+    Pair* p = FindPair(contactPairs, contactIndex, PairKey(*a, *b));
     if (!p)
         return;
     p->touching = std::max(0, p->touching - 1);
@@ -1113,7 +1113,7 @@ void Physics2DWorld::EvaluatePairs() {
     std::vector<std::uint64_t> keys;
     keys.swap(dirtyContacts);
     for (std::uint64_t key : keys) {
-        Pair *p = FindPair(contactPairs, contactIndex, key);
+        Pair* p = FindPair(contactPairs, contactIndex, key);
         if (!p)
             continue;
         p->dirty = false;
@@ -1140,14 +1140,14 @@ void Physics2DWorld::EvaluatePairs() {
 void Physics2DWorld::CollectStays() {
     if (contactPairs.empty())
         return;
-    for (b2Contact *contact = world->GetContactList(); contact; contact = contact->GetNext()) {
+    for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled())
             continue;
-        Collider2D *a = ColliderOf(contact->GetFixtureA());
-        Collider2D *b = ColliderOf(contact->GetFixtureB());
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || (!a->rt.receivers && !b->rt.receivers))
             continue;
-        Pair *p = FindPair(contactPairs, contactIndex, PairKey(*a, *b));
+        Pair* p = FindPair(contactPairs, contactIndex, PairKey(*a, *b));
         if (!p || !p->reported || p->enteredStep == stepIndex)
             continue;
         if (p->seenStep != stepIndex) {
@@ -1156,7 +1156,7 @@ void Physics2DWorld::CollectStays() {
         }
         GatherContact(contact, p->rawA, p->points, p->velocityA, p->velocityB);
     }
-    for (Pair &p : contactPairs)
+    for (Pair& p : contactPairs)
         if (p.seenStep == stepIndex && p.reported && p.enteredStep != stepIndex)
             Emit(pending, EventKind::CollisionStay, p, true);
 }
@@ -1164,17 +1164,17 @@ void Physics2DWorld::CollectStays() {
 void Physics2DWorld::FindTriggerOverlaps() {
     CollectFixtures query;
     for (std::size_t t = 0; t < triggers.size(); ++t) {
-        Collider2D *trigger = triggers[t];
-        b2Body *body = trigger->rt.body;
+        Collider2D* trigger = triggers[t];
+        b2Body* body = trigger->rt.body;
         if (!body || !body->IsEnabled())
             continue;
-        for (b2Fixture *f : trigger->rt.fixtures) {
+        for (b2Fixture* f : trigger->rt.fixtures) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
             query.found.clear();
             world->QueryAABB(&query, box);
-            for (b2Fixture *g : query.found) {
-                Collider2D *other = ColliderOf(g);
+            for (b2Fixture* g : query.found) {
+                Collider2D* other = ColliderOf(g);
                 if (!other || other == trigger)
                     continue;
                 // Two triggers: the one with the lower id does the test.
@@ -1194,7 +1194,7 @@ void Physics2DWorld::FindTriggerOverlaps() {
         }
     }
     std::vector<std::uint64_t> gone;
-    for (Pair &p : triggerPairs) {
+    for (Pair& p : triggerPairs) {
         if (p.seenStep == stepIndex) {
             if (!p.reported) {
                 p.reported = true;
@@ -1215,13 +1215,13 @@ void Physics2DWorld::FindTriggerOverlaps() {
 
 // ---- events -----------------------------------------------------------------------
 
-void Physics2DWorld::Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &pair, bool withContacts) {
-    Collider2D *a = pair.a.get();
-    Collider2D *b = pair.b.get();
+void Physics2DWorld::Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts) {
+    Collider2D* a = pair.a.get();
+    Collider2D* b = pair.b.get();
     if (!a || !b)
         return;
     if (!withContacts) {
-        auto velocityOf = [](Collider2D *c) {
+        auto velocityOf = [](Collider2D* c) {
             return c->rt.body ? FromB2(c->rt.body->GetLinearVelocity()) : Vector2::zero();
         };
         pair.velocityA = velocityOf(a);
@@ -1229,13 +1229,13 @@ void Physics2DWorld::Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &
     }
     for (int side = 0; side < 2; ++side) {
         PendingEvent event{kind, {}};
-        Collision2D &col = event.collision;
+        Collision2D& col = event.collision;
         col.ownSide = side == 0 ? pair.a : pair.b;
         col.otherSide = side == 0 ? pair.b : pair.a;
         col.relativeVelocity = side == 0 ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
         if (withContacts) {
             col.contacts = pair.points;
-            for (ContactPoint2D &point : col.contacts) {
+            for (ContactPoint2D& point : col.contacts) {
                 // Stored from a to b; each receiver sees it pointing at itself.
                 if (side == 0)
                     point.normal = -point.normal;
@@ -1264,11 +1264,11 @@ void Physics2DWorld::FlushRemovalEvents() {
     DeliverQueue(removal);
 }
 
-void Physics2DWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
+void Physics2DWorld::DeliverQueue(std::vector<PendingEvent>& queue) {
     std::vector<PendingEvent> batch;
     batch.swap(queue);
     if (!removal.empty()) {
-        for (auto &e : removal)
+        for (auto& e : removal)
             batch.push_back(std::move(e));
         removal.clear();
     }
@@ -1277,7 +1277,7 @@ void Physics2DWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
         PendingEvent event = std::move(batch[i]);
         Deliver(event);
         if (!removal.empty()) {
-            for (auto &e : removal)
+            for (auto& e : removal)
                 batch.push_back(std::move(e));
             removal.clear();
         }
@@ -1285,30 +1285,30 @@ void Physics2DWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
     --delivering;
 }
 
-void Physics2DWorld::Deliver(const PendingEvent &event) {
-    Collider2D *own = event.collision.ownSide.get();
+void Physics2DWorld::Deliver(const PendingEvent& event) {
+    Collider2D* own = event.collision.ownSide.get();
     if (!own || !event.collision.otherSide)
         return;
-    GameObject *objects[2] = {own->gameObject(),
+    GameObject* objects[2] = {own->gameObject(),
                               own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr};
     if (objects[1] == objects[0])
         objects[1] = nullptr;
     std::vector<Ref<Behaviour>> receivers;
-    for (GameObject *object : objects) {
+    for (GameObject* object : objects) {
         if (!object || object->IsDestroyRequested() || !object->activeInHierarchy())
             continue;
-        for (const auto &c : object->Components())
-            if (auto *b = dynamic_cast<Behaviour *>(c.get()); b && b->IsLive())
+        for (const auto& c : object->Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
                 receivers.emplace_back(b);
     }
-    for (const Ref<Behaviour> &ref : receivers) {
-        Behaviour *b = ref.get();
-        Collider2D *other = event.collision.otherSide.get();
+    for (const Ref<Behaviour>& ref : receivers) {
+        Behaviour* b = ref.get();
+        Collider2D* other = event.collision.otherSide.get();
         if (!other)
             return;
         if (!b || !b->IsLive() || b->IsDestroyRequested() || b->gameObject()->IsDestroyRequested())
             continue;
-        const char *name = "";
+        const char* name = "";
         try {
             switch (event.kind) {
             case EventKind::CollisionEnter:
@@ -1336,7 +1336,7 @@ void Physics2DWorld::Deliver(const PendingEvent &event) {
                 b->OnTriggerExit2D(*other);
                 break;
             }
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
         } catch (...) {
             LogError(Str("Exception in ", b->TypeName(), ".", name));
@@ -1346,7 +1346,7 @@ void Physics2DWorld::Deliver(const PendingEvent &event) {
 
 // ---- queries ----------------------------------------------------------------------
 
-bool Physics2DWorld::QueryAccepts(const Collider2D *c, int layerMask) const {
+bool Physics2DWorld::QueryAccepts(const Collider2D* c, int layerMask) const {
     if (!c || !c->rt.body || !c->rt.body->IsEnabled())
         return false;
     if ((layerMask & (1 << c->rt.layer)) == 0)
@@ -1354,13 +1354,13 @@ bool Physics2DWorld::QueryAccepts(const Collider2D *c, int layerMask) const {
     return !c->trigger || queriesHitTriggers;
 }
 
-float Physics2DWorld::ReachFrom(const Vector2 &origin) {
+float Physics2DWorld::ReachFrom(const Vector2& origin) {
     if (reachDirty) {
         reachDirty = false;
         bool any = false;
-        for (Collider2D *c : colliders)
-            for (b2Fixture *f : c->rt.fixtures) {
-                const b2AABB &box = f->GetAABB(0);
+        for (Collider2D* c : colliders)
+            for (b2Fixture* f : c->rt.fixtures) {
+                const b2AABB& box = f->GetAABB(0);
                 if (!any) {
                     reachMin[0] = box.lowerBound.x;
                     reachMin[1] = box.lowerBound.y;
@@ -1382,12 +1382,12 @@ float Physics2DWorld::ReachFrom(const Vector2 &origin) {
     return std::sqrt(dx * dx + dy * dy) + 1.0f;
 }
 
-RaycastHit2D Physics2DWorld::Raycast(const Vector2 &origin, const Vector2 &direction, float distance, int layerMask) {
+RaycastHit2D Physics2DWorld::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask) {
     std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(const Vector2 &origin, const Vector2 &direction, float distance,
+std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(const Vector2& origin, const Vector2& direction, float distance,
                                                      int layerMask) {
     std::vector<RaycastHit2D> hits;
     Vector2 dir = direction.normalized();
@@ -1401,8 +1401,8 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(const Vector2 &origin, cons
         box.lowerBound = ToB2(origin) - b2Vec2(1e-4f, 1e-4f);
         box.upperBound = ToB2(origin) + b2Vec2(1e-4f, 1e-4f);
         world->QueryAABB(&query, box);
-        for (b2Fixture *f : query.found) {
-            Collider2D *c = ColliderOf(f);
+        for (b2Fixture* f : query.found) {
+            Collider2D* c = ColliderOf(f);
             if (!QueryAccepts(c, layerMask) || !f->TestPoint(ToB2(origin)))
                 continue;
             RaycastHit2D hit;
@@ -1417,9 +1417,9 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(const Vector2 &origin, cons
         RayCollector ray;
         ray.all = true;
         ray.length = length;
-        ray.accepts = [this, layerMask](const Collider2D *c) { return QueryAccepts(c, layerMask); };
+        ray.accepts = [this, layerMask](const Collider2D* c) { return QueryAccepts(c, layerMask); };
         world->RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
-        for (RaycastHit2D &hit : ray.hits) {
+        for (RaycastHit2D& hit : ray.hits) {
             if (std::isfinite(distance) && distance > 0.0f)
                 hit.fraction = hit.distance / distance;
             hits.push_back(hit);
@@ -1427,23 +1427,23 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(const Vector2 &origin, cons
     }
     // One hit per collider, nearest first.
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D &a, const RaycastHit2D &b) { return a.distance < b.distance; });
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     std::vector<RaycastHit2D> unique;
-    for (const RaycastHit2D &hit : hits)
+    for (const RaycastHit2D& hit : hits)
         if (std::none_of(unique.begin(), unique.end(),
-                         [&](const RaycastHit2D &u) { return u.collider == hit.collider; }))
+                         [&](const RaycastHit2D& u) { return u.collider == hit.collider; }))
             unique.push_back(hit);
     return unique;
 }
 
-void Physics2DWorld::QueryShape(const b2Shape &shape, const b2Transform &xf, int layerMask,
-                                std::vector<Collider2D *> &out) {
+void Physics2DWorld::QueryShape(const b2Shape& shape, const b2Transform& xf, int layerMask,
+                                std::vector<Collider2D*>& out) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     CollectFixtures query;
     world->QueryAABB(&query, box);
-    for (b2Fixture *f : query.found) {
-        Collider2D *c = ColliderOf(f);
+    for (b2Fixture* f : query.found) {
+        Collider2D* c = ColliderOf(f);
         if (!QueryAccepts(c, layerMask) || std::find(out.begin(), out.end(), c) != out.end())
             continue;
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
@@ -1451,9 +1451,9 @@ void Physics2DWorld::QueryShape(const b2Shape &shape, const b2Transform &xf, int
     }
 }
 
-std::vector<Collider2D *> Physics2DWorld::OverlapCircleAll(const Vector2 &point, float radius, int layerMask) {
+std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(const Vector2& point, float radius, int layerMask) {
     SyncTransforms();
-    std::vector<Collider2D *> out;
+    std::vector<Collider2D*> out;
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     b2Transform xf(ToB2(point), b2Rot(0.0f));
@@ -1461,10 +1461,10 @@ std::vector<Collider2D *> Physics2DWorld::OverlapCircleAll(const Vector2 &point,
     return out;
 }
 
-std::vector<Collider2D *> Physics2DWorld::OverlapBoxAll(const Vector2 &point, const Vector2 &size, float angle,
-                                                        int layerMask) {
+std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
+                                                       int layerMask) {
     SyncTransforms();
-    std::vector<Collider2D *> out;
+    std::vector<Collider2D*> out;
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 1e-3f), std::max(std::fabs(size.y) * 0.5f, 1e-3f));
     b2Transform xf(ToB2(point), b2Rot(angle * Mathf::Deg2Rad));
@@ -1472,16 +1472,16 @@ std::vector<Collider2D *> Physics2DWorld::OverlapBoxAll(const Vector2 &point, co
     return out;
 }
 
-std::vector<Collider2D *> Physics2DWorld::OverlapPointAll(const Vector2 &point, int layerMask) {
+std::vector<Collider2D*> Physics2DWorld::OverlapPointAll(const Vector2& point, int layerMask) {
     SyncTransforms();
-    std::vector<Collider2D *> out;
+    std::vector<Collider2D*> out;
     CollectFixtures query;
     b2AABB box;
     box.lowerBound = ToB2(point) - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = ToB2(point) + b2Vec2(1e-4f, 1e-4f);
     world->QueryAABB(&query, box);
-    for (b2Fixture *f : query.found) {
-        Collider2D *c = ColliderOf(f);
+    for (b2Fixture* f : query.found) {
+        Collider2D* c = ColliderOf(f);
         if (!QueryAccepts(c, layerMask) || std::find(out.begin(), out.end(), c) != out.end())
             continue;
         if (f->TestPoint(ToB2(point)))
@@ -1490,24 +1490,24 @@ std::vector<Collider2D *> Physics2DWorld::OverlapPointAll(const Vector2 &point, 
     return out;
 }
 
-bool Physics2DWorld::PickPress(const Ray &ray, float maxDistance, int layerMask, Target &out) {
+bool Physics2DWorld::PickPress(const Ray& ray, float maxDistance, int layerMask, Target& out) {
     std::vector<RaycastHit2D> hits = GetRayIntersectionAll(ray, maxDistance, layerMask);
     if (hits.empty())
         return false;
-    Collider2D *c = hits.front().collider;
+    Collider2D* c = hits.front().collider;
     out.object = c->attachedRigidbody() ? c->attachedRigidbody()->gameObject() : c->gameObject();
     out.distance = hits.front().distance;
     return true;
 }
 
-std::vector<RaycastHit2D> Physics2DWorld::GetRayIntersectionAll(const Ray &ray, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2DWorld::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
     SyncTransforms();
     std::vector<RaycastHit2D> hits;
-    const Vector3 &o = ray.origin();
-    const Vector3 &d = ray.direction();
+    const Vector3& o = ray.origin();
+    const Vector3& d = ray.direction();
     if (std::fabs(d.z) < 1e-7f)
         return hits;
-    for (Collider2D *c : colliders) {
+    for (Collider2D* c : colliders) {
         if (!QueryAccepts(c, layerMask))
             continue;
         float t = (c->transform()->position().z - o.z) / d.z;
@@ -1515,7 +1515,7 @@ std::vector<RaycastHit2D> Physics2DWorld::GetRayIntersectionAll(const Ray &ray, 
             continue;
         Vector2 p(o.x + d.x * t, o.y + d.y * t);
         bool inside = false;
-        for (b2Fixture *f : c->rt.fixtures)
+        for (b2Fixture* f : c->rt.fixtures)
             inside = inside || f->TestPoint(ToB2(p));
         if (!inside)
             continue;
@@ -1528,7 +1528,7 @@ std::vector<RaycastHit2D> Physics2DWorld::GetRayIntersectionAll(const Ray &ray, 
         hits.push_back(hit);
     }
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D &a, const RaycastHit2D &b) { return a.distance < b.distance; });
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 

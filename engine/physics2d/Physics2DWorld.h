@@ -44,13 +44,13 @@ class Physics2DWorld final : public EngineSystem, public PressPicker {
 public:
     Physics2DWorld();
     ~Physics2DWorld() override;
-    Physics2DWorld(const Physics2DWorld &) = delete;
-    Physics2DWorld &operator=(const Physics2DWorld &) = delete;
+    Physics2DWorld(const Physics2DWorld&) = delete;
+    Physics2DWorld& operator=(const Physics2DWorld&) = delete;
 
     // Made on first use.
-    static Physics2DWorld &Get();
+    static Physics2DWorld& Get();
     // Null when there is none yet (or no engine).
-    static Physics2DWorld *Find();
+    static Physics2DWorld* Find();
 
     int Order() const override { return -100; }
     void BeginFrame() override { inFrame = true; }
@@ -63,7 +63,7 @@ public:
     void AfterSceneLoad() override { unloading = false; }
 
     Vector2 gravity() const { return gravityValue; }
-    void SetGravity(const Vector2 &value);
+    void SetGravity(const Vector2& value);
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(int layer1, int layer2) const;
@@ -75,16 +75,16 @@ public:
     // Pushes transform edits into the library (every query does this first).
     void SyncTransforms();
 
-    RaycastHit2D Raycast(const Vector2 &origin, const Vector2 &direction, float distance, int layerMask);
-    std::vector<RaycastHit2D> RaycastAll(const Vector2 &origin, const Vector2 &direction, float distance,
+    RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask);
+    std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction, float distance,
                                          int layerMask);
-    std::vector<Collider2D *> OverlapCircleAll(const Vector2 &point, float radius, int layerMask);
-    std::vector<Collider2D *> OverlapBoxAll(const Vector2 &point, const Vector2 &size, float angle, int layerMask);
-    std::vector<Collider2D *> OverlapPointAll(const Vector2 &point, int layerMask);
+    std::vector<Collider2D*> OverlapCircleAll(const Vector2& point, float radius, int layerMask);
+    std::vector<Collider2D*> OverlapBoxAll(const Vector2& point, const Vector2& size, float angle, int layerMask);
+    std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask);
     // Colliders met by a 3D ray, each on the plane z = its transform's z, nearest first.
-    std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray &ray, float distance, int layerMask);
+    std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance, int layerMask);
 
-    bool PickPress(const Ray &ray, float maxDistance, int layerMask, Target &out) override;
+    bool PickPress(const Ray& ray, float maxDistance, int layerMask, Target& out) override;
 
     std::size_t BodyCount() const { return bodies.size(); }
     std::size_t ColliderCount() const { return colliders.size(); }
@@ -98,64 +98,64 @@ private:
     enum class EventKind : std::uint8_t;
 
     // Components.
-    void AddBody(Rigidbody2D &body);
-    void RemoveBody(Rigidbody2D &body);
-    void AddCollider(Collider2D &collider);
-    void RemoveCollider(Collider2D &collider);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
     // Rebuilds the shapes after an edit; keepPairs carries running contacts over.
-    void RebuildCollider(Collider2D &collider, bool keepPairs);
-    void TeleportBody(Rigidbody2D &body, const Vector2 &position, float degrees);
-    void BodySimulationChanged(Rigidbody2D &body);
+    void RebuildCollider(Collider2D& collider, bool keepPairs);
+    void TeleportBody(Rigidbody2D& body, const Vector2& position, float degrees);
+    void BodySimulationChanged(Rigidbody2D& body);
 
     // Attachment.
-    Rigidbody2D *FindBodyFor(const Collider2D &collider) const;
-    void Attach(Collider2D &collider);
-    void Detach(Collider2D &collider);
-    void BuildFixtures(Collider2D &collider);
-    void DestroyFixtures(Collider2D &collider);
-    void ReattachChildren(Rigidbody2D &body);
+    Rigidbody2D* FindBodyFor(const Collider2D& collider) const;
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void BuildFixtures(Collider2D& collider);
+    void DestroyFixtures(Collider2D& collider);
+    void ReattachChildren(Rigidbody2D& body);
 
     // Step parts.
-    void SyncBody(Rigidbody2D &body);
-    void SyncCollider(Collider2D &collider);
+    void SyncBody(Rigidbody2D& body);
+    void SyncCollider(Collider2D& collider);
     void ApplyMoves(float dt);
     void FinishMoves();
     void FindTriggerOverlaps();
     void EvaluatePairs();
     void CollectStays();
     void WriteBack();
-    void RefreshReceivers(Collider2D &collider);
+    void RefreshReceivers(Collider2D& collider);
 
     // Pairs and events.
-    Pair *FindPair(std::vector<Pair> &list, std::unordered_map<std::uint64_t, std::size_t> &index, std::uint64_t key);
-    Pair &MakePair(std::vector<Pair> &list, std::unordered_map<std::uint64_t, std::size_t> &index, Collider2D &a,
-                   Collider2D &b);
-    void ErasePair(std::vector<Pair> &list, std::unordered_map<std::uint64_t, std::size_t> &index, std::uint64_t key);
-    void EndPairsOf(Collider2D &collider, bool report);
-    void OnBeginContact(b2Contact *contact);
-    void OnEndContact(b2Contact *contact);
-    void AdoptContacts(Collider2D &collider);
-    bool ShouldCollide(b2Fixture *a, b2Fixture *b) const;
-    void Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &pair, bool withContacts);
+    Pair* FindPair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, std::uint64_t key);
+    Pair& MakePair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, Collider2D& a,
+                   Collider2D& b);
+    void ErasePair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, std::uint64_t key);
+    void EndPairsOf(Collider2D& collider, bool report);
+    void OnBeginContact(b2Contact* contact);
+    void OnEndContact(b2Contact* contact);
+    void AdoptContacts(Collider2D& collider);
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
+    void Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts);
     void FlushRemovalEvents();
-    void DeliverQueue(std::vector<PendingEvent> &queue);
-    void Deliver(const PendingEvent &event);
+    void DeliverQueue(std::vector<PendingEvent>& queue);
+    void Deliver(const PendingEvent& event);
     bool Suppressed() const;
 
     // Queries.
-    void QueryShape(const b2Shape &shape, const b2Transform &xf, int layerMask, std::vector<Collider2D *> &out);
-    bool QueryAccepts(const Collider2D *collider, int layerMask) const;
-    float ReachFrom(const Vector2 &origin);
+    void QueryShape(const b2Shape& shape, const b2Transform& xf, int layerMask, std::vector<Collider2D*>& out);
+    bool QueryAccepts(const Collider2D* collider, int layerMask) const;
+    float ReachFrom(const Vector2& origin);
 
-    ColliderPresses *presses = nullptr;
+    ColliderPresses* presses = nullptr;
     std::unique_ptr<Callbacks> callbacks;
     std::unique_ptr<b2World> world;
     Vector2 gravityValue{0.0f, -9.81f};
     std::uint32_t collides[32];
 
-    std::vector<Rigidbody2D *> bodies;
-    std::vector<Collider2D *> colliders;
-    std::vector<Collider2D *> triggers;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Collider2D*> triggers;
 
     std::vector<Pair> contactPairs;
     std::unordered_map<std::uint64_t, std::size_t> contactIndex;
@@ -165,8 +165,8 @@ private:
 
     std::vector<PendingEvent> pending;
     std::vector<PendingEvent> removal;
-    std::vector<b2Fixture *> lockedFixtures;
-    std::vector<b2Body *> lockedBodies;
+    std::vector<b2Fixture*> lockedFixtures;
+    std::vector<b2Body*> lockedBodies;
 
     std::uint64_t stepIndex = 0;
     int delivering = 0;

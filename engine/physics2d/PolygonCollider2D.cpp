@@ -9,10 +9,10 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
     ShapeChanged();
 }
 
-void PolygonCollider2D::BuildShapes(std::vector<Shape2D> &out) const {
+void PolygonCollider2D::BuildShapes(std::vector<Shape2D>& out) const {
     std::vector<Vector2> points;
     points.reserve(outline.size());
-    for (const Vector2 &p : outline)
+    for (const Vector2& p : outline)
         points.push_back(p + offset());
     out.push_back(Shape2D::Polygon(std::move(points)));
 }

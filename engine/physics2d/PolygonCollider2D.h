@@ -8,13 +8,13 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     PolygonCollider2D();
-    PolygonCollider2D(const PolygonCollider2D &other) = default;
+    PolygonCollider2D(const PolygonCollider2D& other) = default;
 
-    const std::vector<Vector2> &points() const { return outline; }
+    const std::vector<Vector2>& points() const { return outline; }
     void SetPoints(std::vector<Vector2> value);
 
 protected:
-    void BuildShapes(std::vector<Shape2D> &out) const override;
+    void BuildShapes(std::vector<Shape2D>& out) const override;
 
 private:
     std::vector<Vector2> outline;

@@ -12,11 +12,11 @@ class PressPicker {
 public:
     struct Target {
         // The body's object when the collider has a body, else the collider's.
-        GameObject *object = nullptr;
+        GameObject* object = nullptr;
         float distance = 0.0f;
     };
     virtual ~PressPicker() = default;
-    virtual bool PickPress(const Ray &ray, float maxDistance, int layerMask, Target &out) = 0;
+    virtual bool PickPress(const Ray& ray, float maxDistance, int layerMask, Target& out) = 0;
 };
 
 } // namespace engine

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-Rigidbody2D *RaycastHit2D::rigidbody() const {
+Rigidbody2D* RaycastHit2D::rigidbody() const {
     return collider ? collider->attachedRigidbody() : nullptr;
 }
-Transform *RaycastHit2D::transform() const {
+Transform* RaycastHit2D::transform() const {
     return collider ? collider->transform() : nullptr;
 }
 

@@ -10,15 +10,15 @@ class Rigidbody2D;
 class Transform;
 
 struct RaycastHit2D {
-    Collider2D *collider = nullptr;
+    Collider2D* collider = nullptr;
     Vector2 point;
     Vector2 normal;
     float distance = 0.0f;
     // distance / query length, in [0, 1].
     float fraction = 0.0f;
 
-    Rigidbody2D *rigidbody() const;
-    Transform *transform() const;
+    Rigidbody2D* rigidbody() const;
+    Transform* transform() const;
     explicit operator bool() const { return collider != nullptr; }
 };
 

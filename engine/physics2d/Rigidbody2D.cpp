@@ -11,14 +11,14 @@
 
 namespace engine {
 namespace {
-b2Vec2 ToB2(const Vector2 &v) {
+b2Vec2 ToB2(const Vector2& v) {
     return {v.x, v.y};
 }
-Vector2 FromB2(const b2Vec2 &v) {
+Vector2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
 
-float ZAngle(const Quaternion &q) {
+float ZAngle(const Quaternion& q) {
     float degrees = (std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f) ? 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg
                                                                        : q.eulerAngles().z;
     return Mathf::DeltaAngle(0.0f, degrees);
@@ -29,7 +29,7 @@ Rigidbody2D::Rigidbody2D() {
     SetReceivesFrameCallbacks(false);
 }
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D &other)
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Behaviour(other), type(other.type), simulatedFlag(other.simulatedFlag), massValue(other.massValue),
       gravity(other.gravity), linearDrag(other.linearDrag), angularDragValue(other.angularDragValue),
       interpolationMode(other.interpolationMode), detection(other.detection), constraintFlags(other.constraintFlags),
@@ -37,7 +37,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D &other)
 
 Rigidbody2D::~Rigidbody2D() {
     if (rt.body)
-        if (Physics2DWorld *world = Physics2DWorld::Find())
+        if (Physics2DWorld* world = Physics2DWorld::Find())
             world->RemoveBody(*this);
 }
 
@@ -46,7 +46,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (Physics2DWorld *world = Physics2DWorld::Find())
+    if (Physics2DWorld* world = Physics2DWorld::Find())
         world->RemoveBody(*this);
 }
 
@@ -80,7 +80,7 @@ void Rigidbody2D::SetMass(float value) {
 }
 
 void Rigidbody2D::ApplyMass() {
-    b2Body *body = rt.body;
+    b2Body* body = rt.body;
     if (!body || body->GetType() != b2_dynamicBody)
         return;
     // Shapes give the centre and the spread of the inertia; the mass is ours.
@@ -146,7 +146,7 @@ Vector2 Rigidbody2D::velocity() const {
     return rt.body ? FromB2(rt.body->GetLinearVelocity()) : storedVelocity;
 }
 
-void Rigidbody2D::SetVelocity(const Vector2 &value) {
+void Rigidbody2D::SetVelocity(const Vector2& value) {
     storedVelocity = value;
     if (!rt.body)
         return;
@@ -175,7 +175,7 @@ Vector2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-void Rigidbody2D::SetPosition(const Vector2 &value) {
+void Rigidbody2D::SetPosition(const Vector2& value) {
     if (rt.body)
         Physics2DWorld::Get().TeleportBody(*this, value, rotation());
     else
@@ -199,7 +199,7 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
     return rt.body ? FromB2(rt.body->GetWorldCenter()) : position();
 }
 
-void Rigidbody2D::MovePosition(const Vector2 &target) {
+void Rigidbody2D::MovePosition(const Vector2& target) {
     rt.hasMove = true;
     rt.moveTarget = target;
 }
@@ -209,12 +209,12 @@ void Rigidbody2D::MoveRotation(float degrees) {
     rt.turnTarget = degrees;
 }
 
-void Rigidbody2D::MoveRotation(const Quaternion &target) {
+void Rigidbody2D::MoveRotation(const Quaternion& target) {
     float current = rt.hasTurn ? rt.turnTarget : rotation();
     MoveRotation(current + Mathf::DeltaAngle(current, ZAngle(target)));
 }
 
-void Rigidbody2D::AddForce(const Vector2 &force, ForceMode2D mode) {
+void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     if (!rt.body)
         return;
     if (mode == ForceMode2D::Impulse)
@@ -223,7 +223,7 @@ void Rigidbody2D::AddForce(const Vector2 &force, ForceMode2D mode) {
         rt.body->ApplyForceToCenter(ToB2(force), true);
 }
 
-void Rigidbody2D::AddForceAtPosition(const Vector2 &force, const Vector2 &worldPoint, ForceMode2D mode) {
+void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& worldPoint, ForceMode2D mode) {
     if (!rt.body)
         return;
     if (mode == ForceMode2D::Impulse)

@@ -40,7 +40,7 @@ class Rigidbody2D : public Behaviour {
 public:
     Rigidbody2D();
     // Copies the settings and the velocities, not the library body.
-    Rigidbody2D(const Rigidbody2D &other);
+    Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return type; }
@@ -69,14 +69,14 @@ public:
     void SetFreezeRotation(bool value);
 
     Vector2 velocity() const;
-    void SetVelocity(const Vector2 &value);
+    void SetVelocity(const Vector2& value);
     // Degrees per second, counter-clockwise.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
     // The body's pose. Setting it moves body and transform at once (a teleport).
     Vector2 position() const;
-    void SetPosition(const Vector2 &value);
+    void SetPosition(const Vector2& value);
     float rotation() const;
     void SetRotation(float degrees);
     Vector2 worldCenterOfMass() const;
@@ -84,12 +84,12 @@ public:
     // Moves the body to the target during the next step, with the velocity
     // that takes it there, so a kinematic body carries what rests on it. The
     // last request before a step wins.
-    void MovePosition(const Vector2 &target);
+    void MovePosition(const Vector2& target);
     void MoveRotation(float degrees);
-    void MoveRotation(const Quaternion &target);
+    void MoveRotation(const Quaternion& target);
 
-    void AddForce(const Vector2 &force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(const Vector2 &force, const Vector2 &worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(const Vector2& force, const Vector2& worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     bool IsAwake() const;
@@ -119,8 +119,8 @@ private:
 
     // Library state, never copied.
     struct Runtime {
-        b2Body *body = nullptr;
-        std::vector<Collider2D *> colliders;
+        b2Body* body = nullptr;
+        std::vector<Collider2D*> colliders;
         int slot = -1;
         std::uint64_t syncedStamp = 0;
         bool hasMove = false;

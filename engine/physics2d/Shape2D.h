@@ -17,7 +17,7 @@ struct Shape2D {
     // Polygon: a simple outline, any winding, convex or not. Edges: an open polyline.
     std::vector<Vector2> points;
 
-    static Shape2D Circle(const Vector2 &center, float radius) {
+    static Shape2D Circle(const Vector2& center, float radius) {
         Shape2D s;
         s.kind = Kind::Circle;
         s.center = center;

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-void BoxCollider::SetCenter(const Vector3 &value) {
+void BoxCollider::SetCenter(const Vector3& value) {
     centerValue = value;
     ShapeChanged();
 }
 
-void BoxCollider::SetSize(const Vector3 &value) {
+void BoxCollider::SetSize(const Vector3& value) {
     sizeValue = value;
     ShapeChanged();
 }

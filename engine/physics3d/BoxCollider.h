@@ -7,12 +7,12 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
-    BoxCollider(const BoxCollider &other) = default;
+    BoxCollider(const BoxCollider& other) = default;
 
-    const Vector3 &center() const { return centerValue; }
-    void SetCenter(const Vector3 &value);
-    const Vector3 &size() const { return sizeValue; }
-    void SetSize(const Vector3 &value);
+    const Vector3& center() const { return centerValue; }
+    void SetCenter(const Vector3& value);
+    const Vector3& size() const { return sizeValue; }
+    void SetSize(const Vector3& value);
 
 protected:
     Shape3D Describe() const override;

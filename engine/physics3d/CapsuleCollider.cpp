@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void CapsuleCollider::SetCenter(const Vector3 &value) {
+void CapsuleCollider::SetCenter(const Vector3& value) {
     centerValue = value;
     ShapeChanged();
 }

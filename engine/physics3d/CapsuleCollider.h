@@ -7,10 +7,10 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(const CapsuleCollider &other) = default;
+    CapsuleCollider(const CapsuleCollider& other) = default;
 
-    const Vector3 &center() const { return centerValue; }
-    void SetCenter(const Vector3 &value);
+    const Vector3& center() const { return centerValue; }
+    void SetCenter(const Vector3& value);
     float radius() const { return radiusValue; }
     void SetRadius(float value);
     float height() const { return heightValue; }

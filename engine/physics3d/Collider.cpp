@@ -12,11 +12,11 @@ Collider::Collider() {
     SetReceivesFrameCallbacks(false);
 }
 
-Collider::Collider(const Collider &other) : Behaviour(other), trigger(other.trigger), material(other.material) {}
+Collider::Collider(const Collider& other) : Behaviour(other), trigger(other.trigger), material(other.material) {}
 
 Collider::~Collider() {
     if (rt.registered)
-        if (PhysicsWorld *world = PhysicsWorld::Find())
+        if (PhysicsWorld* world = PhysicsWorld::Find())
             world->RemoveCollider(*this);
 }
 
@@ -25,7 +25,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld *world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = PhysicsWorld::Find())
         world->RemoveCollider(*this);
 }
 
@@ -37,7 +37,7 @@ void Collider::SetIsTrigger(bool value) {
         PhysicsWorld::Get().RebuildCollider(*this, false);
 }
 
-void Collider::SetSharedMaterial(const PhysicMaterial &value) {
+void Collider::SetSharedMaterial(const PhysicMaterial& value) {
     material = value;
     if (rt.object) {
         rt.object->setFriction(value.friction);
@@ -53,15 +53,15 @@ void Collider::ShapeChanged() {
 }
 
 Bounds Collider::bounds() const {
-    PhysicsWorld *world = PhysicsWorld::Find();
+    PhysicsWorld* world = PhysicsWorld::Find();
     if (!world || !rt.registered)
         return Bounds();
     world->SyncTransforms();
     return world->BoundsOf(*this);
 }
 
-Vector3 Collider::ClosestPoint(const Vector3 &position) const {
-    PhysicsWorld *world = PhysicsWorld::Find();
+Vector3 Collider::ClosestPoint(const Vector3& position) const {
+    PhysicsWorld* world = PhysicsWorld::Find();
     if (!world || !rt.registered)
         return position;
     return world->ClosestPoint(position, *this, transform()->position(), transform()->rotation());

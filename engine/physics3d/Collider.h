@@ -25,20 +25,20 @@ class Collider : public Behaviour {
 public:
     Collider();
     // Copies the settings only.
-    Collider(const Collider &other);
+    Collider(const Collider& other);
     ~Collider() override;
 
     bool isTrigger() const { return trigger; }
     void SetIsTrigger(bool value);
-    const PhysicMaterial &sharedMaterial() const { return material; }
-    void SetSharedMaterial(const PhysicMaterial &value);
+    const PhysicMaterial& sharedMaterial() const { return material; }
+    void SetSharedMaterial(const PhysicMaterial& value);
 
     // The body the collider moves with; null for a static collider or while disabled.
-    Rigidbody *attachedRigidbody() const { return rt.rigidbody; }
+    Rigidbody* attachedRigidbody() const { return rt.rigidbody; }
     // World box around the shape; empty while disabled.
     Bounds bounds() const;
     // The point of the collider nearest to `position`; the position itself when inside.
-    Vector3 ClosestPoint(const Vector3 &position) const;
+    Vector3 ClosestPoint(const Vector3& position) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,9 +57,9 @@ private:
 
     // Library state, never copied.
     struct Runtime {
-        btCollisionShape *shape = nullptr;   // owned by the world
-        btCollisionObject *object = nullptr; // own object: static colliders and triggers
-        Rigidbody *rigidbody = nullptr;
+        btCollisionShape* shape = nullptr;   // owned by the world
+        btCollisionObject* object = nullptr; // own object: static colliders and triggers
+        Rigidbody* rigidbody = nullptr;
         bool registered = false;
         int slot = -1;
         int layer = 0;

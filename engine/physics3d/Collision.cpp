@@ -5,18 +5,18 @@
 
 namespace engine {
 
-Rigidbody *Collision::rigidbody() const {
-    Collider *c = collider();
+Rigidbody* Collision::rigidbody() const {
+    Collider* c = collider();
     return c ? c->attachedRigidbody() : nullptr;
 }
 
-GameObject *Collision::gameObject() const {
-    Collider *c = collider();
+GameObject* Collision::gameObject() const {
+    Collider* c = collider();
     return c ? c->gameObject() : nullptr;
 }
 
-Transform *Collision::transform() const {
-    Collider *c = collider();
+Transform* Collision::transform() const {
+    Collider* c = collider();
     return c ? c->transform() : nullptr;
 }
 

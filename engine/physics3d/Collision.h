@@ -16,11 +16,11 @@ class Rigidbody;
 class Transform;
 
 struct Collision {
-    Collider *collider() const { return otherSide.get(); }
-    Collider *thisCollider() const { return ownSide.get(); }
-    Rigidbody *rigidbody() const;
-    GameObject *gameObject() const;
-    Transform *transform() const;
+    Collider* collider() const { return otherSide.get(); }
+    Collider* thisCollider() const { return ownSide.get(); }
+    Rigidbody* rigidbody() const;
+    GameObject* gameObject() const;
+    Transform* transform() const;
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
     // An empty point when the index is out of range.

@@ -12,9 +12,9 @@ class Mesh;
 class MeshCollider : public Collider {
 public:
     MeshCollider() = default;
-    MeshCollider(const MeshCollider &other) = default;
+    MeshCollider(const MeshCollider& other) = default;
 
-    const std::shared_ptr<Mesh> &sharedMesh() const { return mesh; }
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh; }
     // The hull is taken from the vertices at this call; set the mesh again after editing it.
     void SetSharedMesh(std::shared_ptr<Mesh> value);
     bool convex() const { return convexFlag; }

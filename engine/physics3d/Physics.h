@@ -22,35 +22,35 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static Vector3 gravity();
-    static void SetGravity(const Vector3 &value);
+    static void SetGravity(const Vector3& value);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static void SyncTransforms();
 
-    static bool Raycast(const Vector3 &origin, const Vector3 &direction, RaycastHit &hit, float maxDistance = Infinity,
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
                         int layerMask = AllLayers);
-    static bool Raycast(const Vector3 &origin, const Vector3 &direction, float maxDistance = Infinity,
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                         int layerMask = AllLayers);
-    static bool Raycast(const Ray &ray, RaycastHit &hit, float maxDistance = Infinity, int layerMask = AllLayers);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = AllLayers);
     // Every collider on the ray, nearest first, one hit each.
-    static std::vector<RaycastHit> RaycastAll(const Ray &ray, float maxDistance = Infinity, int layerMask = AllLayers);
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers);
     // A sphere swept along the ray; colliders it overlaps at the start are not hits.
-    static bool SphereCast(const Vector3 &origin, float radius, const Vector3 &direction, RaycastHit &hit,
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = AllLayers);
-    static std::vector<Collider *> OverlapSphere(const Vector3 &position, float radius, int layerMask = AllLayers);
-    static std::vector<Collider *> OverlapBox(const Vector3 &center, const Vector3 &halfExtents,
-                                              const Quaternion &orientation = Quaternion::identity(),
-                                              int layerMask = AllLayers);
+    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers);
+    static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                             const Quaternion& orientation = Quaternion::identity(),
+                                             int layerMask = AllLayers);
     // The point of `collider`, placed with its transform at (position, rotation), nearest to `point`.
-    static Vector3 ClosestPoint(const Vector3 &point, const Collider &collider, const Vector3 &position,
-                                const Quaternion &rotation);
+    static Vector3 ClosestPoint(const Vector3& point, const Collider& collider, const Vector3& position,
+                                const Quaternion& rotation);
     // Whether the two colliders, placed so, overlap; direction (unit) and
     // distance then move colliderA out of colliderB the shortest way.
-    static bool ComputePenetration(const Collider &colliderA, const Vector3 &positionA, const Quaternion &rotationA,
-                                   const Collider &colliderB, const Vector3 &positionB, const Quaternion &rotationB,
-                                   Vector3 &direction, float &distance);
+    static bool ComputePenetration(const Collider& colliderA, const Vector3& positionA, const Quaternion& rotationA,
+                                   const Collider& colliderB, const Vector3& positionB, const Quaternion& rotationB,
+                                   Vector3& direction, float& distance);
 };
 
 } // namespace engine

@@ -35,8 +35,8 @@ struct PhysicsWorld::Pair {
     std::uint64_t key = 0;
     Ref<Collider> a;
     Ref<Collider> b;
-    Collider *rawA = nullptr;
-    Collider *rawB = nullptr;
+    Collider* rawA = nullptr;
+    Collider* rawB = nullptr;
     bool trigger = false;
     bool reported = false;
     std::uint64_t seenStep = 0;
@@ -55,32 +55,32 @@ namespace {
 constexpr int OWN_OBJECT = 1;
 constexpr int BODY_OBJECT = 2;
 
-PhysicsWorld *activeWorld = nullptr;
+PhysicsWorld* activeWorld = nullptr;
 
-btVector3 ToBt(const Vector3 &v) {
+btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
 }
-Vector3 FromBt(const btVector3 &v) {
+Vector3 FromBt(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
-btQuaternion ToBt(const Quaternion &q) {
+btQuaternion ToBt(const Quaternion& q) {
     return {q.x, q.y, q.z, q.w};
 }
-Quaternion FromBt(const btQuaternion &q) {
+Quaternion FromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
-btTransform Pose(const Vector3 &p, const Quaternion &q) {
+btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
 }
 
-Collider *OwnCollider(const btCollisionObject *o) {
-    return o && o->getUserIndex() == OWN_OBJECT ? static_cast<Collider *>(o->getUserPointer()) : nullptr;
+Collider* OwnCollider(const btCollisionObject* o) {
+    return o && o->getUserIndex() == OWN_OBJECT ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
-Rigidbody *BodyOf(const btCollisionObject *o) {
-    return o && o->getUserIndex() == BODY_OBJECT ? static_cast<Rigidbody *>(o->getUserPointer()) : nullptr;
+Rigidbody* BodyOf(const btCollisionObject* o) {
+    return o && o->getUserIndex() == BODY_OBJECT ? static_cast<Rigidbody*>(o->getUserPointer()) : nullptr;
 }
 
-std::uint64_t PairKey(const Collider &a, const Collider &b) {
+std::uint64_t PairKey(const Collider& a, const Collider& b) {
     auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
     auto ib = static_cast<std::uint32_t>(b.GetInstanceID());
     if (ia > ib)
@@ -88,45 +88,45 @@ std::uint64_t PairKey(const Collider &a, const Collider &b) {
     return (static_cast<std::uint64_t>(ia) << 32) | ib;
 }
 
-int Depth(const Transform *t) {
+int Depth(const Transform* t) {
     int depth = 0;
-    for (const Transform *p = t->parent(); p; p = p->parent())
+    for (const Transform* p = t->parent(); p; p = p->parent())
         ++depth;
     return depth;
 }
 
-std::uint64_t ComponentKey(const GameObject &object) {
+std::uint64_t ComponentKey(const GameObject& object) {
     std::uint64_t key = object.Components().size();
-    for (const auto &c : object.Components())
+    for (const auto& c : object.Components())
         key = (key * 0x100000001B3ull) ^ static_cast<std::uint32_t>(c->GetInstanceID());
     return key;
 }
 
-bool HasScripts(const GameObject &object) {
-    for (const auto &c : object.Components()) {
-        auto *b = dynamic_cast<Behaviour *>(c.get());
-        if (b && !dynamic_cast<Collider *>(b) && !dynamic_cast<Rigidbody *>(b))
+bool HasScripts(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b))
             return true;
     }
     return false;
 }
 
-btScalar AverageFriction(const btCollisionObject *a, const btCollisionObject *b) {
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getFriction() + b->getFriction()) * 0.5f;
 }
-btScalar AverageRestitution(const btCollisionObject *a, const btCollisionObject *b) {
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-bool ChildLayersCollide(const btCollisionShape *s0, const btCollisionShape *s1) {
-    auto *a = static_cast<const Collider *>(s0->getUserPointer());
-    auto *b = static_cast<const Collider *>(s1->getUserPointer());
+bool ChildLayersCollide(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* a = static_cast<const Collider*>(s0->getUserPointer());
+    auto* b = static_cast<const Collider*>(s1->getUserPointer());
     if (!a || !b || !activeWorld)
         return true;
     return activeWorld->LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
 }
 
-float Volume(const btCollisionShape *shape) {
+float Volume(const btCollisionShape* shape) {
     btVector3 lo, hi;
     shape->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 d = hi - lo;
@@ -134,8 +134,8 @@ float Volume(const btCollisionShape *shape) {
 }
 
 // The transform pose a body stands for, and back.
-btTransform TransformPoseOf(const btRigidBody &body, const Rigidbody &rb, const Vector3 &comPosition,
-                            const Quaternion &comRotation) {
+btTransform TransformPoseOf(const btRigidBody& body, const Rigidbody& rb, const Vector3& comPosition,
+                            const Quaternion& comRotation) {
     (void)rb;
     return body.getWorldTransform() * Pose(comPosition, comRotation).inverse();
 }
@@ -143,7 +143,7 @@ btTransform TransformPoseOf(const btRigidBody &body, const Rigidbody &rb, const 
 } // namespace
 
 struct PhysicsWorld::Library : public btOverlapFilterCallback {
-    explicit Library(PhysicsWorld &owner) : owner(owner) {
+    explicit Library(PhysicsWorld& owner) : owner(owner) {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         world.setForceUpdateAllAabbs(false);
         world.getPairCache()->setOverlapFilterCallback(this);
@@ -154,21 +154,21 @@ struct PhysicsWorld::Library : public btOverlapFilterCallback {
 
     struct Side {
         bool valid = false;
-        const Rigidbody *body = nullptr;
+        const Rigidbody* body = nullptr;
         bool trigger = false;
         bool dynamic = false;
         int layer = 0;
         bool checkLayer = true;
     };
 
-    static Side Describe(const btCollisionObject *o) {
+    static Side Describe(const btCollisionObject* o) {
         Side s;
-        if (Collider *c = OwnCollider(o)) {
+        if (Collider* c = OwnCollider(o)) {
             s.valid = true;
             s.body = c->attachedRigidbody();
             s.trigger = c->isTrigger();
             s.layer = c->gameObject()->layer();
-        } else if (Rigidbody *rb = BodyOf(o)) {
+        } else if (Rigidbody* rb = BodyOf(o)) {
             s.valid = true;
             s.body = rb;
             s.dynamic = !rb->isKinematic();
@@ -179,9 +179,9 @@ struct PhysicsWorld::Library : public btOverlapFilterCallback {
         return s;
     }
 
-    bool needBroadphaseCollision(btBroadphaseProxy *p0, btBroadphaseProxy *p1) const override {
-        Side a = Describe(static_cast<const btCollisionObject *>(p0->m_clientObject));
-        Side b = Describe(static_cast<const btCollisionObject *>(p1->m_clientObject));
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        Side a = Describe(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        Side b = Describe(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a.valid || !b.valid)
             return false;
         if (a.body && a.body == b.body)
@@ -194,7 +194,7 @@ struct PhysicsWorld::Library : public btOverlapFilterCallback {
         return a.dynamic || b.dynamic;
     }
 
-    PhysicsWorld &owner;
+    PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -205,9 +205,9 @@ struct PhysicsWorld::Library : public btOverlapFilterCallback {
 
 // Where a collider's shape sits in its body's transform frame. On the body's
 // own object that is exactly its scaled center, with no rounding.
-void PhysicsWorld::RelativePose(const Collider &c, const Rigidbody &rb, Vector3 &position, Quaternion &rotation) {
-    const Transform *own = c.transform();
-    const Transform *bodyTransform = rb.transform();
+void PhysicsWorld::RelativePose(const Collider& c, const Rigidbody& rb, Vector3& position, Quaternion& rotation) {
+    const Transform* own = c.transform();
+    const Transform* bodyTransform = rb.transform();
     if (own == bodyTransform) {
         position = Vector3::Scale(c.rt.center, c.rt.scale);
         rotation = Quaternion::identity();
@@ -221,7 +221,7 @@ void PhysicsWorld::RelativePose(const Collider &c, const Rigidbody &rb, Vector3 
 // ---- life -----------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : lib(std::make_unique<Library>(*this)) {
-    for (auto &row : collides)
+    for (auto& row : collides)
         row = 0xFFFFFFFFu;
     activeWorld = this;
     inFrame = Engine::Exists() && Engine::Current().Phase() != FramePhase::Idle;
@@ -236,14 +236,14 @@ PhysicsWorld::~PhysicsWorld() {
     if (presses)
         presses->RemovePicker(this);
     // Components normally leave first; free whatever remains.
-    for (Collider *c : std::vector<Collider *>(colliders)) {
+    for (Collider* c : std::vector<Collider*>(colliders)) {
         if (c->rt.object) {
             lib->world.removeCollisionObject(c->rt.object);
             delete c->rt.object;
         }
         c->rt = Collider::Runtime{};
     }
-    for (Rigidbody *b : bodies) {
+    for (Rigidbody* b : bodies) {
         if (b->rt.body) {
             lib->world.removeRigidBody(b->rt.body);
             delete b->rt.body;
@@ -256,11 +256,11 @@ PhysicsWorld::~PhysicsWorld() {
     gCompoundChildShapePairCallback = nullptr;
 }
 
-PhysicsWorld &PhysicsWorld::Get() {
+PhysicsWorld& PhysicsWorld::Get() {
     return Engine::Current().System<PhysicsWorld>();
 }
 
-PhysicsWorld *PhysicsWorld::Find() {
+PhysicsWorld* PhysicsWorld::Find() {
     return Engine::Exists() ? Engine::Current().FindSystem<PhysicsWorld>() : nullptr;
 }
 
@@ -270,15 +270,15 @@ bool PhysicsWorld::Suppressed() const {
 
 // ---- settings ---------------------------------------------------------------
 
-void PhysicsWorld::SetGravity(const Vector3 &value) {
+void PhysicsWorld::SetGravity(const Vector3& value) {
     gravityValue = value;
     lib->world.setGravity(ToBt(value));
-    for (Rigidbody *rb : bodies)
+    for (Rigidbody* rb : bodies)
         GravityChanged(*rb);
 }
 
-void PhysicsWorld::GravityChanged(Rigidbody &rb) {
-    btRigidBody *body = rb.rt.body;
+void PhysicsWorld::GravityChanged(Rigidbody& rb) {
+    btRigidBody* body = rb.rt.body;
     if (!body)
         return;
     if (rb.gravityOn) {
@@ -315,20 +315,20 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         collides[layer2] |= 1u << layer1;
     }
     // Pairs are filtered when they form: put everything in again.
-    for (Collider *c : colliders)
+    for (Collider* c : colliders)
         if (c->rt.object) {
             lib->world.removeCollisionObject(c->rt.object);
             AddObject(c->rt.object);
         }
-    for (Rigidbody *rb : bodies)
+    for (Rigidbody* rb : bodies)
         ReaddBody(*rb);
 }
 
-void PhysicsWorld::AddObject(btCollisionObject *object) {
+void PhysicsWorld::AddObject(btCollisionObject* object) {
     lib->world.addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
-void PhysicsWorld::ReaddBody(Rigidbody &rb) {
+void PhysicsWorld::ReaddBody(Rigidbody& rb) {
     if (!rb.rt.body || !rb.rt.body->isInWorld())
         return;
     lib->world.removeRigidBody(rb.rt.body);
@@ -338,12 +338,12 @@ void PhysicsWorld::ReaddBody(Rigidbody &rb) {
 
 // ---- components -------------------------------------------------------------
 
-void PhysicsWorld::AddBody(Rigidbody &rb) {
+void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb.rt.body)
         return;
     btRigidBody::btRigidBodyConstructionInfo info(rb.kinematic ? 0.0f : rb.massValue, nullptr, &lib->empty,
                                                   btVector3(1, 1, 1) * (rb.massValue / 6.0f));
-    auto *body = new btRigidBody(info);
+    auto* body = new btRigidBody(info);
     body->setUserPointer(&rb);
     body->setUserIndex(BODY_OBJECT);
     body->setSleepingThresholds(0.1f, 0.1f);
@@ -351,7 +351,7 @@ void PhysicsWorld::AddBody(Rigidbody &rb) {
     rb.rt.body = body;
     rb.rt.slot = static_cast<int>(bodies.size());
     bodies.push_back(&rb);
-    Transform *t = rb.transform();
+    Transform* t = rb.transform();
     btTransform pose = Pose(t->position(), t->rotation());
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
@@ -377,17 +377,17 @@ void PhysicsWorld::AddBody(Rigidbody &rb) {
     FollowBodies();
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody &rb) {
-    btRigidBody *body = rb.rt.body;
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    btRigidBody* body = rb.rt.body;
     if (!body)
         return;
     rb.storedVelocity = FromBt(body->getLinearVelocity());
     rb.storedAngularVelocity = FromBt(body->getAngularVelocity());
     rb.rt.dying = true;
     lib->world.removeRigidBody(body);
-    std::vector<Collider *> moved = rb.rt.solids;
+    std::vector<Collider*> moved = rb.rt.solids;
     moved.insert(moved.end(), rb.rt.triggers.begin(), rb.rt.triggers.end());
-    for (Collider *c : moved)
+    for (Collider* c : moved)
         Detach(*c);
     delete body;
     delete rb.rt.compound;
@@ -396,15 +396,15 @@ void PhysicsWorld::RemoveBody(Rigidbody &rb) {
     bodies[slot]->rt.slot = static_cast<int>(slot);
     bodies.pop_back();
     rb.rt = Rigidbody::Runtime{};
-    for (Collider *c : moved) {
-        GameObject *object = c->gameObject();
+    for (Collider* c : moved) {
+        GameObject* object = c->gameObject();
         if (c->rt.registered && object->activeInHierarchy() && !object->IsDestroyRequested())
             Attach(*c);
     }
 }
 
-void PhysicsWorld::ReattachChildren(Rigidbody &rb) {
-    for (Collider *c : rb.gameObject()->GetComponentsInChildren<Collider>(false)) {
+void PhysicsWorld::ReattachChildren(Rigidbody& rb) {
+    for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>(false)) {
         if (!c->rt.registered || c->rt.rigidbody == &rb)
             continue;
         if (FindBodyFor(*c) != &rb)
@@ -414,7 +414,7 @@ void PhysicsWorld::ReattachChildren(Rigidbody &rb) {
     }
 }
 
-void PhysicsWorld::AddCollider(Collider &c) {
+void PhysicsWorld::AddCollider(Collider& c) {
     if (c.rt.registered)
         return;
     c.rt.registered = true;
@@ -423,7 +423,7 @@ void PhysicsWorld::AddCollider(Collider &c) {
     Attach(c);
 }
 
-void PhysicsWorld::RemoveCollider(Collider &c) {
+void PhysicsWorld::RemoveCollider(Collider& c) {
     if (!c.rt.registered)
         return;
     Detach(c);
@@ -436,7 +436,7 @@ void PhysicsWorld::RemoveCollider(Collider &c) {
     FlushRemovalEvents();
 }
 
-void PhysicsWorld::RebuildCollider(Collider &c, bool keepPairs) {
+void PhysicsWorld::RebuildCollider(Collider& c, bool keepPairs) {
     if (!c.rt.registered)
         return;
     Detach(c);
@@ -447,27 +447,27 @@ void PhysicsWorld::RebuildCollider(Collider &c, bool keepPairs) {
         FlushRemovalEvents();
 }
 
-Rigidbody *PhysicsWorld::FindBodyFor(const Collider &c) const {
-    for (const Transform *t = c.transform(); t; t = t->parent())
-        for (const auto &component : t->gameObject()->Components())
-            if (auto *rb = dynamic_cast<Rigidbody *>(component.get()); rb && rb->rt.body && !rb->rt.dying)
+Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject()->Components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->rt.body && !rb->rt.dying)
                 return rb;
     return nullptr;
 }
 
-void PhysicsWorld::BuildShape(Collider &c) {
+void PhysicsWorld::BuildShape(Collider& c) {
     Shape3D d = c.Describe();
     Vector3 scale = c.transform()->lossyScale();
     Vector3 s(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
     c.rt.scale = scale;
     c.rt.center = d.center;
-    btCollisionShape *shape = nullptr;
+    btCollisionShape* shape = nullptr;
     switch (d.kind) {
     case Shape3D::Kind::Box: {
         btVector3 half(std::max(std::fabs(d.size.x) * s.x * 0.5f, 1e-4f),
                        std::max(std::fabs(d.size.y) * s.y * 0.5f, 1e-4f),
                        std::max(std::fabs(d.size.z) * s.z * 0.5f, 1e-4f));
-        auto *box = new btBoxShape(half);
+        auto* box = new btBoxShape(half);
         box->setMargin(std::min(0.04f, half[half.minAxis()] * 0.2f));
         shape = box;
         break;
@@ -489,8 +489,8 @@ void PhysicsWorld::BuildShape(Collider &c) {
         break;
     }
     case Shape3D::Kind::ConvexHull: {
-        auto *hull = new btConvexHullShape();
-        for (const Vector3 &p : d.points)
+        auto* hull = new btConvexHullShape();
+        for (const Vector3& p : d.points)
             hull->addPoint(ToBt(Vector3::Scale(p, scale)), false);
         hull->recalcLocalAabb();
         hull->setMargin(0.01f);
@@ -513,8 +513,8 @@ void PhysicsWorld::BuildShape(Collider &c) {
     c.rt.shape = shape;
 }
 
-void PhysicsWorld::Attach(Collider &c) {
-    Rigidbody *rb = FindBodyFor(c);
+void PhysicsWorld::Attach(Collider& c) {
+    Rigidbody* rb = FindBodyFor(c);
     c.rt.layer = c.gameObject()->layer();
     c.rt.syncedStamp = c.transform()->WorldChangeStamp();
     c.rt.rigidbody = rb;
@@ -526,7 +526,7 @@ void PhysicsWorld::Attach(Collider &c) {
             rb->rt.solids.push_back(&c);
             RebuildBodyShape(*rb);
         } else {
-            auto *object = new btCollisionObject();
+            auto* object = new btCollisionObject();
             object->setCollisionShape(c.rt.shape);
             object->setUserPointer(&c);
             object->setUserIndex(OWN_OBJECT);
@@ -549,8 +549,8 @@ void PhysicsWorld::Attach(Collider &c) {
     RefreshReceivers(c);
 }
 
-void PhysicsWorld::Detach(Collider &c) {
-    Rigidbody *rb = c.rt.rigidbody;
+void PhysicsWorld::Detach(Collider& c) {
+    Rigidbody* rb = c.rt.rigidbody;
     if (c.rt.object) {
         lib->world.removeCollisionObject(c.rt.object);
         delete c.rt.object;
@@ -567,36 +567,36 @@ void PhysicsWorld::Detach(Collider &c) {
     c.rt.child = -1;
 }
 
-void PhysicsWorld::RebuildBodyShape(Rigidbody &rb) {
-    btRigidBody *body = rb.rt.body;
+void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
+    btRigidBody* body = rb.rt.body;
     if (!body || rb.rt.dying)
         return;
     btTransform pose = TransformPoseOf(*body, rb, rb.rt.comPosition, rb.rt.comRotation);
     bool inWorld = body->isInWorld();
     if (inWorld)
         lib->world.removeRigidBody(body);
-    btCollisionShape *old = rb.rt.compound;
+    btCollisionShape* old = rb.rt.compound;
     rb.rt.compound = nullptr;
 
     float mass = rb.massValue;
-    btCollisionShape *shape = &lib->empty;
+    btCollisionShape* shape = &lib->empty;
     btVector3 inertia = btVector3(1, 1, 1) * (mass / 6.0f);
     btTransform com = btTransform::getIdentity();
-    std::vector<Collider *> &solids = rb.rt.solids;
+    std::vector<Collider*>& solids = rb.rt.solids;
     if (solids.size() == 1) {
-        Collider *c = solids.front();
+        Collider* c = solids.front();
         c->rt.child = -1;
         shape = c->rt.shape;
         com = Pose(c->rt.localPosition, c->rt.localRotation);
         shape->calculateLocalInertia(mass, inertia);
     } else if (solids.size() > 1) {
-        auto *compound = new btCompoundShape(true, static_cast<int>(solids.size()));
+        auto* compound = new btCompoundShape(true, static_cast<int>(solids.size()));
         std::vector<btScalar> masses;
         float total = 0.0f;
-        for (Collider *c : solids)
+        for (Collider* c : solids)
             total += Volume(c->rt.shape);
         for (std::size_t i = 0; i < solids.size(); ++i) {
-            Collider *c = solids[i];
+            Collider* c = solids[i];
             c->rt.child = static_cast<int>(i);
             compound->addChildShape(Pose(c->rt.localPosition, c->rt.localRotation), c->rt.shape);
             masses.push_back(mass * Volume(c->rt.shape) / total);
@@ -640,12 +640,12 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody &rb) {
     delete old;
 }
 
-void PhysicsWorld::PlaceOwnObject(Collider &c) {
-    btCollisionObject *object = c.rt.object;
+void PhysicsWorld::PlaceOwnObject(Collider& c) {
+    btCollisionObject* object = c.rt.object;
     if (!object)
         return;
     btTransform pose;
-    if (Rigidbody *rb = c.rt.rigidbody; rb && rb->rt.body)
+    if (Rigidbody* rb = c.rt.rigidbody; rb && rb->rt.body)
         pose = TransformPoseOf(*rb->rt.body, *rb, rb->rt.comPosition, rb->rt.comRotation) *
                Pose(c.rt.localPosition, c.rt.localRotation);
     else
@@ -655,8 +655,8 @@ void PhysicsWorld::PlaceOwnObject(Collider &c) {
         lib->world.updateSingleAabb(object);
 }
 
-void PhysicsWorld::TeleportBody(Rigidbody &rb, const Vector3 &position, const Quaternion &rotation) {
-    btRigidBody *body = rb.rt.body;
+void PhysicsWorld::TeleportBody(Rigidbody& rb, const Vector3& position, const Quaternion& rotation) {
+    btRigidBody* body = rb.rt.body;
     if (!body)
         return;
     btTransform world = Pose(position, rotation) * Pose(rb.rt.comPosition, rb.rt.comRotation);
@@ -667,9 +667,9 @@ void PhysicsWorld::TeleportBody(Rigidbody &rb, const Vector3 &position, const Qu
     lib->world.updateSingleAabb(body);
     rb.transform()->SetPositionAndRotation(position, rotation);
     rb.rt.syncedStamp = rb.transform()->WorldChangeStamp();
-    for (Collider *c : rb.rt.solids)
+    for (Collider* c : rb.rt.solids)
         c->rt.syncedStamp = c->transform()->WorldChangeStamp();
-    for (Collider *c : rb.rt.triggers) {
+    for (Collider* c : rb.rt.triggers) {
         PlaceOwnObject(*c);
         c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     }
@@ -678,8 +678,8 @@ void PhysicsWorld::TeleportBody(Rigidbody &rb, const Vector3 &position, const Qu
     rb.rt.written = true;
 }
 
-void PhysicsWorld::KinematicChanged(Rigidbody &rb) {
-    btRigidBody *body = rb.rt.body;
+void PhysicsWorld::KinematicChanged(Rigidbody& rb) {
+    btRigidBody* body = rb.rt.body;
     if (!body)
         return;
     lib->world.removeRigidBody(body);
@@ -697,42 +697,42 @@ void PhysicsWorld::KinematicChanged(Rigidbody &rb) {
     MassChanged(rb);
 }
 
-void PhysicsWorld::MassChanged(Rigidbody &rb) {
+void PhysicsWorld::MassChanged(Rigidbody& rb) {
     RebuildBodyShape(rb);
 }
 
 // ---- transform sync -----------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody *rb : bodies)
+    for (Rigidbody* rb : bodies)
         SyncBody(*rb);
     for (std::size_t i = 0; i < colliders.size(); ++i)
         SyncCollider(*colliders[i]);
 }
 
-void PhysicsWorld::SyncBody(Rigidbody &rb) {
-    Transform *t = rb.transform();
+void PhysicsWorld::SyncBody(Rigidbody& rb) {
+    Transform* t = rb.transform();
     std::uint64_t stamp = t->WorldChangeStamp();
     if (stamp == rb.rt.syncedStamp || !rb.rt.body)
         return;
     rb.rt.syncedStamp = stamp;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
-    btRigidBody *body = rb.rt.body;
+    btRigidBody* body = rb.rt.body;
     btTransform world = Pose(p, q) * Pose(rb.rt.comPosition, rb.rt.comRotation);
     body->setWorldTransform(world);
     body->setInterpolationWorldTransform(world);
     if (!rb.kinematic)
         body->activate(true);
     lib->world.updateSingleAabb(body);
-    for (Collider *c : rb.rt.triggers)
+    for (Collider* c : rb.rt.triggers)
         PlaceOwnObject(*c);
     rb.rt.prevPosition = rb.rt.currPosition = rb.rt.writtenPosition = p;
     rb.rt.prevRotation = rb.rt.currRotation = rb.rt.writtenRotation = q;
     rb.rt.written = true;
 }
 
-void PhysicsWorld::SyncCollider(Collider &c) {
+void PhysicsWorld::SyncCollider(Collider& c) {
     int layer = c.gameObject()->layer();
     if (layer != c.rt.layer) {
         c.rt.layer = layer;
@@ -743,12 +743,12 @@ void PhysicsWorld::SyncCollider(Collider &c) {
             ReaddBody(*c.rt.rigidbody);
         }
     }
-    Transform *t = c.transform();
+    Transform* t = c.transform();
     std::uint64_t stamp = t->WorldChangeStamp();
     if (stamp == c.rt.syncedStamp)
         return;
     c.rt.syncedStamp = stamp;
-    Rigidbody *rb = FindBodyFor(c);
+    Rigidbody* rb = FindBodyFor(c);
     Vector3 scale = t->lossyScale();
     if (rb != c.rt.rigidbody || (scale - c.rt.scale).sqrMagnitude() > 1e-10f) {
         // Another body, or another size: make it again; running contacts carry over.
@@ -775,9 +775,9 @@ void PhysicsWorld::SyncCollider(Collider &c) {
         RebuildBodyShape(*rb);
 }
 
-void PhysicsWorld::RefreshReceivers(Collider &c) {
-    GameObject *own = c.gameObject();
-    GameObject *bodyObject = c.rt.rigidbody ? c.rt.rigidbody->gameObject() : nullptr;
+void PhysicsWorld::RefreshReceivers(Collider& c) {
+    GameObject* own = c.gameObject();
+    GameObject* bodyObject = c.rt.rigidbody ? c.rt.rigidbody->gameObject() : nullptr;
     if (bodyObject == own)
         bodyObject = nullptr;
     std::uint64_t key = ComponentKey(*own) ^ (bodyObject ? ComponentKey(*bodyObject) * 31u + 7u : 0u);
@@ -792,18 +792,18 @@ void PhysicsWorld::RefreshReceivers(Collider &c) {
 void PhysicsWorld::FixedStep(float dt) {
     if (dt != lastDt) {
         lastDt = dt;
-        for (Rigidbody *rb : bodies)
+        for (Rigidbody* rb : bodies)
             rb->ApplyDamping(dt);
     }
     ++stepIndex;
     SyncTransforms();
-    for (Collider *c : colliders)
+    for (Collider* c : colliders)
         RefreshReceivers(*c);
     ApplyMoves();
     FollowBodies();
     lib->world.stepSimulation(dt, 0);
-    for (Rigidbody *rb : bodies) {
-        btRigidBody *body = rb->rt.body;
+    for (Rigidbody* rb : bodies) {
+        btRigidBody* body = rb->rt.body;
         if (rb->kinematic)
             continue;
         btVector3 spin = body->getAngularVelocity();
@@ -817,9 +817,9 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::ApplyMoves() {
-    for (Rigidbody *rb : bodies) {
-        auto &rt = rb->rt;
-        btRigidBody *body = rt.body;
+    for (Rigidbody* rb : bodies) {
+        auto& rt = rb->rt;
+        btRigidBody* body = rt.body;
         rt.preVelocity = FromBt(body->getLinearVelocity());
         rt.moved = false;
         if (!rt.hasMove && !rt.hasTurn)
@@ -840,15 +840,15 @@ void PhysicsWorld::ApplyMoves() {
 }
 
 void PhysicsWorld::FollowBodies() {
-    for (Rigidbody *rb : bodies)
-        for (Collider *c : rb->rt.triggers)
+    for (Rigidbody* rb : bodies)
+        for (Collider* c : rb->rt.triggers)
             PlaceOwnObject(*c);
 }
 
-Collider *PhysicsWorld::ColliderAt(const btCollisionObject *object, int child) const {
-    if (Collider *c = OwnCollider(object))
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject* object, int child) const {
+    if (Collider* c = OwnCollider(object))
         return c;
-    Rigidbody *rb = BodyOf(object);
+    Rigidbody* rb = BodyOf(object);
     if (!rb || rb->rt.solids.empty())
         return nullptr;
     if (!rb->rt.compound)
@@ -859,24 +859,24 @@ Collider *PhysicsWorld::ColliderAt(const btCollisionObject *object, int child) c
 }
 
 void PhysicsWorld::ReadContacts() {
-    btCollisionDispatcher &dispatcher = lib->dispatcher;
+    btCollisionDispatcher& dispatcher = lib->dispatcher;
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold *m = dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         int n = m->getNumContacts();
         if (n == 0)
             continue;
-        const btCollisionObject *o0 = m->getBody0();
-        const btCollisionObject *o1 = m->getBody1();
-        Rigidbody *b0 = BodyOf(o0);
-        Rigidbody *b1 = BodyOf(o1);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Rigidbody* b0 = BodyOf(o0);
+        Rigidbody* b1 = BodyOf(o1);
         bool perPoint = (b0 && b0->rt.compound) || (b1 && b1->rt.compound);
-        Collider *c0 = perPoint ? nullptr : ColliderAt(o0, -1);
-        Collider *c1 = perPoint ? nullptr : ColliderAt(o1, -1);
+        Collider* c0 = perPoint ? nullptr : ColliderAt(o0, -1);
+        Collider* c1 = perPoint ? nullptr : ColliderAt(o1, -1);
         if (!perPoint && (!c0 || !c1 || (!c0->rt.receivers && !c1->rt.receivers && !c0->trigger && !c1->trigger)))
             continue;
         for (int j = 0; j < n; ++j) {
-            const btManifoldPoint &pt = m->getContactPoint(j);
+            const btManifoldPoint& pt = m->getContactPoint(j);
             if (perPoint) {
                 c0 = ColliderAt(o0, b0 && b0->rt.compound ? pt.m_index0 : -1);
                 c1 = ColliderAt(o1, b1 && b1->rt.compound ? pt.m_index1 : -1);
@@ -890,7 +890,7 @@ void PhysicsWorld::ReadContacts() {
             bool trigger = c0->trigger || c1->trigger;
             if (pt.getDistance() > (trigger ? 0.0f : contactOffset))
                 continue;
-            Pair &p = MakePair(*c0, *c1);
+            Pair& p = MakePair(*c0, *c1);
             if (p.seenStep != stepIndex) {
                 p.seenStep = stepIndex;
                 p.points.clear();
@@ -907,17 +907,17 @@ void PhysicsWorld::ReadContacts() {
             p.points.push_back(point);
         }
     }
-    auto velocityOf = [](Collider *c, bool before) {
-        Rigidbody *rb = c->attachedRigidbody();
+    auto velocityOf = [](Collider* c, bool before) {
+        Rigidbody* rb = c->attachedRigidbody();
         if (!rb || !rb->rt.body)
             return Vector3::zero();
         return before ? rb->rt.preVelocity : FromBt(rb->rt.body->getLinearVelocity());
     };
     std::vector<std::uint64_t> gone;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        Pair &p = pairs[i];
-        Collider *a = p.a.get();
-        Collider *b = p.b.get();
+        Pair& p = pairs[i];
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
         if (!a || !b) {
             gone.push_back(p.key);
             continue;
@@ -943,11 +943,11 @@ void PhysicsWorld::ReadContacts() {
 }
 
 void PhysicsWorld::WriteBack() {
-    std::vector<Rigidbody *> moved;
+    std::vector<Rigidbody*> moved;
     bool nested = false;
-    for (Rigidbody *rb : bodies) {
-        auto &rt = rb->rt;
-        btRigidBody *body = rt.body;
+    for (Rigidbody* rb : bodies) {
+        auto& rt = rb->rt;
+        btRigidBody* body = rt.body;
         bool interpolated = rb->interpolationMode != RigidbodyInterpolation::None;
         if (rb->kinematic ? !rt.moved : !body->isActive()) {
             if (interpolated) {
@@ -978,20 +978,20 @@ void PhysicsWorld::WriteBack() {
     }
     if (nested)
         std::stable_sort(moved.begin(), moved.end(),
-                         [](Rigidbody *a, Rigidbody *b) { return Depth(a->transform()) < Depth(b->transform()); });
-    for (Rigidbody *rb : moved)
+                         [](Rigidbody* a, Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    for (Rigidbody* rb : moved)
         rb->transform()->SetPositionAndRotation(rb->rt.writtenPosition, rb->rt.writtenRotation);
     // A kinematic move's velocity served its step's contacts only.
-    for (Rigidbody *rb : bodies)
+    for (Rigidbody* rb : bodies)
         if (rb->kinematic && rb->rt.moved) {
             rb->rt.body->setLinearVelocity(btVector3(0, 0, 0));
             rb->rt.body->setAngularVelocity(btVector3(0, 0, 0));
         }
-    for (Rigidbody *rb : moved) {
+    for (Rigidbody* rb : moved) {
         rb->rt.syncedStamp = rb->transform()->WorldChangeStamp();
-        for (Collider *c : rb->rt.solids)
+        for (Collider* c : rb->rt.solids)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
-        for (Collider *c : rb->rt.triggers)
+        for (Collider* c : rb->rt.triggers)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     }
 }
@@ -999,12 +999,12 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::PointerEvents() {
     if (!Engine::Exists())
         return;
-    const TimeState &time = Engine::Current().TimeData();
+    const TimeState& time = Engine::Current().TimeData();
     float dt = time.fixedDeltaTime;
     float ahead = static_cast<float>(time.fixedAccumulator);
     float alpha = dt > 0.0f ? Mathf::Clamp01(ahead / dt) : 1.0f;
-    for (Rigidbody *rb : bodies) {
-        auto &rt = rb->rt;
+    for (Rigidbody* rb : bodies) {
+        auto& rt = rb->rt;
         if (rb->interpolationMode == RigidbodyInterpolation::None)
             continue;
         Vector3 position;
@@ -1025,28 +1025,28 @@ void PhysicsWorld::PointerEvents() {
         rt.writtenRotation = rotation;
         rt.written = true;
         rt.syncedStamp = rb->transform()->WorldChangeStamp();
-        for (Collider *c : rt.solids)
+        for (Collider* c : rt.solids)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
-        for (Collider *c : rt.triggers)
+        for (Collider* c : rt.triggers)
             c->rt.syncedStamp = c->transform()->WorldChangeStamp();
     }
 }
 
 // ---- pairs and events ---------------------------------------------------------------
 
-PhysicsWorld::Pair *PhysicsWorld::FindPair(std::uint64_t key) {
+PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
     auto it = pairIndex.find(key);
     return it == pairIndex.end() ? nullptr : &pairs[it->second];
 }
 
-PhysicsWorld::Pair &PhysicsWorld::MakePair(Collider &a, Collider &b) {
+PhysicsWorld::Pair& PhysicsWorld::MakePair(Collider& a, Collider& b) {
     std::uint64_t key = PairKey(a, b);
-    if (Pair *found = FindPair(key))
+    if (Pair* found = FindPair(key))
         return *found;
     Pair pair;
     pair.key = key;
-    Collider *first = a.GetInstanceID() < b.GetInstanceID() ? &a : &b;
-    Collider *second = first == &a ? &b : &a;
+    Collider* first = a.GetInstanceID() < b.GetInstanceID() ? &a : &b;
+    Collider* second = first == &a ? &b : &a;
     pair.a = first;
     pair.b = second;
     pair.rawA = first;
@@ -1069,15 +1069,15 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
     pairs.pop_back();
 }
 
-void PhysicsWorld::EndPairsOf(Collider &c, bool report) {
+void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
     bool silent = !report || Suppressed();
     for (std::size_t i = pairs.size(); i-- > 0;) {
-        Pair &p = pairs[i];
+        Pair& p = pairs[i];
         if (p.rawA != &c && p.rawB != &c)
             continue;
         if (p.reported && !silent) {
-            auto velocityOf = [](Collider *other) {
-                Rigidbody *rb = other ? other->attachedRigidbody() : nullptr;
+            auto velocityOf = [](Collider* other) {
+                Rigidbody* rb = other ? other->attachedRigidbody() : nullptr;
                 return rb && rb->rt.body ? FromBt(rb->rt.body->getLinearVelocity()) : Vector3::zero();
             };
             p.velocityA = velocityOf(p.a.get());
@@ -1088,12 +1088,12 @@ void PhysicsWorld::EndPairsOf(Collider &c, bool report) {
     }
 }
 
-void PhysicsWorld::Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &pair, bool withContacts) {
+void PhysicsWorld::Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts) {
     if (!pair.a || !pair.b)
         return;
     for (int side = 0; side < 2; ++side) {
         PendingEvent event{kind, {}};
-        Collision &col = event.collision;
+        Collision& col = event.collision;
         col.ownSide = side == 0 ? pair.a : pair.b;
         col.otherSide = side == 0 ? pair.b : pair.a;
         col.relativeVelocity = side == 0 ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
@@ -1101,7 +1101,7 @@ void PhysicsWorld::Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &pa
             col.contacts = pair.points;
             // Stored from a to b; each receiver sees it pointing at itself.
             if (side == 0)
-                for (ContactPoint &point : col.contacts)
+                for (ContactPoint& point : col.contacts)
                     point.normal = -point.normal;
         }
         out.push_back(std::move(event));
@@ -1124,11 +1124,11 @@ void PhysicsWorld::FlushRemovalEvents() {
     DeliverQueue(removal);
 }
 
-void PhysicsWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
+void PhysicsWorld::DeliverQueue(std::vector<PendingEvent>& queue) {
     std::vector<PendingEvent> batch;
     batch.swap(queue);
     if (!removal.empty()) {
-        for (auto &e : removal)
+        for (auto& e : removal)
             batch.push_back(std::move(e));
         removal.clear();
     }
@@ -1137,7 +1137,7 @@ void PhysicsWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
         PendingEvent event = std::move(batch[i]);
         Deliver(event);
         if (!removal.empty()) {
-            for (auto &e : removal)
+            for (auto& e : removal)
                 batch.push_back(std::move(e));
             removal.clear();
         }
@@ -1145,30 +1145,30 @@ void PhysicsWorld::DeliverQueue(std::vector<PendingEvent> &queue) {
     --delivering;
 }
 
-void PhysicsWorld::Deliver(const PendingEvent &event) {
-    Collider *own = event.collision.ownSide.get();
+void PhysicsWorld::Deliver(const PendingEvent& event) {
+    Collider* own = event.collision.ownSide.get();
     if (!own || !event.collision.otherSide)
         return;
-    GameObject *objects[2] = {own->gameObject(),
+    GameObject* objects[2] = {own->gameObject(),
                               own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr};
     if (objects[1] == objects[0])
         objects[1] = nullptr;
     std::vector<Ref<Behaviour>> receivers;
-    for (GameObject *object : objects) {
+    for (GameObject* object : objects) {
         if (!object || object->IsDestroyRequested() || !object->activeInHierarchy())
             continue;
-        for (const auto &c : object->Components())
-            if (auto *b = dynamic_cast<Behaviour *>(c.get()); b && b->IsLive())
+        for (const auto& c : object->Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
                 receivers.emplace_back(b);
     }
-    for (const Ref<Behaviour> &ref : receivers) {
-        Behaviour *b = ref.get();
-        Collider *other = event.collision.otherSide.get();
+    for (const Ref<Behaviour>& ref : receivers) {
+        Behaviour* b = ref.get();
+        Collider* other = event.collision.otherSide.get();
         if (!other)
             return;
         if (!b || !b->IsLive() || b->IsDestroyRequested() || b->gameObject()->IsDestroyRequested())
             continue;
-        const char *name = "";
+        const char* name = "";
         try {
             switch (event.kind) {
             case EventKind::CollisionEnter:
@@ -1196,7 +1196,7 @@ void PhysicsWorld::Deliver(const PendingEvent &event) {
                 b->OnTriggerExit(*other);
                 break;
             }
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
         } catch (...) {
             LogError(Str("Exception in ", b->TypeName(), ".", name));
@@ -1206,7 +1206,7 @@ void PhysicsWorld::Deliver(const PendingEvent &event) {
 
 // ---- queries ----------------------------------------------------------------------
 
-bool PhysicsWorld::QueryAccepts(const Collider *c, int layerMask) const {
+bool PhysicsWorld::QueryAccepts(const Collider* c, int layerMask) const {
     if (!c || !c->rt.registered)
         return false;
     if ((layerMask & (1 << c->rt.layer)) == 0)
@@ -1214,7 +1214,7 @@ bool PhysicsWorld::QueryAccepts(const Collider *c, int layerMask) const {
     return !c->trigger || queriesHitTriggers;
 }
 
-float PhysicsWorld::ReachFrom(const Vector3 &origin) {
+float PhysicsWorld::ReachFrom(const Vector3& origin) {
     btVector3 lo, hi;
     lib->broadphase.getBroadphaseAabb(lo, hi);
     float far = 0.0f;
@@ -1227,17 +1227,17 @@ float PhysicsWorld::ReachFrom(const Vector3 &origin) {
 
 namespace {
 struct RayHits : public btCollisionWorld::RayResultCallback {
-    const PhysicsWorld *world = nullptr;
-    std::function<Collider *(const btCollisionObject *, int)> resolve;
-    std::function<bool(const Collider *)> accepts;
+    const PhysicsWorld* world = nullptr;
+    std::function<Collider*(const btCollisionObject*, int)> resolve;
+    std::function<bool(const Collider*)> accepts;
     btVector3 from, to;
     float length = 0.0f;
     std::vector<RaycastHit> hits;
 
-    bool needsCollision(btBroadphaseProxy *) const override { return true; }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult &r, bool normalInWorldSpace) override {
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider *c = resolve(r.m_collisionObject, child);
+        Collider* c = resolve(r.m_collisionObject, child);
         if (!c || !accepts(c))
             return m_closestHitFraction;
         RaycastHit hit;
@@ -1255,19 +1255,19 @@ struct RayHits : public btCollisionWorld::RayResultCallback {
 };
 
 struct SweepHit : public btCollisionWorld::ConvexResultCallback {
-    std::function<Collider *(const btCollisionObject *, int)> resolve;
-    std::function<bool(const Collider *)> accepts;
+    std::function<Collider*(const btCollisionObject*, int)> resolve;
+    std::function<bool(const Collider*)> accepts;
     RaycastHit best;
     float bestFraction = 2.0f;
     float length = 0.0f;
 
-    bool needsCollision(btBroadphaseProxy *) const override { return true; }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult &r, bool normalInWorldSpace) override {
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         // Shapes the sphere already overlaps at the start are not hits.
         if (r.m_hitFraction <= 0.0f)
             return m_closestHitFraction;
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider *c = resolve(r.m_hitCollisionObject, child);
+        Collider* c = resolve(r.m_hitCollisionObject, child);
         if (!c || !accepts(c) || r.m_hitFraction >= bestFraction)
             return m_closestHitFraction;
         bestFraction = r.m_hitFraction;
@@ -1284,19 +1284,19 @@ struct SweepHit : public btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapHits : public btCollisionWorld::ContactResultCallback {
-    const btCollisionObject *probe = nullptr;
-    std::function<Collider *(const btCollisionObject *, int)> resolve;
-    std::function<bool(const Collider *)> accepts;
-    std::vector<Collider *> found;
+    const btCollisionObject* probe = nullptr;
+    std::function<Collider*(const btCollisionObject*, int)> resolve;
+    std::function<bool(const Collider*)> accepts;
+    std::vector<Collider*> found;
 
-    bool needsCollision(btBroadphaseProxy *) const override { return true; }
-    btScalar addSingleResult(btManifoldPoint &cp, const btCollisionObjectWrapper *w0, int, int index0,
-                             const btCollisionObjectWrapper *w1, int, int index1) override {
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f)
             return 0;
         bool probeFirst = w0->getCollisionObject() == probe;
-        const btCollisionObject *other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider *c = resolve(other, probeFirst ? index1 : index0);
+        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = resolve(other, probeFirst ? index1 : index0);
         if (c && accepts(c) && std::find(found.begin(), found.end(), c) == found.end())
             found.push_back(c);
         return 0;
@@ -1304,28 +1304,28 @@ struct OverlapHits : public btCollisionWorld::ContactResultCallback {
 };
 } // namespace
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray &ray, float maxDistance, int layerMask) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     std::vector<RaycastHit> out;
     if (std::isnan(maxDistance) || maxDistance <= 0.0f || ray.direction() == Vector3::zero())
         return out;
     SyncTransforms();
     float length = std::min(maxDistance, ReachFrom(ray.origin()));
     RayHits hits;
-    hits.resolve = [this](const btCollisionObject *o, int child) { return ColliderAt(o, child); };
-    hits.accepts = [this, layerMask](const Collider *c) { return QueryAccepts(c, layerMask); };
+    hits.resolve = [this](const btCollisionObject* o, int child) { return ColliderAt(o, child); };
+    hits.accepts = [this, layerMask](const Collider* c) { return QueryAccepts(c, layerMask); };
     hits.from = ToBt(ray.origin());
     hits.to = ToBt(ray.GetPoint(length));
     hits.length = length;
     lib->world.rayTest(hits.from, hits.to, hits);
     std::stable_sort(hits.hits.begin(), hits.hits.end(),
-                     [](const RaycastHit &a, const RaycastHit &b) { return a.distance < b.distance; });
-    for (const RaycastHit &hit : hits.hits)
-        if (std::none_of(out.begin(), out.end(), [&](const RaycastHit &u) { return u.collider == hit.collider; }))
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    for (const RaycastHit& hit : hits.hits)
+        if (std::none_of(out.begin(), out.end(), [&](const RaycastHit& u) { return u.collider == hit.collider; }))
             out.push_back(hit);
     return out;
 }
 
-bool PhysicsWorld::SphereCast(const Ray &ray, float radius, RaycastHit &hit, float maxDistance, int layerMask) {
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask) {
     hit = RaycastHit{};
     if (std::isnan(maxDistance) || maxDistance <= 0.0f || radius <= 0.0f)
         return false;
@@ -1333,8 +1333,8 @@ bool PhysicsWorld::SphereCast(const Ray &ray, float radius, RaycastHit &hit, flo
     float length = std::min(maxDistance, ReachFrom(ray.origin()));
     btSphereShape sphere(radius);
     SweepHit sweep;
-    sweep.resolve = [this](const btCollisionObject *o, int child) { return ColliderAt(o, child); };
-    sweep.accepts = [this, layerMask](const Collider *c) { return QueryAccepts(c, layerMask); };
+    sweep.resolve = [this](const btCollisionObject* o, int child) { return ColliderAt(o, child); };
+    sweep.accepts = [this, layerMask](const Collider* c) { return QueryAccepts(c, layerMask); };
     sweep.length = length;
     btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin()));
     btTransform to(btQuaternion::getIdentity(), ToBt(ray.GetPoint(length)));
@@ -1345,26 +1345,26 @@ bool PhysicsWorld::SphereCast(const Ray &ray, float radius, RaycastHit &hit, flo
     return true;
 }
 
-std::vector<Collider *> PhysicsWorld::Overlap(btCollisionShape &shape, const btTransform &pose, int layerMask) {
+std::vector<Collider*> PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask) {
     SyncTransforms();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
     OverlapHits hits;
     hits.probe = &probe;
-    hits.resolve = [this](const btCollisionObject *o, int child) { return ColliderAt(o, child); };
-    hits.accepts = [this, layerMask](const Collider *c) { return QueryAccepts(c, layerMask); };
+    hits.resolve = [this](const btCollisionObject* o, int child) { return ColliderAt(o, child); };
+    hits.accepts = [this, layerMask](const Collider* c) { return QueryAccepts(c, layerMask); };
     lib->world.contactTest(&probe, hits);
     return hits.found;
 }
 
-std::vector<Collider *> PhysicsWorld::OverlapSphere(const Vector3 &position, float radius, int layerMask) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int layerMask) {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return Overlap(sphere, Pose(position, Quaternion::identity()), layerMask);
 }
 
-std::vector<Collider *> PhysicsWorld::OverlapBox(const Vector3 &center, const Vector3 &halfExtents,
-                                                 const Quaternion &orientation, int layerMask) {
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, int layerMask) {
     btVector3 half(std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
                    std::max(std::fabs(halfExtents.z), 1e-4f));
     btBoxShape box(half);
@@ -1373,17 +1373,17 @@ std::vector<Collider *> PhysicsWorld::OverlapBox(const Vector3 &center, const Ve
 }
 
 namespace {
-btTransform ShapePose(const Collider &c, const Vector3 &position, const Quaternion &rotation, const Vector3 &center,
-                      const Vector3 &scale) {
+btTransform ShapePose(const Collider& c, const Vector3& position, const Quaternion& rotation, const Vector3& center,
+                      const Vector3& scale) {
     return Pose(position + rotation * Vector3::Scale(center, scale), rotation);
 }
 } // namespace
 
-Vector3 PhysicsWorld::ClosestPoint(const Vector3 &point, const Collider &c, const Vector3 &position,
-                                   const Quaternion &rotation) {
+Vector3 PhysicsWorld::ClosestPoint(const Vector3& point, const Collider& c, const Vector3& position,
+                                   const Quaternion& rotation) {
     if (!c.rt.shape)
         return point;
-    auto *convex = static_cast<const btConvexShape *>(c.rt.shape);
+    auto* convex = static_cast<const btConvexShape*>(c.rt.shape);
     btTransform pose = ShapePose(c, position, rotation, c.rt.center, c.rt.scale);
     btGjkEpaSolver2::sResults results;
     btScalar distance = btGjkEpaSolver2::SignedDistance(ToBt(point), 0.0f, convex, pose, results);
@@ -1392,9 +1392,9 @@ Vector3 PhysicsWorld::ClosestPoint(const Vector3 &point, const Collider &c, cons
     return FromBt(results.witnesses[0]);
 }
 
-bool PhysicsWorld::ComputePenetration(const Collider &a, const Vector3 &positionA, const Quaternion &rotationA,
-                                      const Collider &b, const Vector3 &positionB, const Quaternion &rotationB,
-                                      Vector3 &direction, float &distance) {
+bool PhysicsWorld::ComputePenetration(const Collider& a, const Vector3& positionA, const Quaternion& rotationA,
+                                      const Collider& b, const Vector3& positionB, const Quaternion& rotationB,
+                                      Vector3& direction, float& distance) {
     direction = Vector3::zero();
     distance = 0.0f;
     if (!a.rt.shape || !b.rt.shape)
@@ -1405,8 +1405,8 @@ bool PhysicsWorld::ComputePenetration(const Collider &a, const Vector3 &position
     btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
     if (guess.length2() < 1e-12f)
         guess = btVector3(0, 1, 0);
-    if (!btGjkEpaSolver2::Penetration(static_cast<const btConvexShape *>(a.rt.shape), poseA,
-                                      static_cast<const btConvexShape *>(b.rt.shape), poseB, guess, results))
+    if (!btGjkEpaSolver2::Penetration(static_cast<const btConvexShape*>(a.rt.shape), poseA,
+                                      static_cast<const btConvexShape*>(b.rt.shape), poseB, guess, results))
         return false;
     float depth = -results.distance;
     if (depth <= 0.0f)
@@ -1417,26 +1417,26 @@ bool PhysicsWorld::ComputePenetration(const Collider &a, const Vector3 &position
     return true;
 }
 
-bool PhysicsWorld::PickPress(const Ray &ray, float maxDistance, int layerMask, Target &out) {
+bool PhysicsWorld::PickPress(const Ray& ray, float maxDistance, int layerMask, Target& out) {
     std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask);
     if (hits.empty())
         return false;
-    Collider *c = hits.front().collider;
+    Collider* c = hits.front().collider;
     out.object = c->attachedRigidbody() ? c->attachedRigidbody()->gameObject() : c->gameObject();
     out.distance = hits.front().distance;
     return true;
 }
 
-Bounds PhysicsWorld::BoundsOf(const Collider &c) const {
+Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
     if (!c.rt.shape)
         return Bounds();
     btTransform pose;
     if (c.rt.object) {
         pose = c.rt.object->getWorldTransform();
-    } else if (Rigidbody *rb = c.rt.rigidbody; rb && rb->rt.body) {
+    } else if (Rigidbody* rb = c.rt.rigidbody; rb && rb->rt.body) {
         pose = rb->rt.body->getWorldTransform();
         if (rb->rt.compound && c.rt.child >= 0)
-            pose = pose * static_cast<btCompoundShape *>(rb->rt.compound)->getChildTransform(c.rt.child);
+            pose = pose * static_cast<btCompoundShape*>(rb->rt.compound)->getChildTransform(c.rt.child);
     } else {
         return Bounds();
     }

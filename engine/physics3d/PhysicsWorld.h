@@ -46,11 +46,11 @@ class PhysicsWorld final : public EngineSystem, public PressPicker {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
-    PhysicsWorld(const PhysicsWorld &) = delete;
-    PhysicsWorld &operator=(const PhysicsWorld &) = delete;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    static PhysicsWorld &Get();
-    static PhysicsWorld *Find();
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Find();
 
     int Order() const override { return -100; }
     void BeginFrame() override { inFrame = true; }
@@ -63,7 +63,7 @@ public:
     void AfterSceneLoad() override { unloading = false; }
 
     Vector3 gravity() const { return gravityValue; }
-    void SetGravity(const Vector3 &value);
+    void SetGravity(const Vector3& value);
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(int layer1, int layer2) const;
@@ -73,18 +73,18 @@ public:
 
     void SyncTransforms();
 
-    std::vector<RaycastHit> RaycastAll(const Ray &ray, float maxDistance, int layerMask);
-    bool SphereCast(const Ray &ray, float radius, RaycastHit &hit, float maxDistance, int layerMask);
-    std::vector<Collider *> OverlapSphere(const Vector3 &position, float radius, int layerMask);
-    std::vector<Collider *> OverlapBox(const Vector3 &center, const Vector3 &halfExtents, const Quaternion &orientation,
-                                       int layerMask);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask);
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                      int layerMask);
     // The collider's shape placed with its transform at (position, rotation).
-    Vector3 ClosestPoint(const Vector3 &point, const Collider &collider, const Vector3 &position,
-                         const Quaternion &rotation);
-    bool ComputePenetration(const Collider &a, const Vector3 &positionA, const Quaternion &rotationA, const Collider &b,
-                            const Vector3 &positionB, const Quaternion &rotationB, Vector3 &direction, float &distance);
-    Bounds BoundsOf(const Collider &collider) const;
-    bool PickPress(const Ray &ray, float maxDistance, int layerMask, Target &out) override;
+    Vector3 ClosestPoint(const Vector3& point, const Collider& collider, const Vector3& position,
+                         const Quaternion& rotation);
+    bool ComputePenetration(const Collider& a, const Vector3& positionA, const Quaternion& rotationA, const Collider& b,
+                            const Vector3& positionB, const Quaternion& rotationB, Vector3& direction, float& distance);
+    Bounds BoundsOf(const Collider& collider) const;
+    bool PickPress(const Ray& ray, float maxDistance, int layerMask, Target& out) override;
 
     std::size_t BodyCount() const { return bodies.size(); }
     std::size_t ColliderCount() const { return colliders.size(); }
@@ -98,59 +98,59 @@ private:
     enum class EventKind : std::uint8_t;
 
     // Components.
-    void AddBody(Rigidbody &body);
-    void RemoveBody(Rigidbody &body);
-    void AddCollider(Collider &collider);
-    void RemoveCollider(Collider &collider);
-    void RebuildCollider(Collider &collider, bool keepPairs);
-    void TeleportBody(Rigidbody &body, const Vector3 &position, const Quaternion &rotation);
-    void KinematicChanged(Rigidbody &body);
-    void MassChanged(Rigidbody &body);
-    void GravityChanged(Rigidbody &body);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildCollider(Collider& collider, bool keepPairs);
+    void TeleportBody(Rigidbody& body, const Vector3& position, const Quaternion& rotation);
+    void KinematicChanged(Rigidbody& body);
+    void MassChanged(Rigidbody& body);
+    void GravityChanged(Rigidbody& body);
 
     // Attachment and shapes.
-    Rigidbody *FindBodyFor(const Collider &collider) const;
-    void Attach(Collider &collider);
-    void Detach(Collider &collider);
-    void BuildShape(Collider &collider);
-    void RebuildBodyShape(Rigidbody &body);
-    void ReattachChildren(Rigidbody &body);
-    void PlaceOwnObject(Collider &collider);
-    void AddObject(btCollisionObject *object);
-    void ReaddBody(Rigidbody &body);
-    static void RelativePose(const Collider &collider, const Rigidbody &body, Vector3 &position, Quaternion &rotation);
+    Rigidbody* FindBodyFor(const Collider& collider) const;
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void BuildShape(Collider& collider);
+    void RebuildBodyShape(Rigidbody& body);
+    void ReattachChildren(Rigidbody& body);
+    void PlaceOwnObject(Collider& collider);
+    void AddObject(btCollisionObject* object);
+    void ReaddBody(Rigidbody& body);
+    static void RelativePose(const Collider& collider, const Rigidbody& body, Vector3& position, Quaternion& rotation);
 
     // Step parts.
-    void SyncBody(Rigidbody &body);
-    void SyncCollider(Collider &collider);
+    void SyncBody(Rigidbody& body);
+    void SyncCollider(Collider& collider);
     void ApplyMoves();
     void FollowBodies();
     void ReadContacts();
     void WriteBack();
-    void RefreshReceivers(Collider &collider);
+    void RefreshReceivers(Collider& collider);
 
     // Pairs and events.
-    Collider *ColliderAt(const btCollisionObject *object, int child) const;
-    Pair &MakePair(Collider &a, Collider &b);
-    Pair *FindPair(std::uint64_t key);
+    Collider* ColliderAt(const btCollisionObject* object, int child) const;
+    Pair& MakePair(Collider& a, Collider& b);
+    Pair* FindPair(std::uint64_t key);
     void ErasePair(std::uint64_t key);
-    void EndPairsOf(Collider &collider, bool report);
-    void Emit(std::vector<PendingEvent> &out, EventKind kind, Pair &pair, bool withContacts);
+    void EndPairsOf(Collider& collider, bool report);
+    void Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts);
     void FlushRemovalEvents();
-    void DeliverQueue(std::vector<PendingEvent> &queue);
-    void Deliver(const PendingEvent &event);
+    void DeliverQueue(std::vector<PendingEvent>& queue);
+    void Deliver(const PendingEvent& event);
     bool Suppressed() const;
-    bool QueryAccepts(const Collider *collider, int layerMask) const;
-    std::vector<Collider *> Overlap(btCollisionShape &shape, const btTransform &pose, int layerMask);
-    float ReachFrom(const Vector3 &origin);
+    bool QueryAccepts(const Collider* collider, int layerMask) const;
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask);
+    float ReachFrom(const Vector3& origin);
 
-    ColliderPresses *presses = nullptr;
+    ColliderPresses* presses = nullptr;
     std::unique_ptr<Library> lib;
     Vector3 gravityValue{0.0f, -9.81f, 0.0f};
     std::uint32_t collides[32];
 
-    std::vector<Rigidbody *> bodies;
-    std::vector<Collider *> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
 
     std::vector<Pair> pairs;
     std::unordered_map<std::uint64_t, std::size_t> pairIndex;

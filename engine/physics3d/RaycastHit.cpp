@@ -4,10 +4,10 @@
 
 namespace engine {
 
-Rigidbody *RaycastHit::rigidbody() const {
+Rigidbody* RaycastHit::rigidbody() const {
     return collider ? collider->attachedRigidbody() : nullptr;
 }
-Transform *RaycastHit::transform() const {
+Transform* RaycastHit::transform() const {
     return collider ? collider->transform() : nullptr;
 }
 

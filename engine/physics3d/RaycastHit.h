@@ -10,13 +10,13 @@ class Rigidbody;
 class Transform;
 
 struct RaycastHit {
-    Collider *collider = nullptr;
+    Collider* collider = nullptr;
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
 
-    Rigidbody *rigidbody() const;
-    Transform *transform() const;
+    Rigidbody* rigidbody() const;
+    Transform* transform() const;
 };
 
 } // namespace engine

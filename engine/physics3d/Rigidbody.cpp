@@ -11,10 +11,10 @@
 
 namespace engine {
 namespace {
-btVector3 ToBt(const Vector3 &v) {
+btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
 }
-Vector3 FromBt(const btVector3 &v) {
+Vector3 FromBt(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
@@ -31,7 +31,7 @@ Rigidbody::Rigidbody() {
     SetReceivesFrameCallbacks(false);
 }
 
-Rigidbody::Rigidbody(const Rigidbody &other)
+Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other), massValue(other.massValue), linearDrag(other.linearDrag),
       angularDragValue(other.angularDragValue), gravityOn(other.gravityOn), kinematic(other.kinematic),
       maxSpin(other.maxSpin), interpolationMode(other.interpolationMode), detection(other.detection),
@@ -40,7 +40,7 @@ Rigidbody::Rigidbody(const Rigidbody &other)
 
 Rigidbody::~Rigidbody() {
     if (rt.body)
-        if (PhysicsWorld *world = PhysicsWorld::Find())
+        if (PhysicsWorld* world = PhysicsWorld::Find())
             world->RemoveBody(*this);
 }
 
@@ -49,7 +49,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld *world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = PhysicsWorld::Find())
         world->RemoveBody(*this);
 }
 
@@ -144,7 +144,7 @@ Vector3 Rigidbody::velocity() const {
     return rt.body ? FromBt(rt.body->getLinearVelocity()) : storedVelocity;
 }
 
-void Rigidbody::SetVelocity(const Vector3 &value) {
+void Rigidbody::SetVelocity(const Vector3& value) {
     storedVelocity = value;
     if (!rt.body || kinematic)
         return;
@@ -156,7 +156,7 @@ Vector3 Rigidbody::angularVelocity() const {
     return rt.body ? FromBt(rt.body->getAngularVelocity()) : storedAngularVelocity;
 }
 
-void Rigidbody::SetAngularVelocity(const Vector3 &value) {
+void Rigidbody::SetAngularVelocity(const Vector3& value) {
     storedAngularVelocity = value;
     if (!rt.body || kinematic)
         return;
@@ -182,14 +182,14 @@ Quaternion Rigidbody::rotation() const {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
-void Rigidbody::SetPosition(const Vector3 &value) {
+void Rigidbody::SetPosition(const Vector3& value) {
     if (rt.body)
         PhysicsWorld::Get().TeleportBody(*this, value, rotation());
     else
         transform()->SetPosition(value);
 }
 
-void Rigidbody::SetRotation(const Quaternion &value) {
+void Rigidbody::SetRotation(const Quaternion& value) {
     if (rt.body)
         PhysicsWorld::Get().TeleportBody(*this, position(), value);
     else
@@ -204,17 +204,17 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return rt.body ? FromBt(rt.body->getWorldTransform().getOrigin()) : transform()->position();
 }
 
-void Rigidbody::MovePosition(const Vector3 &target) {
+void Rigidbody::MovePosition(const Vector3& target) {
     rt.hasMove = true;
     rt.moveTarget = target;
 }
 
-void Rigidbody::MoveRotation(const Quaternion &target) {
+void Rigidbody::MoveRotation(const Quaternion& target) {
     rt.hasTurn = true;
     rt.turnTarget = target.normalized();
 }
 
-void Rigidbody::AddForce(const Vector3 &force, ForceMode mode) {
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!rt.body || kinematic)
         return;
     btVector3 f = ToBt(force);
@@ -235,7 +235,7 @@ void Rigidbody::AddForce(const Vector3 &force, ForceMode mode) {
     rt.body->activate(true);
 }
 
-void Rigidbody::AddForceAtPosition(const Vector3 &force, const Vector3 &worldPoint, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
     if (!rt.body || kinematic)
         return;
     btVector3 f = ToBt(force);
@@ -249,7 +249,7 @@ void Rigidbody::AddForceAtPosition(const Vector3 &force, const Vector3 &worldPoi
     rt.body->activate(true);
 }
 
-void Rigidbody::AddTorque(const Vector3 &torque, ForceMode mode) {
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!rt.body || kinematic)
         return;
     btVector3 t = ToBt(torque);

@@ -44,7 +44,7 @@ class Rigidbody : public Behaviour {
 public:
     Rigidbody();
     // Copies the settings and the velocities, not the library body.
-    Rigidbody(const Rigidbody &other);
+    Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
     float mass() const { return massValue; }
@@ -70,15 +70,15 @@ public:
     void SetFreezeRotation(bool value);
 
     Vector3 velocity() const;
-    void SetVelocity(const Vector3 &value);
+    void SetVelocity(const Vector3& value);
     Vector3 angularVelocity() const;
-    void SetAngularVelocity(const Vector3 &value);
+    void SetAngularVelocity(const Vector3& value);
 
     // The pose of the body's transform. Setting it moves body and transform at once.
     Vector3 position() const;
-    void SetPosition(const Vector3 &value);
+    void SetPosition(const Vector3& value);
     Quaternion rotation() const;
-    void SetRotation(const Quaternion &value);
+    void SetRotation(const Quaternion& value);
     // Centre of mass in the transform's space, and in the world.
     Vector3 centerOfMass() const;
     Vector3 worldCenterOfMass() const;
@@ -88,12 +88,12 @@ public:
     // A kinematic body moves to the target during the next step with the
     // velocity that takes it there, carrying what rests on it; a dynamic body
     // is placed there at the start of the step. The last request wins.
-    void MovePosition(const Vector3 &target);
-    void MoveRotation(const Quaternion &target);
+    void MovePosition(const Vector3& target);
+    void MoveRotation(const Quaternion& target);
 
-    void AddForce(const Vector3 &force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const Vector3 &force, const Vector3 &worldPoint, ForceMode mode = ForceMode::Force);
-    void AddTorque(const Vector3 &torque, ForceMode mode = ForceMode::Force);
+    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
     bool IsSleeping() const;
     void WakeUp();
@@ -121,10 +121,10 @@ private:
 
     // Library state, never copied.
     struct Runtime {
-        btRigidBody *body = nullptr;
-        btCollisionShape *compound = nullptr; // owned; null when one collider's shape is used directly
-        std::vector<Collider *> solids;       // in compound child order
-        std::vector<Collider *> triggers;     // own objects that follow the body
+        btRigidBody* body = nullptr;
+        btCollisionShape* compound = nullptr; // owned; null when one collider's shape is used directly
+        std::vector<Collider*> solids;        // in compound child order
+        std::vector<Collider*> triggers;      // own objects that follow the body
         int slot = -1;
         std::uint64_t syncedStamp = 0;
         // Body frame (centre of mass) relative to the transform.

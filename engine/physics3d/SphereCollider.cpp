@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void SphereCollider::SetCenter(const Vector3 &value) {
+void SphereCollider::SetCenter(const Vector3& value) {
     centerValue = value;
     ShapeChanged();
 }

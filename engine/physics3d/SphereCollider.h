@@ -8,10 +8,10 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     SphereCollider() = default;
-    SphereCollider(const SphereCollider &other) = default;
+    SphereCollider(const SphereCollider& other) = default;
 
-    const Vector3 &center() const { return centerValue; }
-    void SetCenter(const Vector3 &value);
+    const Vector3& center() const { return centerValue; }
+    void SetCenter(const Vector3& value);
     float radius() const { return radiusValue; }
     void SetRadius(float value);
 

@@ -25,7 +25,7 @@ float SafeDepth(float z) {
 Camera::Camera() {
     SetReceivesFrameCallbacks(false);
 }
-Camera::Camera(const Camera &other)
+Camera::Camera(const Camera& other)
     : Behaviour(other), orthographic(other.orthographic), orthographicSize(other.orthographicSize),
       fieldOfView(other.fieldOfView), nearClipPlane(other.nearClipPlane), farClipPlane(other.farClipPlane),
       depth(other.depth), cullingMask(other.cullingMask), clearFlags(other.clearFlags),
@@ -33,10 +33,10 @@ Camera::Camera(const Camera &other)
     SetReceivesFrameCallbacks(false);
 }
 
-Camera *Camera::main() {
+Camera* Camera::main() {
     return RenderSystem::Get().MainCamera();
 }
-std::vector<Camera *> Camera::allCameras() {
+std::vector<Camera*> Camera::allCameras() {
     return RenderSystem::Get().Cameras();
 }
 
@@ -72,11 +72,11 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
     return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one());
 }
 
-Vector3 Camera::WorldToCameraPoint(const Vector3 &world) const {
+Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
     return Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
 }
 
-Vector3 Camera::CameraToWorldPoint(const Vector3 &local) const {
+Vector3 Camera::CameraToWorldPoint(const Vector3& local) const {
     return transform()->position() + transform()->rotation() * local;
 }
 
@@ -91,47 +91,47 @@ float Camera::PixelsPerUnitAt(float distance) const {
     return std::fabs(half) > 0.0f ? pixelRect().height / (2.0f * std::fabs(half)) : 0.0f;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3 &world) const {
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector3 p = WorldToCameraPoint(world);
     const float halfH = HalfHeightAt(orthographic ? 1.0f : SafeDepth(p.z));
     const float halfW = halfH * aspect();
     return {0.5f + p.x / (2.0f * halfW), 0.5f + p.y / (2.0f * halfH), p.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3 &viewport) const {
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float halfH = HalfHeightAt(viewport.z);
     const float halfW = halfH * aspect();
     const Vector3 local((viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z);
     return CameraToWorldPoint(local);
 }
 
-Vector3 Camera::ScreenToViewportPoint(const Vector3 &screen) const {
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = pixelRect();
     return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f,
             screen.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(const Vector3 &viewport) const {
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     const Rect r = pixelRect();
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3 &world) const {
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3 &screen) const {
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray Camera::ViewportPointToRay(const Vector3 &viewport) const {
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
     if (orthographic)
         return Ray(onNear, transform()->forward());
     return Ray(onNear, onNear - transform()->position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3 &screen) const {
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 

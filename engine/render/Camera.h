@@ -22,12 +22,12 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 class Camera : public Behaviour {
 public:
     Camera();
-    Camera(const Camera &other);
+    Camera(const Camera& other);
 
     // The first enabled camera tagged "MainCamera", or null.
-    static Camera *main();
+    static Camera* main();
     // Enabled cameras on active objects, by depth (then creation).
-    static std::vector<Camera *> allCameras();
+    static std::vector<Camera*> allCameras();
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     bool orthographic = false;
@@ -51,18 +51,18 @@ public:
     // World -> camera space (x right, y up, z forward; scale ignored).
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
-    Vector3 WorldToCameraPoint(const Vector3 &world) const;
-    Vector3 CameraToWorldPoint(const Vector3 &local) const;
+    Vector3 WorldToCameraPoint(const Vector3& world) const;
+    Vector3 CameraToWorldPoint(const Vector3& local) const;
 
-    Vector3 WorldToScreenPoint(const Vector3 &world) const;
-    Vector3 ScreenToWorldPoint(const Vector3 &screen) const;
-    Vector3 WorldToViewportPoint(const Vector3 &world) const;
-    Vector3 ViewportToWorldPoint(const Vector3 &viewport) const;
-    Vector3 ScreenToViewportPoint(const Vector3 &screen) const;
-    Vector3 ViewportToScreenPoint(const Vector3 &viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     // From the near plane through the point, normalised.
-    Ray ScreenPointToRay(const Vector3 &screen) const;
-    Ray ViewportPointToRay(const Vector3 &viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
 
     // Half the view height in units at a distance along forward.
     float HalfHeightAt(float distance) const;

@@ -14,22 +14,22 @@ void DrawList::Clear() {
     indices.clear();
 }
 
-int DrawList::AddView(const std::string &name, ViewKind kind, const Rect &rect, float depth) {
+int DrawList::AddView(const std::string& name, ViewKind kind, const Rect& rect, float depth) {
     views.push_back({name, kind, rect, depth});
     return static_cast<int>(views.size()) - 1;
 }
 
-void DrawList::AddClear(int view, const Rect &rect, const Color &color) {
-    DrawCommand &c = commands.emplace_back();
+void DrawList::AddClear(int view, const Rect& rect, const Color& color) {
+    DrawCommand& c = commands.emplace_back();
     c.kind = DrawKind::Clear;
     c.view = view;
     c.rect = rect;
     c.color = color;
 }
 
-DrawCommand &DrawList::BeginTriangles(int view, const std::string &source, const Color &color,
+DrawCommand& DrawList::BeginTriangles(int view, const std::string& source, const Color& color,
                                       std::shared_ptr<const Texture2D> texture) {
-    DrawCommand &c = commands.emplace_back();
+    DrawCommand& c = commands.emplace_back();
     c.kind = DrawKind::Triangles;
     c.view = view;
     c.source = source;
@@ -65,7 +65,7 @@ void DrawList::AddQuad(const Vector2 corners[4], Color32 color, Vector2 uvTopLef
 void DrawList::EndTriangles() {
     if (commands.empty() || commands.back().kind != DrawKind::Triangles)
         return;
-    const DrawCommand &c = commands.back();
+    const DrawCommand& c = commands.back();
     if (c.indexCount > 0)
         return;
     vertices.resize(c.firstVertex);
@@ -73,9 +73,9 @@ void DrawList::EndTriangles() {
     commands.pop_back();
 }
 
-DrawCommand &DrawList::AddText(int view, const std::string &source, const std::string &text, float fontSize,
-                               const Color &color, const Rect &box, TextAnchor anchor, FontStyle style) {
-    DrawCommand &c = commands.emplace_back();
+DrawCommand& DrawList::AddText(int view, const std::string& source, const std::string& text, float fontSize,
+                               const Color& color, const Rect& box, TextAnchor anchor, FontStyle style) {
+    DrawCommand& c = commands.emplace_back();
     c.kind = DrawKind::Text;
     c.view = view;
     c.source = source;
@@ -92,28 +92,28 @@ DrawCommand &DrawList::AddText(int view, const std::string &source, const std::s
     return c;
 }
 
-std::vector<const DrawCommand *> DrawList::FromSource(const std::string &source) const {
-    std::vector<const DrawCommand *> found;
-    for (const DrawCommand &c : commands)
+std::vector<const DrawCommand*> DrawList::FromSource(const std::string& source) const {
+    std::vector<const DrawCommand*> found;
+    for (const DrawCommand& c : commands)
         if (c.source == source)
             found.push_back(&c);
     return found;
 }
 
-const DrawCommand *DrawList::FindText(const std::string &text) const {
-    for (const DrawCommand &c : commands)
+const DrawCommand* DrawList::FindText(const std::string& text) const {
+    for (const DrawCommand& c : commands)
         if (c.kind == DrawKind::Text && c.text == text)
             return &c;
     return nullptr;
 }
 
-Rect DrawList::Bounds(const DrawCommand &command) const {
+Rect DrawList::Bounds(const DrawCommand& command) const {
     if (command.kind != DrawKind::Triangles || command.vertexCount == 0)
         return {};
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
-        const Vector2 &p = vertices[command.firstVertex + i].position;
+        const Vector2& p = vertices[command.firstVertex + i].position;
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x);
@@ -122,7 +122,7 @@ Rect DrawList::Bounds(const DrawCommand &command) const {
     return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
 
-int DrawList::IndexOf(const std::string &source) const {
+int DrawList::IndexOf(const std::string& source) const {
     for (std::size_t i = 0; i < commands.size(); ++i)
         if (commands[i].source == source)
             return static_cast<int>(i);

@@ -104,12 +104,12 @@ public:
     std::vector<int> indices;
 
     void Clear();
-    int AddView(const std::string &name, ViewKind kind, const Rect &rect, float depth = 0.0f);
+    int AddView(const std::string& name, ViewKind kind, const Rect& rect, float depth = 0.0f);
 
-    void AddClear(int view, const Rect &rect, const Color &color);
+    void AddClear(int view, const Rect& rect, const Color& color);
     // Starts a triangles command; append its vertices and indices with
     // AddVertex / AddTriangle (indices relative to the command's first vertex).
-    DrawCommand &BeginTriangles(int view, const std::string &source, const Color &color,
+    DrawCommand& BeginTriangles(int view, const std::string& source, const Color& color,
                                 std::shared_ptr<const Texture2D> texture = nullptr);
     void AddVertex(Vector2 position, Color32 color, Vector2 uv = {});
     void AddTriangle(int a, int b, int c);
@@ -119,16 +119,16 @@ public:
     // Drops the last command when it got no triangles.
     void EndTriangles();
     // Lays the text out in `box` with FontMetrics.
-    DrawCommand &AddText(int view, const std::string &source, const std::string &text, float fontSize,
-                         const Color &color, const Rect &box, TextAnchor anchor, FontStyle style = FontStyle::Normal);
+    DrawCommand& AddText(int view, const std::string& source, const std::string& text, float fontSize,
+                         const Color& color, const Rect& box, TextAnchor anchor, FontStyle style = FontStyle::Normal);
 
     // Reading, for tests and tools.
-    std::vector<const DrawCommand *> FromSource(const std::string &source) const;
-    const DrawCommand *FindText(const std::string &text) const;
+    std::vector<const DrawCommand*> FromSource(const std::string& source) const;
+    const DrawCommand* FindText(const std::string& text) const;
     // The pixel bounds of a triangles command (empty for other kinds).
-    Rect Bounds(const DrawCommand &command) const;
+    Rect Bounds(const DrawCommand& command) const;
     // Index of the first command from `source`, or -1.
-    int IndexOf(const std::string &source) const;
+    int IndexOf(const std::string& source) const;
 };
 
 } // namespace engine

@@ -5,15 +5,15 @@
 namespace engine {
 namespace {
 
-FontMetrics::Measurer &Installed() {
+FontMetrics::Measurer& Installed() {
     static FontMetrics::Measurer measurer;
     return measurer;
 }
 
 } // namespace
 
-Vector2 FontMetrics::Measure(const std::string &text, float fontSize, FontStyle style) {
-    if (const auto &measurer = Installed())
+Vector2 FontMetrics::Measure(const std::string& text, float fontSize, FontStyle style) {
+    if (const auto& measurer = Installed())
         return measurer(text, fontSize, style);
     return Estimate(text, fontSize);
 }
@@ -22,7 +22,7 @@ void FontMetrics::SetMeasurer(Measurer measurer) {
     Installed() = std::move(measurer);
 }
 
-Vector2 FontMetrics::Estimate(const std::string &text, float fontSize) {
+Vector2 FontMetrics::Estimate(const std::string& text, float fontSize) {
     int lines = 1;
     int longest = 0;
     int current = 0;

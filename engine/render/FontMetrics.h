@@ -17,13 +17,13 @@ public:
 
     // Answers the pixel size of a text (UTF-8, '\n' breaks lines) at a font
     // size in pixels.
-    using Measurer = std::function<Vector2(const std::string &text, float fontSize, FontStyle style)>;
+    using Measurer = std::function<Vector2(const std::string& text, float fontSize, FontStyle style)>;
 
-    static Vector2 Measure(const std::string &text, float fontSize, FontStyle style = FontStyle::Normal);
+    static Vector2 Measure(const std::string& text, float fontSize, FontStyle style = FontStyle::Normal);
     static float LineHeight(float fontSize) { return fontSize * LINE_HEIGHT; }
     // An empty function restores the estimate.
     static void SetMeasurer(Measurer measurer);
-    static Vector2 Estimate(const std::string &text, float fontSize);
+    static Vector2 Estimate(const std::string& text, float fontSize);
 };
 
 } // namespace engine

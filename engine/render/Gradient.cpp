@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 template <class Key, class Value, class Get>
-Value Sample(const std::vector<Key> &keys, float t, GradientMode mode, Value fallback, Get get) {
+Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value fallback, Get get) {
     if (keys.empty())
         return fallback;
     if (t <= keys.front().time)
@@ -27,12 +27,12 @@ Value Sample(const std::vector<Key> &keys, float t, GradientMode mode, Value fal
 
 } // namespace
 
-Gradient::Gradient(const Color &start, const Color &end) {
+Gradient::Gradient(const Color& start, const Color& end) {
     SetKeys({{start, 0.0f}, {end, 1.0f}}, {{start.a, 0.0f}, {end.a, 1.0f}});
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    auto byTime = [](const auto &a, const auto &b) { return a.time < b.time; };
+    auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
     std::stable_sort(colorKeys.begin(), colorKeys.end(), byTime);
     std::stable_sort(alphaKeys.begin(), alphaKeys.end(), byTime);
     colorKeyList = std::move(colorKeys);
@@ -41,8 +41,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 
 Color Gradient::Evaluate(float time) const {
     const float t = Mathf::Clamp01(time);
-    Color c = Sample(colorKeyList, t, mode, Color::white(), [](const GradientColorKey &k) { return k.color; });
-    c.a = Sample(alphaKeyList, t, mode, 1.0f, [](const GradientAlphaKey &k) { return k.alpha; });
+    Color c = Sample(colorKeyList, t, mode, Color::white(), [](const GradientColorKey& k) { return k.color; });
+    c.a = Sample(alphaKeyList, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return c;
 }
 

@@ -23,11 +23,11 @@ class Gradient {
 public:
     Gradient() = default;
     // From `start` at 0 to `end` at 1.
-    Gradient(const Color &start, const Color &end);
+    Gradient(const Color& start, const Color& end);
 
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey> &colorKeys() const { return colorKeyList; }
-    const std::vector<GradientAlphaKey> &alphaKeys() const { return alphaKeyList; }
+    const std::vector<GradientColorKey>& colorKeys() const { return colorKeyList; }
+    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeyList; }
     Color Evaluate(float time) const;
 
     GradientMode mode = GradientMode::Blend;

@@ -8,7 +8,7 @@ Light::Light() {
     SetReceivesFrameCallbacks(false);
 }
 
-Light::Light(const Light &other)
+Light::Light(const Light& other)
     : Behaviour(other), type(other.type), color(other.color), intensity(other.intensity), range(other.range),
       spotAngle(other.spotAngle), shadows(other.shadows) {
     SetReceivesFrameCallbacks(false);

@@ -12,7 +12,7 @@ enum class LightShadows { None, Hard, Soft };
 class Light : public Behaviour {
 public:
     Light();
-    Light(const Light &other);
+    Light(const Light& other);
 
     LightType type = LightType::Directional;
     Color color = Color::white();

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-void LineRenderer::SetStartColor(const Color &color) {
+void LineRenderer::SetStartColor(const Color& color) {
     colorGradient = Gradient(color, endColor());
 }
-void LineRenderer::SetEndColor(const Color &color) {
+void LineRenderer::SetEndColor(const Color& color) {
     colorGradient = Gradient(startColor(), color);
 }
 
@@ -26,7 +26,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return points[static_cast<std::size_t>(index)];
 }
 
-void LineRenderer::SetPosition(int index, const Vector3 &position) {
+void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index < 0 || index >= positionCount()) {
         LogError(Str("LineRenderer: no position ", index, " of ", positionCount()));
         return;
@@ -40,7 +40,7 @@ std::vector<Vector3> LineRenderer::WorldPoints() const {
     std::vector<Vector3> world;
     world.reserve(points.size());
     const Matrix4x4 m = transform()->localToWorldMatrix();
-    for (const Vector3 &p : points)
+    for (const Vector3& p : points)
         world.push_back(m.MultiplyPoint3x4(p));
     return world;
 }
@@ -50,12 +50,12 @@ Bounds LineRenderer::bounds() const {
     if (world.empty())
         return Renderer::bounds();
     Bounds b(world.front(), Vector3::zero());
-    for (const Vector3 &p : world)
+    for (const Vector3& p : world)
         b.Encapsulate(p);
     return b;
 }
 
-void LineRenderer::Draw(RenderContext &context) {
+void LineRenderer::Draw(RenderContext& context) {
     const std::vector<Vector3> world = WorldPoints();
     const std::size_t n = world.size();
     if (n < 2)
@@ -71,8 +71,8 @@ void LineRenderer::Draw(RenderContext &context) {
     DrawStrip(context, gameObject()->name, world, widths, colors, loop);
 }
 
-void LineRenderer::DrawStrip(RenderContext &context, const std::string &source, const std::vector<Vector3> &world,
-                             const std::vector<float> &widths, const std::vector<Color> &colors, bool closed) {
+void LineRenderer::DrawStrip(RenderContext& context, const std::string& source, const std::vector<Vector3>& world,
+                             const std::vector<float>& widths, const std::vector<Color>& colors, bool closed) {
     const int n = static_cast<int>(world.size());
     if (n < 2)
         return;
@@ -84,7 +84,7 @@ void LineRenderer::DrawStrip(RenderContext &context, const std::string &source, 
     }
     auto visible = [&](int i) { return local[i].z >= context.nearPlane() && local[i].z <= context.farPlane(); };
 
-    DrawList &list = context.list;
+    DrawList& list = context.list;
     list.BeginTriangles(context.view, source, colors.front());
     for (int i = 0; i < n; ++i) {
         // The strip's side at a point: perpendicular to the neighbours' chord.

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-template <class T> void Put(std::vector<std::pair<int, T>> &list, int id, T value) {
-    for (auto &entry : list)
+template <class T> void Put(std::vector<std::pair<int, T>>& list, int id, T value) {
+    for (auto& entry : list)
         if (entry.first == id) {
             entry.second = std::move(value);
             return;
@@ -15,8 +15,8 @@ template <class T> void Put(std::vector<std::pair<int, T>> &list, int id, T valu
     list.emplace_back(id, std::move(value));
 }
 
-template <class T> const T *Get(const std::vector<std::pair<int, T>> &list, int id) {
-    for (const auto &entry : list)
+template <class T> const T* Get(const std::vector<std::pair<int, T>>& list, int id) {
+    for (const auto& entry : list)
         if (entry.first == id)
             return &entry.second;
     return nullptr;
@@ -27,48 +27,48 @@ template <class T> const T *Get(const std::vector<std::pair<int, T>> &list, int 
 void MaterialPropertyBlock::SetFloat(int id, float value) {
     Put(floats, id, value);
 }
-void MaterialPropertyBlock::SetFloat(const std::string &name, float value) {
+void MaterialPropertyBlock::SetFloat(const std::string& name, float value) {
     SetFloat(Shader::PropertyToID(name), value);
 }
-void MaterialPropertyBlock::SetColor(int id, const Color &value) {
+void MaterialPropertyBlock::SetColor(int id, const Color& value) {
     Put(colors, id, value);
 }
-void MaterialPropertyBlock::SetColor(const std::string &name, const Color &value) {
+void MaterialPropertyBlock::SetColor(const std::string& name, const Color& value) {
     SetColor(Shader::PropertyToID(name), value);
 }
-void MaterialPropertyBlock::SetVector(int id, const Vector4 &value) {
+void MaterialPropertyBlock::SetVector(int id, const Vector4& value) {
     Put(vectors, id, value);
 }
-void MaterialPropertyBlock::SetVector(const std::string &name, const Vector4 &value) {
+void MaterialPropertyBlock::SetVector(const std::string& name, const Vector4& value) {
     SetVector(Shader::PropertyToID(name), value);
 }
 void MaterialPropertyBlock::SetTexture(int id, std::shared_ptr<Texture2D> value) {
     Put(textures, id, std::move(value));
 }
-void MaterialPropertyBlock::SetTexture(const std::string &name, std::shared_ptr<Texture2D> value) {
+void MaterialPropertyBlock::SetTexture(const std::string& name, std::shared_ptr<Texture2D> value) {
     SetTexture(Shader::PropertyToID(name), std::move(value));
 }
 
 float MaterialPropertyBlock::GetFloat(int id) const {
-    const float *v = Get(floats, id);
+    const float* v = Get(floats, id);
     return v ? *v : 0.0f;
 }
-float MaterialPropertyBlock::GetFloat(const std::string &name) const {
+float MaterialPropertyBlock::GetFloat(const std::string& name) const {
     return GetFloat(Shader::PropertyToID(name));
 }
 Color MaterialPropertyBlock::GetColor(int id) const {
-    const Color *v = Get(colors, id);
+    const Color* v = Get(colors, id);
     return v ? *v : Color::clear();
 }
-Color MaterialPropertyBlock::GetColor(const std::string &name) const {
+Color MaterialPropertyBlock::GetColor(const std::string& name) const {
     return GetColor(Shader::PropertyToID(name));
 }
 Vector4 MaterialPropertyBlock::GetVector(int id) const {
-    const Vector4 *v = Get(vectors, id);
+    const Vector4* v = Get(vectors, id);
     return v ? *v : Vector4();
 }
 std::shared_ptr<Texture2D> MaterialPropertyBlock::GetTexture(int id) const {
-    const auto *v = Get(textures, id);
+    const auto* v = Get(textures, id);
     return v ? *v : nullptr;
 }
 

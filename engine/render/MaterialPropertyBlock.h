@@ -16,19 +16,19 @@ class Texture2D;
 class MaterialPropertyBlock {
 public:
     void SetFloat(int id, float value);
-    void SetFloat(const std::string &name, float value);
-    void SetColor(int id, const Color &value);
-    void SetColor(const std::string &name, const Color &value);
-    void SetVector(int id, const Vector4 &value);
-    void SetVector(const std::string &name, const Vector4 &value);
+    void SetFloat(const std::string& name, float value);
+    void SetColor(int id, const Color& value);
+    void SetColor(const std::string& name, const Color& value);
+    void SetVector(int id, const Vector4& value);
+    void SetVector(const std::string& name, const Vector4& value);
     void SetTexture(int id, std::shared_ptr<Texture2D> value);
-    void SetTexture(const std::string &name, std::shared_ptr<Texture2D> value);
+    void SetTexture(const std::string& name, std::shared_ptr<Texture2D> value);
 
     // Missing properties answer 0, clear or null.
     float GetFloat(int id) const;
-    float GetFloat(const std::string &name) const;
+    float GetFloat(const std::string& name) const;
     Color GetColor(int id) const;
-    Color GetColor(const std::string &name) const;
+    Color GetColor(const std::string& name) const;
     Vector4 GetVector(int id) const;
     std::shared_ptr<Texture2D> GetTexture(int id) const;
 

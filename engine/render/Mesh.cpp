@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::shared_ptr<Mesh> Mesh::Create(const std::string &name) {
+std::shared_ptr<Mesh> Mesh::Create(const std::string& name) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
     return mesh;
@@ -13,27 +13,27 @@ std::shared_ptr<Mesh> Mesh::Create(const std::string &name) {
 std::vector<Color32> Mesh::colors32() const {
     std::vector<Color32> out;
     out.reserve(colors.size());
-    for (const Color &c : colors)
+    for (const Color& c : colors)
         out.emplace_back(c);
     return out;
 }
 
-void Mesh::SetColors32(const std::vector<Color32> &values) {
+void Mesh::SetColors32(const std::vector<Color32>& values) {
     colors.clear();
     colors.reserve(values.size());
-    for (const Color32 &c : values)
+    for (const Color32& c : values)
         colors.push_back(c);
 }
 
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
-    for (const SubMesh &s : subMeshes)
+    for (const SubMesh& s : subMeshes)
         if (s.topology == MeshTopology::Triangles)
             all.insert(all.end(), s.indices.begin(), s.indices.end());
     return all;
 }
 
-bool Mesh::ValidIndices(const std::vector<int> &indices, MeshTopology topology) const {
+bool Mesh::ValidIndices(const std::vector<int>& indices, MeshTopology topology) const {
     const std::size_t group = topology == MeshTopology::Triangles ? 3
                               : topology == MeshTopology::Quads   ? 4
                               : topology == MeshTopology::Lines   ? 2
@@ -50,7 +50,7 @@ bool Mesh::ValidIndices(const std::vector<int> &indices, MeshTopology topology) 
     return true;
 }
 
-void Mesh::SetTriangles(const std::vector<int> &indices, int subMesh) {
+void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
     if (subMesh < 0 || subMesh >= subMeshCount()) {
         LogError(Str("Mesh '", name, "': no sub-mesh ", subMesh));
         return;
@@ -61,7 +61,7 @@ void Mesh::SetTriangles(const std::vector<int> &indices, int subMesh) {
     RecalculateBounds();
 }
 
-void Mesh::SetTriangles(const std::vector<int> &indices) {
+void Mesh::SetTriangles(const std::vector<int>& indices) {
     if (!ValidIndices(indices, MeshTopology::Triangles))
         return;
     subMeshes.assign(1, SubMesh{indices, MeshTopology::Triangles});
@@ -71,11 +71,11 @@ void Mesh::SetTriangles(const std::vector<int> &indices) {
 std::vector<int> Mesh::GetTriangles(int subMesh) const {
     if (subMesh < 0 || subMesh >= subMeshCount())
         return {};
-    const SubMesh &s = subMeshes[static_cast<std::size_t>(subMesh)];
+    const SubMesh& s = subMeshes[static_cast<std::size_t>(subMesh)];
     return s.topology == MeshTopology::Triangles ? s.indices : std::vector<int>{};
 }
 
-void Mesh::SetIndices(const std::vector<int> &indices, MeshTopology topology, int subMesh) {
+void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh) {
     if (subMesh < 0 || subMesh >= subMeshCount()) {
         LogError(Str("Mesh '", name, "': no sub-mesh ", subMesh));
         return;
@@ -86,7 +86,7 @@ void Mesh::SetIndices(const std::vector<int> &indices, MeshTopology topology, in
     RecalculateBounds();
 }
 
-const std::vector<int> &Mesh::GetIndices(int subMesh) const {
+const std::vector<int>& Mesh::GetIndices(int subMesh) const {
     static const std::vector<int> none;
     if (subMesh < 0 || subMesh >= subMeshCount())
         return none;
@@ -121,14 +121,14 @@ void Mesh::RecalculateBounds() {
         return;
     }
     Bounds b(vertices.front(), Vector3::zero());
-    for (const Vector3 &v : vertices)
+    for (const Vector3& v : vertices)
         b.Encapsulate(v);
     bounds = b;
 }
 
 void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), Vector3::zero());
-    for (const SubMesh &s : subMeshes) {
+    for (const SubMesh& s : subMeshes) {
         if (s.topology != MeshTopology::Triangles)
             continue;
         for (std::size_t i = 0; i + 2 < s.indices.size(); i += 3) {
@@ -142,7 +142,7 @@ void Mesh::RecalculateNormals() {
             normals[c] += n;
         }
     }
-    for (Vector3 &n : normals)
+    for (Vector3& n : normals)
         n = n.normalized();
 }
 

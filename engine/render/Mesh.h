@@ -25,7 +25,7 @@ struct BoneWeight {
 
 class Mesh {
 public:
-    static std::shared_ptr<Mesh> Create(const std::string &name = "");
+    static std::shared_ptr<Mesh> Create(const std::string& name = "");
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -40,18 +40,18 @@ public:
 
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     std::vector<Color32> colors32() const;
-    void SetColors32(const std::vector<Color32> &values);
+    void SetColors32(const std::vector<Color32>& values);
 
     // Every sub-mesh's triangles, one after the other.
     std::vector<int> triangles() const;
     // Replaces sub-mesh 0 and drops the others.
-    void SetTriangles(const std::vector<int> &indices);
+    void SetTriangles(const std::vector<int>& indices);
     // Indices outside the vertices, or a count not a multiple of three, log
     // an error and change nothing. Recalculates bounds.
-    void SetTriangles(const std::vector<int> &indices, int subMesh);
+    void SetTriangles(const std::vector<int>& indices, int subMesh);
     std::vector<int> GetTriangles(int subMesh) const;
-    void SetIndices(const std::vector<int> &indices, MeshTopology topology, int subMesh);
-    const std::vector<int> &GetIndices(int subMesh) const;
+    void SetIndices(const std::vector<int>& indices, MeshTopology topology, int subMesh);
+    const std::vector<int>& GetIndices(int subMesh) const;
     MeshTopology GetTopology(int subMesh) const;
     int subMeshCount() const { return static_cast<int>(subMeshes.size()); }
     void SetSubMeshCount(int count);
@@ -66,7 +66,7 @@ private:
         std::vector<int> indices;
         MeshTopology topology = MeshTopology::Triangles;
     };
-    bool ValidIndices(const std::vector<int> &indices, MeshTopology topology) const;
+    bool ValidIndices(const std::vector<int>& indices, MeshTopology topology) const;
     std::vector<SubMesh> subMeshes{SubMesh{}};
 };
 

@@ -11,7 +11,7 @@ class MeshFilter : public Component {
 public:
     MeshFilter() = default;
     // A copy shares the mesh and makes its own copy on first mesh() access.
-    MeshFilter(const MeshFilter &other) : Component(other), sharedMesh(other.sharedMesh) {}
+    MeshFilter(const MeshFilter& other) : Component(other), sharedMesh(other.sharedMesh) {}
 
     std::shared_ptr<Mesh> sharedMesh;
     // This filter's own copy, made on first access (an empty mesh when none).

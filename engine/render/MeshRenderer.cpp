@@ -26,8 +26,8 @@ struct Face {
 int ClipNear(const ClipVertex in[3], float nearZ, ClipVertex out[4]) {
     int n = 0;
     for (int i = 0; i < 3; ++i) {
-        const ClipVertex &a = in[i];
-        const ClipVertex &b = in[(i + 1) % 3];
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % 3];
         const bool aIn = a.local.z >= nearZ, bIn = b.local.z >= nearZ;
         if (aIn)
             out[n++] = a;
@@ -43,7 +43,7 @@ int ClipNear(const ClipVertex in[3], float nearZ, ClipVertex out[4]) {
 } // namespace
 
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter *filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh)
         return Renderer::bounds();
     const Bounds local = filter->sharedMesh->bounds;
@@ -59,11 +59,11 @@ Vector3 MeshRenderer::SortPoint() const {
     return bounds().center;
 }
 
-void MeshRenderer::Draw(RenderContext &context) {
-    const MeshFilter *filter = GetComponent<MeshFilter>();
+void MeshRenderer::Draw(RenderContext& context) {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh)
         return;
-    const Mesh &mesh = *filter->sharedMesh;
+    const Mesh& mesh = *filter->sharedMesh;
     const int vertexCount = mesh.vertexCount();
     if (vertexCount == 0)
         return;
@@ -83,8 +83,8 @@ void MeshRenderer::Draw(RenderContext &context) {
     for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
         if (mesh.GetTopology(sub) != MeshTopology::Triangles)
             continue;
-        const std::vector<int> &indices = mesh.GetIndices(sub);
-        const Material &material = MaterialAt(static_cast<std::size_t>(sub));
+        const std::vector<int>& indices = mesh.GetIndices(sub);
+        const Material& material = MaterialAt(static_cast<std::size_t>(sub));
         const Color base = DrawColor(static_cast<std::size_t>(sub));
         const bool lit = material.IsLit();
         const auto texture = DrawTexture(static_cast<std::size_t>(sub));
@@ -120,12 +120,12 @@ void MeshRenderer::Draw(RenderContext &context) {
         }
         if (faces.empty())
             continue;
-        std::stable_sort(faces.begin(), faces.end(), [](const Face &a, const Face &b) { return a.depth > b.depth; });
+        std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
 
-        DrawList &list = context.list;
+        DrawList& list = context.list;
         list.BeginTriangles(context.view, gameObject()->name, base, texture);
         int next = 0;
-        for (const Face &face : faces) {
+        for (const Face& face : faces) {
             for (int k = 0; k < face.count; ++k) {
                 const Vector2 uv(face.v[k].uv.x * scale.x + offset.x, face.v[k].uv.y * scale.y + offset.y);
                 list.AddVertex(context.CameraToPixel(face.v[k].local), Color32(face.v[k].color), {uv.x, 1.0f - uv.y});

@@ -10,11 +10,11 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer &other) = default;
+    MeshRenderer(const MeshRenderer& other) = default;
 
     Bounds bounds() const override;
     Vector3 SortPoint() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
 
 protected:
     int DefaultQueue() const override { return Material::QUEUE_OPAQUE; }

@@ -12,7 +12,7 @@ namespace engine {
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::ParticleSystem(const ParticleSystem &other)
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other), main(other.main), emission(other.emission), shape(other.shape), randomSeed(other.randomSeed),
       useAutoRandomSeed(other.useAutoRandomSeed) {}
 
@@ -28,14 +28,14 @@ void ParticleSystem::OnDisable() {
     particles.clear();
 }
 
-std::vector<ParticleSystem *> ParticleSystem::Family(bool withChildren) {
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren)
         return {this};
     return gameObject()->GetComponentsInChildren<ParticleSystem>(false);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem *ps : Family(withChildren)) {
+    for (ParticleSystem* ps : Family(withChildren)) {
         if (ps->paused) {
             ps->paused = false;
             continue;
@@ -61,7 +61,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem *ps : Family(withChildren)) {
+    for (ParticleSystem* ps : Family(withChildren)) {
         const bool wasActive = ps->playing || ps->paused || !ps->particles.empty();
         ps->playing = ps->paused = ps->emittingNow = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
@@ -71,12 +71,12 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem *ps : Family(withChildren))
+    for (ParticleSystem* ps : Family(withChildren))
         ps->paused = true;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem *ps : Family(withChildren))
+    for (ParticleSystem* ps : Family(withChildren))
         ps->particles.clear();
 }
 
@@ -95,7 +95,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
         return true;
     if (!withChildren)
         return false;
-    for (ParticleSystem *child : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
+    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
         if (child != this && child->IsAlive(false))
             return true;
     return false;
@@ -188,13 +188,13 @@ void ParticleSystem::Simulate(float deltaTime) {
     Vector3 gravity(0.0f, GRAVITY, 0.0f);
     if (main.simulationSpace == ParticleSystemSimulationSpace::Local)
         gravity = transform()->InverseTransformDirection(gravity);
-    for (Particle &p : particles) {
+    for (Particle& p : particles) {
         p.remainingLifetime -= dt;
         p.velocity +=
             gravity * (main.gravityModifier.Evaluate(static_cast<float>(p.randomSeed & 0xFFFF) / 65535.0f) * dt);
         p.position += p.velocity * dt;
     }
-    std::erase_if(particles, [](const Particle &p) { return p.remainingLifetime <= 0.0f; });
+    std::erase_if(particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 
     if (playing && !emittingNow && particles.empty()) {
         playing = false;
@@ -218,7 +218,7 @@ void ParticleSystem::Finish() {
     }
 }
 
-int ParticleSystem::GetParticles(Particle *buffer, int size) const {
+int ParticleSystem::GetParticles(Particle* buffer, int size) const {
     if (!buffer || size <= 0)
         return 0;
     const int count = std::min(size, particleCount());
@@ -226,12 +226,12 @@ int ParticleSystem::GetParticles(Particle *buffer, int size) const {
     return count;
 }
 
-int ParticleSystem::GetParticles(std::vector<Particle> &out) const {
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     out = particles;
     return particleCount();
 }
 
-void ParticleSystem::SetParticles(const Particle *buffer, int size) {
+void ParticleSystem::SetParticles(const Particle* buffer, int size) {
     if (!buffer || size <= 0) {
         particles.clear();
         return;
@@ -239,7 +239,7 @@ void ParticleSystem::SetParticles(const Particle *buffer, int size) {
     particles.assign(buffer, buffer + std::min(size, std::max(main.maxParticles, 0)));
 }
 
-void ParticleSystem::SetParticles(const std::vector<Particle> &buffer) {
+void ParticleSystem::SetParticles(const std::vector<Particle>& buffer) {
     SetParticles(buffer.data(), static_cast<int>(buffer.size()));
 }
 
@@ -251,22 +251,22 @@ Bounds ParticleSystem::bounds() const {
     if (particles.empty())
         return Renderer::bounds();
     const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
-    auto world = [&](const Particle &p) { return local ? transform()->TransformPoint(p.position) : p.position; };
+    auto world = [&](const Particle& p) { return local ? transform()->TransformPoint(p.position) : p.position; };
     Bounds b(world(particles.front()), Vector3::zero());
-    for (const Particle &p : particles)
+    for (const Particle& p : particles)
         b.Encapsulate(Bounds(world(p), Vector3::one() * p.startSize));
     return b;
 }
 
-void ParticleSystem::Draw(RenderContext &context) {
+void ParticleSystem::Draw(RenderContext& context) {
     if (particles.empty())
         return;
     const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     const Color tint = DrawColor();
-    DrawList &list = context.list;
+    DrawList& list = context.list;
     list.BeginTriangles(context.view, gameObject()->name, tint, DrawTexture());
-    for (const Particle &p : particles) {
+    for (const Particle& p : particles) {
         const Vector3 at = context.ToCamera(local ? toWorld.MultiplyPoint3x4(p.position) : p.position);
         if (at.z < context.nearPlane() || at.z > context.farPlane())
             continue;

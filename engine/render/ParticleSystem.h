@@ -33,8 +33,8 @@ struct MinMaxGradient {
     Color min = Color::white();
     Color max = Color::white();
     MinMaxGradient() = default;
-    MinMaxGradient(const Color &constant) : min(constant), max(constant) {}
-    MinMaxGradient(const Color &min, const Color &max) : min(min), max(max) {}
+    MinMaxGradient(const Color& constant) : min(constant), max(constant) {}
+    MinMaxGradient(const Color& min, const Color& max) : min(min), max(max) {}
     Color color() const { return max; }
     Color Evaluate(float random01) const { return Color::Lerp(min, max, random01); }
 };
@@ -100,7 +100,7 @@ public:
 
     ParticleSystem();
     // A copy starts with no live particles.
-    ParticleSystem(const ParticleSystem &other);
+    ParticleSystem(const ParticleSystem& other);
 
     MainModule main;
     EmissionModule emission;
@@ -125,25 +125,25 @@ public:
     float time() const { return cycleTime; }
 
     // Copies up to `size` live particles; answers how many.
-    int GetParticles(Particle *buffer, int size) const;
-    int GetParticles(std::vector<Particle> &out) const;
+    int GetParticles(Particle* buffer, int size) const;
+    int GetParticles(std::vector<Particle>& out) const;
     // Replaces the live particles with the first `size` of the buffer;
     // particles with no remaining lifetime die at the next step.
-    void SetParticles(const Particle *buffer, int size);
-    void SetParticles(const std::vector<Particle> &buffer);
+    void SetParticles(const Particle* buffer, int size);
+    void SetParticles(const std::vector<Particle>& buffer);
 
     // One simulation step; the render system calls it every frame.
     void Simulate(float deltaTime);
 
     Bounds bounds() const override;
     Vector3 SortPoint() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::vector<ParticleSystem *> Family(bool withChildren);
+    std::vector<ParticleSystem*> Family(bool withChildren);
     void EmitOne();
     float Random01();
     void Finish();

@@ -15,7 +15,7 @@ constexpr int RINGS = 16;
 
 // A flat grid of cells x cells quads centred on `center`, seen from outside
 // along -normal with `up` as its up.
-void AddFace(Mesh &mesh, std::vector<int> &tris, Vector3 center, Vector3 normal, Vector3 up, float width, float height,
+void AddFace(Mesh& mesh, std::vector<int>& tris, Vector3 center, Vector3 normal, Vector3 up, float width, float height,
              int cells) {
     const Vector3 right = Vector3::Cross(up, -normal);
     const int base = mesh.vertexCount();
@@ -35,11 +35,11 @@ void AddFace(Mesh &mesh, std::vector<int> &tris, Vector3 center, Vector3 normal,
 
 // Winds every triangle of a convex shape so that it faces away from its
 // centre.
-void FaceOutwards(const Mesh &mesh, std::vector<int> &tris, Vector3 center) {
+void FaceOutwards(const Mesh& mesh, std::vector<int>& tris, Vector3 center) {
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-        const Vector3 &a = mesh.vertices[tris[i]];
-        const Vector3 &b = mesh.vertices[tris[i + 1]];
-        const Vector3 &c = mesh.vertices[tris[i + 2]];
+        const Vector3& a = mesh.vertices[tris[i]];
+        const Vector3& b = mesh.vertices[tris[i + 1]];
+        const Vector3& c = mesh.vertices[tris[i + 2]];
         const Vector3 n = Vector3::Cross(b - a, c - a);
         if (Vector3::Dot(n, (a + b + c) / 3.0f - center) < 0.0f)
             std::swap(tris[i + 1], tris[i + 2]);
@@ -48,7 +48,7 @@ void FaceOutwards(const Mesh &mesh, std::vector<int> &tris, Vector3 center) {
 
 // Rings of a sphere of radius 0.5; with `stretch` the two halves move apart
 // by that much each, joined by a band (a capsule).
-void AddRoundShape(Mesh &mesh, std::vector<int> &tris, float stretch) {
+void AddRoundShape(Mesh& mesh, std::vector<int>& tris, float stretch) {
     struct Row {
         float latitude;
         float shift;
@@ -85,7 +85,7 @@ void AddRoundShape(Mesh &mesh, std::vector<int> &tris, float stretch) {
     FaceOutwards(mesh, tris, Vector3::zero());
 }
 
-void AddCylinder(Mesh &mesh, std::vector<int> &tris) {
+void AddCylinder(Mesh& mesh, std::vector<int>& tris) {
     for (int s = 0; s <= SEGMENTS; ++s) {
         const float lon = 2.0f * Mathf::PI * static_cast<float>(s) / SEGMENTS;
         const Vector3 n(std::cos(lon), 0.0f, std::sin(lon));
@@ -116,7 +116,7 @@ void AddCylinder(Mesh &mesh, std::vector<int> &tris) {
     FaceOutwards(mesh, tris, Vector3::zero());
 }
 
-const char *NameOf(PrimitiveType type) {
+const char* NameOf(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Sphere:
         return "Sphere";
@@ -166,8 +166,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::Create(PrimitiveType type) {
     return mesh;
 }
 
-GameObject *PrimitiveMesh::CreateObject(PrimitiveType type, const std::string &name, Transform *parent) {
-    GameObject *object = GameObject::Create(name, parent);
+GameObject* PrimitiveMesh::CreateObject(PrimitiveType type, const std::string& name, Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
     object->AddComponent<MeshFilter>()->sharedMesh = Create(type);
     object->AddComponent<MeshRenderer>();
     return object;

@@ -18,7 +18,7 @@ class PrimitiveMesh {
 public:
     static std::shared_ptr<Mesh> Create(PrimitiveType type);
     // An object with a MeshFilter and a MeshRenderer (no collider).
-    static GameObject *CreateObject(PrimitiveType type, const std::string &name, Transform *parent = nullptr);
+    static GameObject* CreateObject(PrimitiveType type, const std::string& name, Transform* parent = nullptr);
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-RenderContext::RenderContext(const Camera &camera, DrawList &list, int view, int screenWidth, int screenHeight)
+RenderContext::RenderContext(const Camera& camera, DrawList& list, int view, int screenWidth, int screenHeight)
     : camera(camera), list(list), view(view), position(camera.transform()->position()),
       inverseRotation(Quaternion::Inverse(camera.transform()->rotation())), forward(camera.transform()->forward()),
       ortho(camera.orthographic), nearClip(camera.nearClipPlane), farClip(camera.farClipPlane) {
@@ -21,7 +21,7 @@ RenderContext::RenderContext(const Camera &camera, DrawList &list, int view, int
     halfWidth = halfHeight * aspectRatio;
 }
 
-Vector2 RenderContext::CameraToPixel(const Vector3 &local) const {
+Vector2 RenderContext::CameraToPixel(const Vector3& local) const {
     float hh = halfHeight;
     if (!ortho) {
         const float z = std::fabs(local.z) < 1e-6f ? (local.z < 0.0f ? -1e-6f : 1e-6f) : local.z;
@@ -38,7 +38,7 @@ float RenderContext::PixelsPerUnitAt(float depth) const {
     return hh > 0.0f ? pixels.height / (2.0f * hh) : 0.0f;
 }
 
-Color RenderContext::Shade(const Color &base, const Vector3 &worldNormal) const {
+Color RenderContext::Shade(const Color& base, const Vector3& worldNormal) const {
     if (!hasLight)
         return base;
     const float facing = std::max(0.0f, Vector3::Dot(worldNormal.normalized(), -lightDirection));

@@ -15,23 +15,23 @@ class Camera;
 
 class RenderContext {
 public:
-    RenderContext(const Camera &camera, DrawList &list, int view, int screenWidth, int screenHeight);
+    RenderContext(const Camera& camera, DrawList& list, int view, int screenWidth, int screenHeight);
 
-    const Camera &camera;
-    DrawList &list;
+    const Camera& camera;
+    DrawList& list;
     int view;
 
     // Camera space: x right, y up, z forward.
-    Vector3 ToCamera(const Vector3 &world) const { return inverseRotation * (world - position); }
+    Vector3 ToCamera(const Vector3& world) const { return inverseRotation * (world - position); }
     // Camera space to window pixels (top-left origin).
-    Vector2 CameraToPixel(const Vector3 &local) const;
-    Vector2 WorldToPixel(const Vector3 &world) const { return CameraToPixel(ToCamera(world)); }
+    Vector2 CameraToPixel(const Vector3& local) const;
+    Vector2 WorldToPixel(const Vector3& world) const { return CameraToPixel(ToCamera(world)); }
     float PixelsPerUnitAt(float depth) const;
     bool orthographic() const { return ortho; }
     float nearPlane() const { return nearClip; }
     float farPlane() const { return farClip; }
-    const Vector3 &cameraPosition() const { return position; }
-    const Vector3 &cameraForward() const { return forward; }
+    const Vector3& cameraPosition() const { return position; }
+    const Vector3& cameraForward() const { return forward; }
 
     // Light for flat shading; set by the render system.
     bool hasLight = false;
@@ -40,7 +40,7 @@ public:
     float lightIntensity = 1.0f;
     float ambient = 0.4f;
     // `base` lit by the light for a face with this world normal.
-    Color Shade(const Color &base, const Vector3 &worldNormal) const;
+    Color Shade(const Color& base, const Vector3& worldNormal) const;
 
 private:
     Vector3 position;

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-template <class T> bool Live(const Ref<T> &ref) {
+template <class T> bool Live(const Ref<T>& ref) {
     return ref && ref->isActiveAndEnabled();
 }
 
@@ -24,29 +24,29 @@ template <class T> bool Live(const Ref<T> &ref) {
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem &RenderSystem::Get() {
+RenderSystem& RenderSystem::Get() {
     return Engine::Current().System<RenderSystem>();
 }
 
-void RenderSystem::Add(Renderer *renderer) {
+void RenderSystem::Add(Renderer* renderer) {
     if (renderer->registered)
         return;
     renderer->registered = true;
     renderers.emplace_back(renderer);
-    if (auto *trail = dynamic_cast<TrailRenderer *>(renderer))
+    if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
         trails.emplace_back(trail);
-    if (auto *particles = dynamic_cast<ParticleSystem *>(renderer))
+    if (auto* particles = dynamic_cast<ParticleSystem*>(renderer))
         particleSystems.emplace_back(particles);
 }
 
-void RenderSystem::Add(Camera *camera) {
+void RenderSystem::Add(Camera* camera) {
     if (camera->registered)
         return;
     camera->registered = true;
     cameras.emplace_back(camera);
 }
 
-void RenderSystem::Add(Light *light) {
+void RenderSystem::Add(Light* light) {
     if (light->registered)
         return;
     light->registered = true;
@@ -54,8 +54,8 @@ void RenderSystem::Add(Light *light) {
 }
 
 void RenderSystem::CompactAll() {
-    auto drop = [](auto &list) {
-        std::erase_if(list, [](const auto &ref) {
+    auto drop = [](auto& list) {
+        std::erase_if(list, [](const auto& ref) {
             if (Live(ref))
                 return false;
             if (ref)
@@ -67,28 +67,28 @@ void RenderSystem::CompactAll() {
     drop(cameras);
     drop(lights);
     // Same test as the renderer list, so the three lists stay in step.
-    std::erase_if(trails, [](const auto &ref) { return !Live(ref); });
-    std::erase_if(particleSystems, [](const auto &ref) { return !Live(ref); });
+    std::erase_if(trails, [](const auto& ref) { return !Live(ref); });
+    std::erase_if(particleSystems, [](const auto& ref) { return !Live(ref); });
 }
 
-std::vector<Camera *> RenderSystem::Cameras() {
-    std::vector<Camera *> live;
-    for (const auto &ref : cameras)
+std::vector<Camera*> RenderSystem::Cameras() {
+    std::vector<Camera*> live;
+    for (const auto& ref : cameras)
         if (Live(ref))
             live.push_back(ref.get());
-    std::stable_sort(live.begin(), live.end(), [](const Camera *a, const Camera *b) { return a->depth < b->depth; });
+    std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return live;
 }
 
-Camera *RenderSystem::MainCamera() {
-    for (const auto &ref : cameras)
+Camera* RenderSystem::MainCamera() {
+    for (const auto& ref : cameras)
         if (Live(ref) && ref->CompareTag("MainCamera"))
             return ref.get();
     return nullptr;
 }
 
-Light *RenderSystem::MainLight() {
-    for (const auto &ref : lights)
+Light* RenderSystem::MainLight() {
+    for (const auto& ref : lights)
         if (Live(ref) && ref->type == LightType::Directional)
             return ref.get();
     return nullptr;
@@ -96,13 +96,13 @@ Light *RenderSystem::MainLight() {
 
 void RenderSystem::AnimationUpdate() {
     CompactAll();
-    const TimeState &time = Engine::Current().TimeData();
-    std::vector<ParticleSystem *> live;
-    for (const auto &ref : particleSystems)
+    const TimeState& time = Engine::Current().TimeData();
+    std::vector<ParticleSystem*> live;
+    for (const auto& ref : particleSystems)
         live.push_back(ref.get());
     // Handles, since a finishing system may deactivate or destroy its object.
     std::vector<Ref<ParticleSystem>> handles(live.begin(), live.end());
-    for (const auto &ps : handles)
+    for (const auto& ps : handles)
         if (Live(ps))
             ps->Simulate(ps->main.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }
@@ -111,23 +111,23 @@ void RenderSystem::Render() {
     CompactAll();
     const double now = Engine::Current().TimeData().time;
     std::vector<Ref<TrailRenderer>> handles = trails;
-    for (const auto &trail : handles)
+    for (const auto& trail : handles)
         if (Live(trail))
             trail->Sample(now);
     BuildDrawList(last);
 }
 
-void RenderSystem::BuildDrawList(DrawList &out) {
+void RenderSystem::BuildDrawList(DrawList& out) {
     out.Clear();
     out.screenWidth = Screen::width();
     out.screenHeight = Screen::height();
     out.frame = Engine::Current().TimeData().frameCount;
-    for (Camera *camera : Cameras())
+    for (Camera* camera : Cameras())
         DrawCamera(*camera, out);
     overlayPasses.Raise(out);
 }
 
-void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
+void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
     const Rect r = camera.pixelRect();
     if (r.width <= 0.0f || r.height <= 0.0f)
         return;
@@ -142,7 +142,7 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
 
     RenderContext context(camera, out, view, out.screenWidth, out.screenHeight);
     context.ambient = ambient;
-    if (Light *light = MainLight()) {
+    if (Light* light = MainLight()) {
         context.hasLight = true;
         context.lightDirection = light->transform()->forward();
         context.lightColor = light->color;
@@ -150,7 +150,7 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
     }
 
     struct Item {
-        Renderer *renderer;
+        Renderer* renderer;
         int queue;
         int layer;
         int order;
@@ -158,8 +158,8 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
     };
     static thread_local std::vector<Item> items;
     items.clear();
-    for (const auto &ref : renderers) {
-        Renderer *renderer = ref.get();
+    for (const auto& ref : renderers) {
+        Renderer* renderer = ref.get();
         if (!renderer || !renderer->isActiveAndEnabled())
             continue;
         const int layer = renderer->gameObject()->layer();
@@ -168,7 +168,7 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
         items.push_back({renderer, renderer->RenderQueue(), SortingLayerValue(renderer->sortingLayerID),
                          renderer->sortingOrder, context.ToCamera(renderer->SortPoint()).z});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
         const bool opaque = a.queue <= (Material::QUEUE_OPAQUE + Material::QUEUE_TRANSPARENT) / 2;
@@ -180,7 +180,7 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
         }
         return a.depth > b.depth;
     });
-    for (const Item &item : items)
+    for (const Item& item : items)
         item.renderer->Draw(context);
 
     // A camera that covers part of the screen draws only there.
@@ -193,16 +193,16 @@ void RenderSystem::DrawCamera(Camera &camera, DrawList &out) {
         }
 }
 
-void RenderSystem::SetSortingLayers(const std::vector<std::string> &backToFront) {
+void RenderSystem::SetSortingLayers(const std::vector<std::string>& backToFront) {
     std::vector<std::string> names = backToFront;
     if (std::find(names.begin(), names.end(), "Default") == names.end())
         names.insert(names.begin(), "Default");
     std::vector<SortingLayerInfo> table;
-    for (const std::string &name : names) {
-        if (std::any_of(table.begin(), table.end(), [&](const SortingLayerInfo &l) { return l.name == name; }))
+    for (const std::string& name : names) {
+        if (std::any_of(table.begin(), table.end(), [&](const SortingLayerInfo& l) { return l.name == name; }))
             continue;
         int id = -1;
-        for (const SortingLayerInfo &old : sortingLayers)
+        for (const SortingLayerInfo& old : sortingLayers)
             if (old.name == name)
                 id = old.id;
         if (id < 0)

@@ -28,7 +28,7 @@ public:
     ~RenderSystem() override;
 
     // The render system of the current engine (made on first use).
-    static RenderSystem &Get();
+    static RenderSystem& Get();
 
     int Order() const override { return ORDER; }
     void AnimationUpdate() override;
@@ -37,35 +37,35 @@ public:
     // Builds the whole frame into `out` from the scene as it is now: the
     // cameras, then the overlay passes. Usable outside the frame loop
     // (benchmarks, screenshots).
-    void BuildDrawList(DrawList &out);
+    void BuildDrawList(DrawList& out);
     // The list built by the last render phase.
-    const DrawList &LastDrawList() const { return last; }
+    const DrawList& LastDrawList() const { return last; }
 
     // Passes drawn after every camera, in subscription order (the UI adds
     // its canvases here). Each pass adds its own view to the list.
-    Event<DrawList &> &OverlayPasses() { return overlayPasses; }
+    Event<DrawList&>& OverlayPasses() { return overlayPasses; }
 
     // Enabled cameras on active objects, by depth then registration.
-    std::vector<Camera *> Cameras();
-    Camera *MainCamera();
+    std::vector<Camera*> Cameras();
+    Camera* MainCamera();
     // The first enabled directional light, or null.
-    Light *MainLight();
+    Light* MainLight();
 
     // Flat shading: how much of a lit face's colour shows with no light.
     float ambient = 0.4f;
 
     // Registration (renderers, cameras and lights call these from OnEnable).
-    void Add(Renderer *renderer);
-    void Add(Camera *camera);
-    void Add(Light *light);
+    void Add(Renderer* renderer);
+    void Add(Camera* camera);
+    void Add(Light* light);
 
     // Sorting layers (see SortingLayer).
-    void SetSortingLayers(const std::vector<std::string> &backToFront);
-    const std::vector<SortingLayerInfo> &SortingLayers() const { return sortingLayers; }
+    void SetSortingLayers(const std::vector<std::string>& backToFront);
+    const std::vector<SortingLayerInfo>& SortingLayers() const { return sortingLayers; }
     int SortingLayerValue(int id) const;
 
 private:
-    void DrawCamera(Camera &camera, DrawList &out);
+    void DrawCamera(Camera& camera, DrawList& out);
     // Drops destroyed and disabled entries (they register again on enable).
     void CompactAll();
 
@@ -76,7 +76,7 @@ private:
     std::vector<Ref<ParticleSystem>> particleSystems;
     std::vector<SortingLayerInfo> sortingLayers{{0, "Default"}};
     int nextSortingLayerId = 1;
-    Event<DrawList &> overlayPasses;
+    Event<DrawList&> overlayPasses;
     DrawList last;
 };
 

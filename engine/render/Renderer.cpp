@@ -11,7 +11,7 @@ Renderer::Renderer() : materialList{Material::Default()}, ownsMaterial{false} {
     SetReceivesFrameCallbacks(false);
 }
 
-Renderer::Renderer(const Renderer &other)
+Renderer::Renderer(const Renderer& other)
     : Behaviour(other), sortingLayerID(other.sortingLayerID), sortingOrder(other.sortingOrder),
       materialList(other.materialList), ownsMaterial(other.materialList.size(), false),
       propertyBlock(other.propertyBlock) {
@@ -40,7 +40,7 @@ std::shared_ptr<Material> Renderer::material() {
         ownsMaterial.push_back(false);
     }
     if (!ownsMaterial[0]) {
-        const Material &original = materialList[0] ? *materialList[0] : *Material::Default();
+        const Material& original = materialList[0] ? *materialList[0] : *Material::Default();
         auto copy = Material::Clone(original);
         copy->name = original.name + " (Instance)";
         materialList[0] = std::move(copy);
@@ -63,7 +63,7 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     for (std::size_t i = 0; i < materialList.size(); ++i) {
         if (ownsMaterial[i])
             continue;
-        const Material &original = materialList[i] ? *materialList[i] : *Material::Default();
+        const Material& original = materialList[i] ? *materialList[i] : *Material::Default();
         auto copy = Material::Clone(original);
         copy->name = original.name + " (Instance)";
         materialList[i] = std::move(copy);
@@ -72,14 +72,14 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     return materialList;
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock &block) {
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     propertyBlock = block;
 }
 
 std::string Renderer::sortingLayerName() const {
     return SortingLayer::IDToName(sortingLayerID);
 }
-void Renderer::SetSortingLayerName(const std::string &name) {
+void Renderer::SetSortingLayerName(const std::string& name) {
     sortingLayerID = SortingLayer::NameToID(name);
 }
 
@@ -88,7 +88,7 @@ Bounds Renderer::bounds() const {
 }
 
 int Renderer::RenderQueue() const {
-    const Material &m = MaterialAt(0);
+    const Material& m = MaterialAt(0);
     return m.renderQueue >= 0 ? m.renderQueue : DefaultQueue();
 }
 
@@ -100,10 +100,10 @@ void Renderer::OnEnable() {
     RenderSystem::Get().Add(this);
 }
 
-const Material &Renderer::MaterialAt(std::size_t index) const {
+const Material& Renderer::MaterialAt(std::size_t index) const {
     if (materialList.empty())
         return *Material::Default();
-    const auto &m = materialList[index < materialList.size() ? index : materialList.size() - 1];
+    const auto& m = materialList[index < materialList.size() ? index : materialList.size() - 1];
     return m ? *m : *Material::Default();
 }
 

@@ -20,7 +20,7 @@ class RenderContext;
 class Renderer : public Behaviour {
 public:
     Renderer();
-    Renderer(const Renderer &other);
+    Renderer(const Renderer& other);
     ~Renderer() override;
 
     // The first shared material (Material::Default() unless set).
@@ -30,19 +30,19 @@ public:
     std::shared_ptr<Material> material();
     // Assigning makes the given material this renderer's own.
     void SetMaterial(std::shared_ptr<Material> material);
-    const std::vector<std::shared_ptr<Material>> &sharedMaterials() const { return materialList; }
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materialList; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // Own copies of every material, made on first access.
     std::vector<std::shared_ptr<Material>> materials();
 
-    void SetPropertyBlock(const MaterialPropertyBlock &block);
-    void GetPropertyBlock(MaterialPropertyBlock &out) const { out = propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock; }
     bool HasPropertyBlock() const { return !propertyBlock.isEmpty(); }
 
     int sortingLayerID = 0;
     int sortingOrder = 0;
     std::string sortingLayerName() const;
-    void SetSortingLayerName(const std::string &name);
+    void SetSortingLayerName(const std::string& name);
 
     // World-space bounds of what is drawn.
     virtual Bounds bounds() const;
@@ -53,7 +53,7 @@ public:
     virtual Vector3 SortPoint() const;
 
     // Appends this renderer's commands for one camera.
-    virtual void Draw(RenderContext &context) = 0;
+    virtual void Draw(RenderContext& context) = 0;
 
     void OnEnable() override;
 
@@ -63,7 +63,7 @@ protected:
     // property block applied.
     Color DrawColor(std::size_t materialIndex = 0) const;
     std::shared_ptr<Texture2D> DrawTexture(std::size_t materialIndex = 0) const;
-    const Material &MaterialAt(std::size_t index) const;
+    const Material& MaterialAt(std::size_t index) const;
 
 private:
     friend class RenderSystem;

@@ -8,9 +8,9 @@ namespace engine {
 
 class Shader {
 public:
-    static int PropertyToID(const std::string &name);
-    static const std::string &IDToProperty(int id);
-    static bool IsLit(const std::string &shaderName);
+    static int PropertyToID(const std::string& name);
+    static const std::string& IDToProperty(int id);
+    static bool IsLit(const std::string& shaderName);
 };
 
 } // namespace engine

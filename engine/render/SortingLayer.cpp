@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void SortingLayer::SetLayers(const std::vector<std::string> &backToFront) {
+void SortingLayer::SetLayers(const std::vector<std::string>& backToFront) {
     RenderSystem::Get().SetSortingLayers(backToFront);
 }
 
@@ -13,8 +13,8 @@ std::vector<SortingLayerInfo> SortingLayer::layers() {
     return RenderSystem::Get().SortingLayers();
 }
 
-int SortingLayer::NameToID(const std::string &name) {
-    for (const SortingLayerInfo &layer : RenderSystem::Get().SortingLayers())
+int SortingLayer::NameToID(const std::string& name) {
+    for (const SortingLayerInfo& layer : RenderSystem::Get().SortingLayers())
         if (layer.name == name)
             return layer.id;
     LogWarning("Sorting layer '" + name + "' is not defined; using Default");
@@ -22,7 +22,7 @@ int SortingLayer::NameToID(const std::string &name) {
 }
 
 std::string SortingLayer::IDToName(int id) {
-    for (const SortingLayerInfo &layer : RenderSystem::Get().SortingLayers())
+    for (const SortingLayerInfo& layer : RenderSystem::Get().SortingLayers())
         if (layer.id == id)
             return layer.name;
     return "";
@@ -32,7 +32,7 @@ int SortingLayer::GetLayerValueFromID(int id) {
     return RenderSystem::Get().SortingLayerValue(id);
 }
 
-int SortingLayer::GetLayerValueFromName(const std::string &name) {
+int SortingLayer::GetLayerValueFromName(const std::string& name) {
     return GetLayerValueFromID(NameToID(name));
 }
 

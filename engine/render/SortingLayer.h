@@ -16,14 +16,14 @@ class SortingLayer {
 public:
     // Replaces the table; names missing "Default" get it at the front. Ids of
     // names already known are kept.
-    static void SetLayers(const std::vector<std::string> &backToFront);
+    static void SetLayers(const std::vector<std::string>& backToFront);
     static std::vector<SortingLayerInfo> layers();
     // An unknown name logs a warning and answers Default's id.
-    static int NameToID(const std::string &name);
+    static int NameToID(const std::string& name);
     static std::string IDToName(int id);
     // The position back to front (Default's position when unknown).
     static int GetLayerValueFromID(int id);
-    static int GetLayerValueFromName(const std::string &name);
+    static int GetLayerValueFromName(const std::string& name);
 };
 
 } // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect &rect, const Vector2 &pivot,
-                                       float pixelsPerUnit, const Vector4 &border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot,
+                                       float pixelsPerUnit, const Vector4& border) {
     if (pixelsPerUnit <= 0.0f) {
         LogError(Str("Sprite: pixels per unit must be positive, got ", pixelsPerUnit));
         return nullptr;
@@ -41,7 +41,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, float
     return Create(std::move(texture), whole, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> Sprite::CreateBlank(const Vector2 &size, const Vector2 &pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::CreateBlank(const Vector2& size, const Vector2& pivot, float pixelsPerUnit) {
     return Create(nullptr, Rect(0, 0, size.x, size.y), pivot, pixelsPerUnit);
 }
 

@@ -19,23 +19,23 @@ public:
     // `rect` in texture pixels (bottom-left origin), `pivot` normalised in
     // the rect, `border` (left, bottom, right, top) in pixels for sliced
     // drawing. A rect outside the texture logs an error and answers null.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect &rect,
-                                          const Vector2 &pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
-                                          const Vector4 &border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
+                                          const Vector2& pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                          const Vector4& border = {});
     // The whole texture, pivot in the centre.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100.0f);
     // A texture-less sprite of `size` pixels.
-    static std::shared_ptr<Sprite> CreateBlank(const Vector2 &size, const Vector2 &pivot = {0.5f, 0.5f},
+    static std::shared_ptr<Sprite> CreateBlank(const Vector2& size, const Vector2& pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100.0f);
 
-    const std::shared_ptr<Texture2D> &texture() const { return tex; }
-    const Rect &rect() const { return area; }
-    const Rect &textureRect() const { return area; }
+    const std::shared_ptr<Texture2D>& texture() const { return tex; }
+    const Rect& rect() const { return area; }
+    const Rect& textureRect() const { return area; }
     // In pixels from the rect's bottom-left corner.
     Vector2 pivot() const { return {pivotNorm.x * area.width, pivotNorm.y * area.height}; }
-    const Vector2 &pivotNormalized() const { return pivotNorm; }
+    const Vector2& pivotNormalized() const { return pivotNorm; }
     float pixelsPerUnit() const { return ppu; }
-    const Vector4 &border() const { return borderPixels; }
+    const Vector4& border() const { return borderPixels; }
     // Local bounds at scale 1 (units), centred as the pivot places it.
     Bounds bounds() const;
     // The rect in texture coordinates of the DrawList (top-left origin).

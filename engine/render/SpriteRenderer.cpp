@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool SpriteRenderer::LocalRect(Vector2 &min, Vector2 &max) const {
+bool SpriteRenderer::LocalRect(Vector2& min, Vector2& max) const {
     if (!sprite)
         return false;
     if (drawMode == SpriteDrawMode::Simple) {
@@ -34,7 +34,7 @@ Bounds SpriteRenderer::bounds() const {
     return world;
 }
 
-void SpriteRenderer::Draw(RenderContext &context) {
+void SpriteRenderer::Draw(RenderContext& context) {
     Vector2 min, max;
     if (!LocalRect(min, max))
         return;
@@ -89,7 +89,7 @@ void SpriteRenderer::Draw(RenderContext &context) {
             minPy = std::min(minPy, p.y);
             maxPy = std::max(maxPy, p.y);
         }
-    const DrawList &out = context.list;
+    const DrawList& out = context.list;
     if (!inFront || maxPx < 0.0f || maxPy < 0.0f || minPx > static_cast<float>(out.screenWidth) ||
         minPy > static_cast<float>(out.screenHeight))
         return;

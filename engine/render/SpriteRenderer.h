@@ -15,7 +15,7 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    SpriteRenderer(const SpriteRenderer &other) = default;
+    SpriteRenderer(const SpriteRenderer& other) = default;
 
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
@@ -26,11 +26,11 @@ public:
     Vector2 size{1, 1};
 
     Bounds bounds() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
 
 private:
     // The quad corners in local units: min and max.
-    bool LocalRect(Vector2 &min, Vector2 &max) const;
+    bool LocalRect(Vector2& min, Vector2& max) const;
 };
 
 } // namespace engine

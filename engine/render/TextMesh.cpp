@@ -40,7 +40,7 @@ Bounds TextMesh::bounds() const {
     return Bounds(center, Vector3(size.x, size.y, 0.0f));
 }
 
-void TextMesh::Draw(RenderContext &context) {
+void TextMesh::Draw(RenderContext& context) {
     if (text.empty())
         return;
     const Vector3 local = context.ToCamera(transform()->position());
@@ -53,11 +53,11 @@ void TextMesh::Draw(RenderContext &context) {
     const Vector2 size = FontMetrics::Measure(text, fontPixels, fontStyle);
     const Vector2 at = context.CameraToPixel(local);
     const Rect box(at.x - size.x * TextAnchorX(anchor), at.y - size.y * TextAnchorYFromTop(anchor), size.x, size.y);
-    const DrawList &out = context.list;
+    const DrawList& out = context.list;
     if (box.xMax() < 0.0f || box.yMax() < 0.0f || box.x > static_cast<float>(out.screenWidth) ||
         box.y > static_cast<float>(out.screenHeight))
         return;
-    DrawCommand &command = context.list.AddText(context.view, gameObject()->name, text, fontPixels, color * DrawColor(),
+    DrawCommand& command = context.list.AddText(context.view, gameObject()->name, text, fontPixels, color * DrawColor(),
                                                 box, LineAnchor(alignment), fontStyle);
     command.alignment = alignment;
     command.font = font;

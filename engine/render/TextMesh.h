@@ -17,7 +17,7 @@ public:
     static constexpr int DEFAULT_FONT_SIZE = 13;
 
     TextMesh() = default;
-    TextMesh(const TextMesh &other) = default;
+    TextMesh(const TextMesh& other) = default;
 
     std::string text;
     Color color = Color::white();
@@ -33,7 +33,7 @@ public:
     // The font size in units, before the object's scale.
     float FontSizeUnits() const;
     Bounds bounds() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
 };
 
 } // namespace engine

@@ -32,7 +32,7 @@ int Clamp(int v, int lo, int hi) {
 
 Texture2D::Texture2D(int width, int height) : Texture2D(width, height, Color32{255, 255, 255, 255}) {}
 
-Texture2D::Texture2D(int width, int height, const Color32 &fill) : id(NextId()) {
+Texture2D::Texture2D(int width, int height, const Color32& fill) : id(NextId()) {
     if (width < 1 || height < 1 || width > MAX_SIZE || height > MAX_SIZE) {
         LogError(Str("Texture2D: size ", width, "x", height, " refused; using 1x1"));
         width = height = 1;
@@ -42,26 +42,26 @@ Texture2D::Texture2D(int width, int height, const Color32 &fill) : id(NextId()) 
     pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
 }
 
-std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, const Color32 &fill) {
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, const Color32& fill) {
     return std::make_shared<Texture2D>(width, height, fill);
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t> &bytes) {
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes) {
     return FromImageBytes(bytes.data(), bytes.size());
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::uint8_t *data, std::size_t size) {
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::uint8_t* data, std::size_t size) {
     auto texture = std::make_shared<Texture2D>(1, 1);
     if (!texture->LoadImage(data, size))
         return nullptr;
     return texture;
 }
 
-bool Texture2D::LoadImage(const std::vector<std::uint8_t> &bytes) {
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
     return LoadImage(bytes.data(), bytes.size());
 }
 
-bool Texture2D::LoadImage(const std::uint8_t *data, std::size_t size) {
+bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size) {
     if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX)) {
         LogError("Texture2D: no image data");
         return false;
@@ -76,7 +76,7 @@ bool Texture2D::LoadImage(const std::uint8_t *data, std::size_t size) {
         LogError(Str("Texture2D: image of ", width, "x", height, " refused (largest ", MAX_SIZE, ")"));
         return false;
     }
-    stbi_uc *decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!decoded) {
         LogError(Str("Texture2D: image could not be decoded (", stbi_failure_reason(), ")"));
         return false;
@@ -86,7 +86,7 @@ bool Texture2D::LoadImage(const std::uint8_t *data, std::size_t size) {
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // The decoder gives rows from the top; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y) {
-        const stbi_uc *row = decoded + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+        const stbi_uc* row = decoded + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
         for (int x = 0; x < w; ++x)
             pixels[static_cast<std::size_t>(y) * w + x] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
     }
@@ -103,11 +103,11 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
     return pixels[static_cast<std::size_t>(Clamp(y, 0, h - 1)) * w + Clamp(x, 0, w - 1)];
 }
 
-void Texture2D::SetPixel(int x, int y, const Color &color) {
+void Texture2D::SetPixel(int x, int y, const Color& color) {
     SetPixel32(x, y, Color32(color));
 }
 
-void Texture2D::SetPixel32(int x, int y, const Color32 &color) {
+void Texture2D::SetPixel32(int x, int y, const Color32& color) {
     if (x < 0 || y < 0 || x >= w || y >= h)
         return;
     pixels[static_cast<std::size_t>(y) * w + x] = color;
@@ -116,12 +116,12 @@ void Texture2D::SetPixel32(int x, int y, const Color32 &color) {
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
     out.reserve(pixels.size());
-    for (const Color32 &p : pixels)
+    for (const Color32& p : pixels)
         out.push_back(p);
     return out;
 }
 
-void Texture2D::SetPixels32(const std::vector<Color32> &values) {
+void Texture2D::SetPixels32(const std::vector<Color32>& values) {
     if (values.size() != pixels.size()) {
         LogError(Str("Texture2D: SetPixels32 with ", values.size(), " pixels for ", w, "x", h));
         return;
@@ -129,7 +129,7 @@ void Texture2D::SetPixels32(const std::vector<Color32> &values) {
     pixels = values;
 }
 
-void Texture2D::SetPixels(const std::vector<Color> &values) {
+void Texture2D::SetPixels(const std::vector<Color>& values) {
     if (values.size() != pixels.size()) {
         LogError(Str("Texture2D: SetPixels with ", values.size(), " pixels for ", w, "x", h));
         return;
@@ -138,7 +138,7 @@ void Texture2D::SetPixels(const std::vector<Color> &values) {
         pixels[i] = Color32(values[i]);
 }
 
-void Texture2D::Fill(const Color32 &color) {
+void Texture2D::Fill(const Color32& color) {
     std::fill(pixels.begin(), pixels.end(), color);
 }
 

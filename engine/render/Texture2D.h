@@ -22,18 +22,18 @@ public:
     static constexpr int MAX_SIZE = 8192;
 
     Texture2D(int width, int height);
-    Texture2D(int width, int height, const Color32 &fill);
+    Texture2D(int width, int height, const Color32& fill);
 
-    static std::shared_ptr<Texture2D> Create(int width, int height, const Color32 &fill = {255, 255, 255, 255});
+    static std::shared_ptr<Texture2D> Create(int width, int height, const Color32& fill = {255, 255, 255, 255});
     // Decodes PNG or JPEG bytes; logs an error and answers null for anything
     // else (truncated, unknown format, too large).
-    static std::shared_ptr<Texture2D> FromImageBytes(const std::vector<std::uint8_t> &bytes);
-    static std::shared_ptr<Texture2D> FromImageBytes(const std::uint8_t *data, std::size_t size);
+    static std::shared_ptr<Texture2D> FromImageBytes(const std::vector<std::uint8_t>& bytes);
+    static std::shared_ptr<Texture2D> FromImageBytes(const std::uint8_t* data, std::size_t size);
 
     // Replaces size and pixels with the decoded image; on failure logs an
     // error, answers false and leaves the texture as it was.
-    bool LoadImage(const std::vector<std::uint8_t> &bytes);
-    bool LoadImage(const std::uint8_t *data, std::size_t size);
+    bool LoadImage(const std::vector<std::uint8_t>& bytes);
+    bool LoadImage(const std::uint8_t* data, std::size_t size);
 
     int width() const { return w; }
     int height() const { return h; }
@@ -43,14 +43,14 @@ public:
     // Out-of-range coordinates are clamped on read and ignored on write.
     Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
-    void SetPixel(int x, int y, const Color &color);
-    void SetPixel32(int x, int y, const Color32 &color);
-    const std::vector<Color32> &GetPixels32() const { return pixels; }
+    void SetPixel(int x, int y, const Color& color);
+    void SetPixel32(int x, int y, const Color32& color);
+    const std::vector<Color32>& GetPixels32() const { return pixels; }
     std::vector<Color> GetPixels() const;
     // Wrong-sized arrays log an error and change nothing.
-    void SetPixels32(const std::vector<Color32> &values);
-    void SetPixels(const std::vector<Color> &values);
-    void Fill(const Color32 &color);
+    void SetPixels32(const std::vector<Color32>& values);
+    void SetPixels(const std::vector<Color>& values);
+    void Fill(const Color32& color);
     // Rows from the top of the image down.
     std::vector<Color32> GetPixelsTopDown() const;
     // Marks the pixels changed for the back end.

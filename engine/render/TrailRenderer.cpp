@@ -9,15 +9,15 @@
 
 namespace engine {
 
-TrailRenderer::TrailRenderer(const TrailRenderer &other)
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Renderer(other), time(other.time), startWidth(other.startWidth), endWidth(other.endWidth),
       widthMultiplier(other.widthMultiplier), widthCurve(other.widthCurve), colorGradient(other.colorGradient),
       minVertexDistance(other.minVertexDistance), emitting(other.emitting), autodestruct(other.autodestruct) {}
 
-void TrailRenderer::SetStartColor(const Color &color) {
+void TrailRenderer::SetStartColor(const Color& color) {
     colorGradient = Gradient(color, endColor());
 }
-void TrailRenderer::SetEndColor(const Color &color) {
+void TrailRenderer::SetEndColor(const Color& color) {
     colorGradient = Gradient(startColor(), color);
 }
 
@@ -57,12 +57,12 @@ Bounds TrailRenderer::bounds() const {
     if (trail.empty())
         return Renderer::bounds();
     Bounds b(trail.front().position, Vector3::zero());
-    for (const TrailPoint &p : trail)
+    for (const TrailPoint& p : trail)
         b.Encapsulate(p.position);
     return b;
 }
 
-void TrailRenderer::Draw(RenderContext &context) {
+void TrailRenderer::Draw(RenderContext& context) {
     // Newest first: the object's position, then the kept points.
     std::vector<Vector3> world;
     std::vector<double> ages;

@@ -16,7 +16,7 @@ class TrailRenderer : public Renderer {
 public:
     TrailRenderer() = default;
     // A copy starts with no points.
-    TrailRenderer(const TrailRenderer &other);
+    TrailRenderer(const TrailRenderer& other);
 
     float time = 5.0f;
     float startWidth = 1.0f;
@@ -31,8 +31,8 @@ public:
 
     Color startColor() const { return colorGradient.Evaluate(0.0f); }
     Color endColor() const { return colorGradient.Evaluate(1.0f); }
-    void SetStartColor(const Color &color);
-    void SetEndColor(const Color &color);
+    void SetStartColor(const Color& color);
+    void SetEndColor(const Color& color);
 
     void Clear();
     int positionCount() const { return static_cast<int>(trail.size()); }
@@ -40,7 +40,7 @@ public:
     Vector3 GetPosition(int index) const;
 
     Bounds bounds() const override;
-    void Draw(RenderContext &context) override;
+    void Draw(RenderContext& context) override;
     // Called once a frame by the render system: drops old points and adds
     // the object's position.
     void Sample(double now);

@@ -4,7 +4,7 @@ namespace engine {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 
-inline const char *AdFormatName(AdFormat format) {
+inline const char* AdFormatName(AdFormat format) {
     switch (format) {
     case AdFormat::Banner:
         return "banner";

@@ -19,15 +19,15 @@ AdNetwork::~AdNetwork() {
     StopWorker();
 }
 
-AdNetwork &AdNetwork::Current() {
+AdNetwork& AdNetwork::Current() {
     return Engine::Current().System<AdNetwork>();
 }
 
-AdNetwork *AdNetwork::Find() {
+AdNetwork* AdNetwork::Find() {
     return Engine::Exists() ? Engine::Current().FindSystem<AdNetwork>() : nullptr;
 }
 
-RewardBasedVideoAd &AdNetwork::SharedRewardedVideo() {
+RewardBasedVideoAd& AdNetwork::SharedRewardedVideo() {
     if (!rewardedVideo)
         rewardedVideo.reset(new RewardBasedVideoAd());
     return *rewardedVideo;
@@ -35,7 +35,7 @@ RewardBasedVideoAd &AdNetwork::SharedRewardedVideo() {
 
 // ---- settings and commands -------------------------------------------------
 
-std::string AdNetwork::RunCommand(const std::string &action) {
+std::string AdNetwork::RunCommand(const std::string& action) {
     if (action == "fill") {
         SetFill(true);
     } else if (action == "nofill") {
@@ -95,7 +95,7 @@ void AdNetwork::StopWorker() {
 
 // ---- notifications and the journal ----------------------------------------
 
-void AdNetwork::Notify(const std::weak_ptr<int> &life, std::function<void()> raise) {
+void AdNetwork::Notify(const std::weak_ptr<int>& life, std::function<void()> raise) {
     auto notification = [life, raise = std::move(raise)] {
         if (!life.expired())
             raise();
@@ -111,17 +111,17 @@ void AdNetwork::Notify(const std::weak_ptr<int> &life, std::function<void()> rai
     }
 }
 
-void AdNetwork::Record(AdObject &ad, const char *action) {
+void AdNetwork::Record(AdObject& ad, const char* action) {
     engine->Journals().Write("ads", {{"format", AdFormatName(ad.kind)}, {"action", action}, {"unit", ad.unit}});
 }
 
 // ---- loads -----------------------------------------------------------------
 
-void AdNetwork::TrackBanner(BannerView &banner) {
+void AdNetwork::TrackBanner(BannerView& banner) {
     banners.emplace_back(&banner, banner.life);
 }
 
-void AdNetwork::RequestLoad(AdObject &ad) {
+void AdNetwork::RequestLoad(AdObject& ad) {
     Record(ad, "request");
     pending.push_back({&ad, ad.life, engine->TimeData().realtimeSinceStartup + loadDelay});
 }
@@ -129,7 +129,7 @@ void AdNetwork::RequestLoad(AdObject &ad) {
 void AdNetwork::AnswerDueLoads() {
     const double now = engine->TimeData().realtimeSinceStartup + 1e-6;
     std::vector<PendingLoad> due;
-    std::erase_if(pending, [&](const PendingLoad &load) {
+    std::erase_if(pending, [&](const PendingLoad& load) {
         if (load.life.expired())
             return true;
         if (load.due > now)
@@ -137,10 +137,10 @@ void AdNetwork::AnswerDueLoads() {
         due.push_back(load);
         return true;
     });
-    for (const PendingLoad &load : due) {
+    for (const PendingLoad& load : due) {
         if (load.life.expired() || load.ad->destroyed)
             continue;
-        AdObject &ad = *load.ad;
+        AdObject& ad = *load.ad;
         bool filled = fills && !ad.unit.empty();
         std::string message = fills ? "Invalid ad unit id" : failureMessage;
         // A failed reload leaves an ad that was already loaded in place.
@@ -150,9 +150,9 @@ void AdNetwork::AnswerDueLoads() {
     }
 }
 
-void AdNetwork::Forget(AdObject &ad) {
-    std::erase_if(pending, [&](const PendingLoad &load) { return load.ad == &ad; });
-    std::erase_if(banners, [&](const auto &entry) { return entry.first == &ad; });
+void AdNetwork::Forget(AdObject& ad) {
+    std::erase_if(pending, [&](const PendingLoad& load) { return load.ad == &ad; });
+    std::erase_if(banners, [&](const auto& entry) { return entry.first == &ad; });
     if (showingAd == &ad) {
         // Destroyed while on screen: the overlay goes without notifications.
         Record(ad, "close");
@@ -163,9 +163,9 @@ void AdNetwork::Forget(AdObject &ad) {
     }
 }
 
-std::vector<const BannerView *> AdNetwork::DisplayedBanners() const {
-    std::vector<const BannerView *> shown;
-    for (const auto &[banner, life] : banners)
+std::vector<const BannerView*> AdNetwork::DisplayedBanners() const {
+    std::vector<const BannerView*> shown;
+    for (const auto& [banner, life] : banners)
         if (!life.expired() && banner->IsDisplayed())
             shown.push_back(banner);
     return shown;
@@ -173,11 +173,11 @@ std::vector<const BannerView *> AdNetwork::DisplayedBanners() const {
 
 // ---- the ad on screen --------------------------------------------------------
 
-AdObject *AdNetwork::ShowingAd() const {
+AdObject* AdNetwork::ShowingAd() const {
     return showingLife.expired() ? nullptr : showingAd;
 }
 
-bool AdNetwork::Present(AdObject &ad) {
+bool AdNetwork::Present(AdObject& ad) {
     if (showing) {
         LogWarning(Str("The ", AdFormatName(ad.kind), " ad '", ad.unit, "' cannot show while another ad is showing"));
         return false;
@@ -202,7 +202,7 @@ bool AdNetwork::FinishShowing() {
 }
 
 void AdNetwork::GrantReward() {
-    AdObject *ad = ShowingAd();
+    AdObject* ad = ShowingAd();
     if (!ad || ad->kind != AdFormat::Rewarded)
         return;
     ad->Completed();
@@ -222,7 +222,7 @@ bool AdNetwork::CloseShowing() {
 }
 
 void AdNetwork::EndShowing() {
-    AdObject *ad = ShowingAd();
+    AdObject* ad = ShowingAd();
     showing.reset();
     showingAd = nullptr;
     DestroyOverlay();
@@ -238,19 +238,19 @@ void AdNetwork::EndShowing() {
 }
 
 void AdNetwork::DestroyOverlay() {
-    if (GameObject *root = overlay.get())
+    if (GameObject* root = overlay.get())
         Object::Destroy(root);
     overlay.reset();
 }
 
 void AdNetwork::SyncBannerOverlay() {
-    std::vector<const BannerView *> shown = DisplayedBanners();
-    std::vector<std::tuple<const BannerView *, int, int, int>> key;
-    for (const BannerView *banner : shown)
+    std::vector<const BannerView*> shown = DisplayedBanners();
+    std::vector<std::tuple<const BannerView*, int, int, int>> key;
+    for (const BannerView* banner : shown)
         key.emplace_back(banner, static_cast<int>(banner->position()), banner->size().width, banner->size().height);
     if (key == bannerOverlayKey && (bannerOverlay || key.empty()))
         return;
-    if (GameObject *root = bannerOverlay.get())
+    if (GameObject* root = bannerOverlay.get())
         Object::Destroy(root);
     bannerOverlay = shown.empty() ? nullptr : BannerOverlay::Create(shown);
     bannerOverlayKey = std::move(key);

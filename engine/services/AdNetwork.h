@@ -42,16 +42,16 @@ enum class RewardOrder { BeforeClose, AfterClose };
 class AdNetwork : public EngineSystem {
 public:
     static constexpr float DEFAULT_LOAD_DELAY = 1.0f;
-    static constexpr const char *DEFAULT_FAILURE_MESSAGE = "No fill";
+    static constexpr const char* DEFAULT_FAILURE_MESSAGE = "No fill";
 
     AdNetwork();
     ~AdNetwork() override;
-    AdNetwork(const AdNetwork &) = delete;
-    AdNetwork &operator=(const AdNetwork &) = delete;
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
 
-    static AdNetwork &Current();
+    static AdNetwork& Current();
     // The network of the running engine, without creating it.
-    static AdNetwork *Find();
+    static AdNetwork* Find();
 
     // Settings; they apply to every answer decided after the change.
     void SetFill(bool fill) { fills = fill; }
@@ -67,18 +67,18 @@ public:
     // The `--ads` option and the script's `ads` lines: "fill", "nofill",
     // "reward" (the showing rewarded video runs to its end) or "close" (the
     // showing ad's close control). Answers an error, empty on success.
-    std::string RunCommand(const std::string &action);
+    std::string RunCommand(const std::string& action);
 
     // The full-window ad on screen, or null.
-    const AdPresentation *Showing() const { return showing ? &*showing : nullptr; }
+    const AdPresentation* Showing() const { return showing ? &*showing : nullptr; }
     // The showing ad runs to its end now (a rewarded one earns its reward).
     bool FinishShowing();
     // The close control of the showing ad.
     bool CloseShowing();
     // Banners loaded, shown and not destroyed, for the overlay to draw.
-    std::vector<const BannerView *> DisplayedBanners() const;
+    std::vector<const BannerView*> DisplayedBanners() const;
 
-    RewardBasedVideoAd &SharedRewardedVideo();
+    RewardBasedVideoAd& SharedRewardedVideo();
 
     // Global state set through MobileAds and Mediation.
     void MarkInitialized() { initialized = true; }
@@ -86,7 +86,7 @@ public:
     void SetPausesOnBackground(bool pause) { pausesOnBackground = pause; }
     bool PausesOnBackground() const { return pausesOnBackground; }
     void AddMediationAdapter(std::string partner) { adapters.push_back(std::move(partner)); }
-    const std::vector<std::string> &MediationAdapters() const { return adapters; }
+    const std::vector<std::string>& MediationAdapters() const { return adapters; }
 
     void BeginFrame() override;
 
@@ -94,27 +94,27 @@ private:
     friend class AdObject;
     friend class BannerView;
     struct PendingLoad {
-        AdObject *ad;
+        AdObject* ad;
         std::weak_ptr<int> life;
         double due;
     };
 
-    void TrackBanner(BannerView &banner);
-    void RequestLoad(AdObject &ad);
-    bool Present(AdObject &ad);
-    void Forget(AdObject &ad);
-    void Notify(const std::weak_ptr<int> &life, std::function<void()> raise);
-    void Record(AdObject &ad, const char *action);
+    void TrackBanner(BannerView& banner);
+    void RequestLoad(AdObject& ad);
+    bool Present(AdObject& ad);
+    void Forget(AdObject& ad);
+    void Notify(const std::weak_ptr<int>& life, std::function<void()> raise);
+    void Record(AdObject& ad, const char* action);
     void AnswerDueLoads();
     void EndShowing();
     void GrantReward();
     void RunWorker();
     void StopWorker();
-    AdObject *ShowingAd() const;
+    AdObject* ShowingAd() const;
     void DestroyOverlay();
     void SyncBannerOverlay();
 
-    Engine *engine;
+    Engine* engine;
     bool fills = true;
     float loadDelay = DEFAULT_LOAD_DELAY;
     std::string failureMessage = DEFAULT_FAILURE_MESSAGE;
@@ -127,14 +127,14 @@ private:
 
     std::vector<PendingLoad> pending;
     std::optional<AdPresentation> showing;
-    AdObject *showingAd = nullptr;
+    AdObject* showingAd = nullptr;
     std::weak_ptr<int> showingLife;
     bool rewardHeld = false;
-    std::vector<std::pair<BannerView *, std::weak_ptr<int>>> banners;
+    std::vector<std::pair<BannerView*, std::weak_ptr<int>>> banners;
     Ref<GameObject> overlay;
     Ref<GameObject> bannerOverlay;
     // What the banner overlay was built for: each banner with its dock and size.
-    std::vector<std::tuple<const BannerView *, int, int, int>> bannerOverlayKey;
+    std::vector<std::tuple<const BannerView*, int, int, int>> bannerOverlayKey;
     std::unique_ptr<RewardBasedVideoAd> rewardedVideo;
 
     std::thread worker;

@@ -9,11 +9,11 @@ namespace engine {
 AdObject::AdObject(AdFormat format, std::string unitId) : kind(format), unit(std::move(unitId)) {}
 
 AdObject::~AdObject() {
-    if (AdNetwork *network = AdNetwork::Find())
+    if (AdNetwork* network = AdNetwork::Find())
         network->Forget(*this);
 }
 
-void AdObject::BeginLoad(const AdRequest &request) {
+void AdObject::BeginLoad(const AdRequest& request) {
     if (destroyed) {
         LogWarning(Str("The ", AdFormatName(kind), " ad '", unit, "' was destroyed; load ignored"));
         return;
@@ -37,7 +37,7 @@ bool AdObject::BeginShow() {
 }
 
 void AdObject::Deliver(std::function<void()> raise) {
-    if (AdNetwork *network = AdNetwork::Find())
+    if (AdNetwork* network = AdNetwork::Find())
         network->Notify(life, [this, raise = std::move(raise)] {
             if (!destroyed)
                 raise();
@@ -49,7 +49,7 @@ void AdObject::MarkDestroyed() {
         return;
     destroyed = true;
     loaded = false;
-    if (AdNetwork *network = AdNetwork::Find())
+    if (AdNetwork* network = AdNetwork::Find())
         network->Forget(*this);
 }
 

@@ -19,21 +19,21 @@ class AdNetwork;
 class AdObject {
 public:
     virtual ~AdObject();
-    AdObject(const AdObject &) = delete;
-    AdObject &operator=(const AdObject &) = delete;
+    AdObject(const AdObject&) = delete;
+    AdObject& operator=(const AdObject&) = delete;
 
     AdFormat format() const { return kind; }
-    const std::string &unitId() const { return unit; }
+    const std::string& unitId() const { return unit; }
     bool IsLoaded() const { return loaded && !destroyed; }
     bool IsDestroyed() const { return destroyed; }
     // The request of the last load (a plain one before any load).
-    const AdRequest &LastRequest() const { return lastRequest; }
+    const AdRequest& LastRequest() const { return lastRequest; }
 
 protected:
     AdObject(AdFormat format, std::string unitId);
 
     // Asks the network for an ad; the answer comes after the load delay.
-    void BeginLoad(const AdRequest &request);
+    void BeginLoad(const AdRequest& request);
     // Puts the ad on screen when it is loaded and nothing else is showing.
     bool BeginShow();
     // Queues `raise` for the main thread; dropped if this object is gone by then.
@@ -44,10 +44,10 @@ protected:
 private:
     friend class AdNetwork;
     // Called on the main thread when the network answers a load.
-    virtual void LoadAnswered(bool filled, const std::string &message) = 0;
+    virtual void LoadAnswered(bool filled, const std::string& message) = 0;
     virtual void Opened() {}
     virtual void Completed() {}
-    virtual void Rewarded(const Reward &reward) {}
+    virtual void Rewarded(const Reward& reward) {}
     virtual void Closed() {}
 
     AdFormat kind;

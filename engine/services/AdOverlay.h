@@ -17,10 +17,10 @@ class Text;
 class AdOverlay : public Behaviour {
 public:
     static constexpr int SORTING_ORDER = 30000;
-    static constexpr const char *CLOSE_NAME = "AdClose";
+    static constexpr const char* CLOSE_NAME = "AdClose";
 
     // The overlay's root object, kept across scene loads.
-    static GameObject *Create(const AdPresentation &presentation);
+    static GameObject* Create(const AdPresentation& presentation);
 
     void Update() override;
 

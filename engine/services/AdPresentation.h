@@ -16,7 +16,7 @@ public:
     AdPresentation(AdFormat format, std::string unit, float seconds = DEFAULT_SECONDS);
 
     AdFormat format() const { return kind; }
-    const std::string &unit() const { return unitId; }
+    const std::string& unit() const { return unitId; }
     float secondsLeft() const { return left; }
     // The whole seconds shown on the countdown (5, 4, ... 1, then 0).
     int CountdownNumber() const;

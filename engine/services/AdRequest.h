@@ -25,19 +25,19 @@ namespace engine {
 class AdRequest {
 public:
     // The network's marker for the emulator.
-    static constexpr const char *TEST_DEVICE_SIMULATOR = "SIMULATOR";
+    static constexpr const char* TEST_DEVICE_SIMULATOR = "SIMULATOR";
 
     class Builder;
 
-    const std::vector<std::string> &TestDevices() const { return testDevices; }
-    const std::vector<std::string> &Keywords() const { return keywords; }
+    const std::vector<std::string>& TestDevices() const { return testDevices; }
+    const std::vector<std::string>& Keywords() const { return keywords; }
     std::optional<Gender> GetGender() const { return gender; }
     std::optional<std::chrono::year_month_day> Birthday() const { return birthday; }
     std::optional<bool> ChildDirectedTreatment() const { return childDirected; }
     // In the order they were added.
-    const std::vector<std::pair<std::string, std::string>> &Extras() const { return extras; }
+    const std::vector<std::pair<std::string, std::string>>& Extras() const { return extras; }
     // The extra's value, or nothing.
-    std::optional<std::string> Extra(const std::string &key) const;
+    std::optional<std::string> Extra(const std::string& key) const;
 
 private:
     std::vector<std::string> testDevices;
@@ -50,13 +50,13 @@ private:
 
 class AdRequest::Builder {
 public:
-    Builder &AddTestDevice(std::string deviceId);
-    Builder &AddKeyword(std::string keyword);
-    Builder &SetGender(Gender gender);
-    Builder &SetBirthday(std::chrono::year_month_day birthday);
-    Builder &TagForChildDirectedTreatment(bool childDirected);
+    Builder& AddTestDevice(std::string deviceId);
+    Builder& AddKeyword(std::string keyword);
+    Builder& SetGender(Gender gender);
+    Builder& SetBirthday(std::chrono::year_month_day birthday);
+    Builder& TagForChildDirectedTreatment(bool childDirected);
     // A later value for the same key replaces the earlier one.
-    Builder &AddExtra(const std::string &key, std::string value);
+    Builder& AddExtra(const std::string& key, std::string value);
     AdRequest Build() const { return request; }
 
 private:

@@ -11,7 +11,7 @@ namespace engine {
 
 class Analytics {
 public:
-    static void LogEvent(const std::string &event, const std::string &paramName, const std::string &paramValue);
+    static void LogEvent(const std::string& event, const std::string& paramName, const std::string& paramValue);
     // The events of the running engine, oldest first.
     static std::vector<AnalyticsEvent> LoggedEvents();
 };

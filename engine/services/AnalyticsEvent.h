@@ -9,7 +9,7 @@ struct AnalyticsEvent {
     std::string param;
     std::string value;
 
-    friend bool operator==(const AnalyticsEvent &, const AnalyticsEvent &) = default;
+    friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
 };
 
 } // namespace engine

@@ -4,54 +4,54 @@
 
 namespace engine {
 namespace {
-constexpr const char *ACTIVITY_CLASS = "android.app.Activity";
-constexpr const char *PACKAGE_MANAGER_CLASS = "android.content.pm.PackageManager";
-constexpr const char *INTENT_CLASS = "android.content.Intent";
-constexpr const char *VIEW_CLASS = "android.view.View";
+constexpr const char* ACTIVITY_CLASS = "android.app.Activity";
+constexpr const char* PACKAGE_MANAGER_CLASS = "android.content.pm.PackageManager";
+constexpr const char* INTENT_CLASS = "android.content.Intent";
+constexpr const char* VIEW_CLASS = "android.view.View";
 
 // The feedback constants the games read, with Android's values.
 struct StaticInt {
-    const char *name;
+    const char* name;
     int value;
 };
 constexpr StaticInt HAPTIC_CONSTANTS[] = {{"LONG_PRESS", 0}, {"VIRTUAL_KEY", 1}, {"KEYBOARD_TAP", 3}};
 
-void Record(const nlohmann::ordered_json &fields) {
+void Record(const nlohmann::ordered_json& fields) {
     Engine::Current().Journals().Write("android", fields);
 }
 } // namespace
 
-AndroidBridge &AndroidBridge::Current() {
+AndroidBridge& AndroidBridge::Current() {
     return Engine::Current().System<AndroidBridge>();
 }
 
-void AndroidBridge::Check(const char *call) const {
+void AndroidBridge::Check(const char* call) const {
     if (failing)
         throw AndroidBridgeError(std::string(call) + ": " + failure);
 }
 
-void AndroidBridge::Expect(const AndroidObject &object, const char *className, const char *call) {
+void AndroidBridge::Expect(const AndroidObject& object, const char* className, const char* call) {
     if (object.className != className)
         throw AndroidBridgeError(std::string(call) + ": expected a " + className + ", got '" + object.className + "'");
 }
 
-int AndroidBridge::GetStaticInt(const std::string &className, const std::string &field) {
+int AndroidBridge::GetStaticInt(const std::string& className, const std::string& field) {
     Current().Check("GetStaticInt");
     if (className == HAPTIC_CONSTANTS_CLASS)
-        for (const StaticInt &constant : HAPTIC_CONSTANTS)
+        for (const StaticInt& constant : HAPTIC_CONSTANTS)
             if (field == constant.name)
                 return constant.value;
     throw AndroidBridgeError("GetStaticInt: no static int field '" + field + "' in '" + className + "'");
 }
 
-AndroidObject AndroidBridge::GetStaticObject(const std::string &className, const std::string &field) {
+AndroidObject AndroidBridge::GetStaticObject(const std::string& className, const std::string& field) {
     Current().Check("GetStaticObject");
     if (className == PLAYER_CLASS && field == CURRENT_ACTIVITY_FIELD)
         return {ACTIVITY_CLASS, "main"};
     throw AndroidBridgeError("GetStaticObject: no static object field '" + field + "' in '" + className + "'");
 }
 
-AndroidObject AndroidBridge::GetObject(const AndroidObject &target, const std::string &field) {
+AndroidObject AndroidBridge::GetObject(const AndroidObject& target, const std::string& field) {
     Current().Check("GetObject");
     if (target.className == ACTIVITY_CLASS && field == PLAYER_VIEW_FIELD)
         return {VIEW_CLASS, "player"};
@@ -62,15 +62,15 @@ AndroidObject AndroidBridge::CurrentActivity() {
     return GetStaticObject(PLAYER_CLASS, CURRENT_ACTIVITY_FIELD);
 }
 
-AndroidObject AndroidBridge::GetPackageManager(const AndroidObject &activity) {
+AndroidObject AndroidBridge::GetPackageManager(const AndroidObject& activity) {
     Current().Check("getPackageManager");
     Expect(activity, ACTIVITY_CLASS, "getPackageManager");
     return {PACKAGE_MANAGER_CLASS, "packages"};
 }
 
-std::optional<AndroidObject> AndroidBridge::GetLaunchIntentForPackage(const AndroidObject &packageManager,
-                                                                      const std::string &package) {
-    AndroidBridge &bridge = Current();
+std::optional<AndroidObject> AndroidBridge::GetLaunchIntentForPackage(const AndroidObject& packageManager,
+                                                                      const std::string& package) {
+    AndroidBridge& bridge = Current();
     bridge.Check("getLaunchIntentForPackage");
     Expect(packageManager, PACKAGE_MANAGER_CLASS, "getLaunchIntentForPackage");
     if (!bridge.installed.count(package))
@@ -78,15 +78,15 @@ std::optional<AndroidObject> AndroidBridge::GetLaunchIntentForPackage(const Andr
     return AndroidObject{INTENT_CLASS, package};
 }
 
-void AndroidBridge::StartActivity(const AndroidObject &activity, const AndroidObject &intent) {
+void AndroidBridge::StartActivity(const AndroidObject& activity, const AndroidObject& intent) {
     Current().Check("startActivity");
     Expect(activity, ACTIVITY_CLASS, "startActivity");
     Expect(intent, INTENT_CLASS, "startActivity");
     Record({{"call", "startActivity"}, {"package", intent.id}});
 }
 
-bool AndroidBridge::MoveTaskToBack(const AndroidObject &activity, bool nonRoot) {
-    AndroidBridge &bridge = Current();
+bool AndroidBridge::MoveTaskToBack(const AndroidObject& activity, bool nonRoot) {
+    AndroidBridge& bridge = Current();
     bridge.Check("moveTaskToBack");
     Expect(activity, ACTIVITY_CLASS, "moveTaskToBack");
     Record({{"call", "moveTaskToBack"}, {"nonRoot", nonRoot}});
@@ -95,7 +95,7 @@ bool AndroidBridge::MoveTaskToBack(const AndroidObject &activity, bool nonRoot) 
     return true;
 }
 
-bool AndroidBridge::PerformHapticFeedback(const AndroidObject &view, int feedbackConstant) {
+bool AndroidBridge::PerformHapticFeedback(const AndroidObject& view, int feedbackConstant) {
     Current().Check("performHapticFeedback");
     Expect(view, VIEW_CLASS, "performHapticFeedback");
     Record({{"call", "performHapticFeedback"}, {"constant", feedbackConstant}});
@@ -106,7 +106,7 @@ void AndroidBridge::SetInstalledPackages(std::vector<std::string> packages) {
     Current().installed = std::set<std::string>(packages.begin(), packages.end());
 }
 
-std::vector<std::string> AndroidBridge::ParsePackageList(const std::string &list) {
+std::vector<std::string> AndroidBridge::ParsePackageList(const std::string& list) {
     std::vector<std::string> packages;
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -128,7 +128,7 @@ void AndroidBridge::SetMoveTaskToBackHook(std::function<void()> hook) {
 }
 
 void AndroidBridge::SetFailing(bool fail, std::string message) {
-    AndroidBridge &bridge = Current();
+    AndroidBridge& bridge = Current();
     bridge.failing = fail;
     bridge.failure = std::move(message);
 }

@@ -10,8 +10,8 @@
 
 namespace engine {
 namespace {
-RectTransform *Rt(GameObject *object) {
-    return static_cast<RectTransform *>(object->transform());
+RectTransform* Rt(GameObject* object) {
+    return static_cast<RectTransform*>(object->transform());
 }
 
 // The anchor (and pivot) of a docked banner.
@@ -36,16 +36,16 @@ Vector2 Dock(AdPosition position) {
 }
 } // namespace
 
-GameObject *BannerOverlay::Create(const std::vector<const BannerView *> &banners) {
-    GameObject *root = GameObject::CreateWith<RectTransform>("AdBannerOverlay");
+GameObject* BannerOverlay::Create(const std::vector<const BannerView*>& banners) {
+    GameObject* root = GameObject::CreateWith<RectTransform>("AdBannerOverlay");
     Object::DontDestroyOnLoad(root);
     root->AddComponent<Canvas>()->sortingOrder = SORTING_ORDER;
-    CanvasScaler *scaler = root->AddComponent<CanvasScaler>();
+    CanvasScaler* scaler = root->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {540.0f, 960.0f};
 
-    for (const BannerView *banner : banners) {
-        GameObject *strip = GameObject::CreateWith<RectTransform>(STRIP_NAME, root->transform());
+    for (const BannerView* banner : banners) {
+        GameObject* strip = GameObject::CreateWith<RectTransform>(STRIP_NAME, root->transform());
         Vector2 dock = Dock(banner->position());
         Rt(strip)->SetAnchorMin(dock);
         Rt(strip)->SetAnchorMax(dock);
@@ -54,11 +54,11 @@ GameObject *BannerOverlay::Create(const std::vector<const BannerView *> &banners
         Rt(strip)->SetSizeDelta({static_cast<float>(banner->size().width), static_cast<float>(banner->size().height)});
         strip->AddComponent<Image>()->color = Color(0.95f, 0.8f, 0.2f, 1.0f);
 
-        GameObject *label = GameObject::CreateWith<RectTransform>("AdBannerLabel", strip->transform());
+        GameObject* label = GameObject::CreateWith<RectTransform>("AdBannerLabel", strip->transform());
         Rt(label)->SetAnchorMin({0.0f, 0.0f});
         Rt(label)->SetAnchorMax({1.0f, 1.0f});
         Rt(label)->SetSizeDelta({0.0f, 0.0f});
-        Text *text = label->AddComponent<Text>();
+        Text* text = label->AddComponent<Text>();
         text->text = "Advertisement";
         text->fontSize = 20;
         text->alignment = TextAnchor::MiddleCenter;

@@ -13,10 +13,10 @@ class GameObject;
 class BannerOverlay {
 public:
     static constexpr int SORTING_ORDER = 29000;
-    static constexpr const char *STRIP_NAME = "AdBanner";
+    static constexpr const char* STRIP_NAME = "AdBanner";
 
     // The overlay's root object, kept across scene loads.
-    static GameObject *Create(const std::vector<const BannerView *> &banners);
+    static GameObject* Create(const std::vector<const BannerView*>& banners);
 };
 
 } // namespace engine

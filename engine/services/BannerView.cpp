@@ -13,7 +13,7 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 
 BannerView::~BannerView() = default;
 
-void BannerView::LoadAd(const AdRequest &request) {
+void BannerView::LoadAd(const AdRequest& request) {
     BeginLoad(request);
 }
 
@@ -23,7 +23,7 @@ void BannerView::Show() {
     bool wasDisplayed = IsDisplayed();
     hidden = false;
     if (!wasDisplayed && IsDisplayed())
-        if (AdNetwork *network = AdNetwork::Find())
+        if (AdNetwork* network = AdNetwork::Find())
             network->Record(*this, "show");
 }
 
@@ -35,14 +35,14 @@ void BannerView::Destroy() {
     MarkDestroyed();
 }
 
-void BannerView::LoadAnswered(bool filled, const std::string &message) {
+void BannerView::LoadAnswered(bool filled, const std::string& message) {
     if (!filled) {
         Deliver([this, message] { OnAdFailedToLoad.Raise({message}); });
         return;
     }
     // Each new ad that reaches the screen is one show.
     if (!hidden)
-        if (AdNetwork *network = AdNetwork::Find())
+        if (AdNetwork* network = AdNetwork::Find())
             network->Record(*this, "show");
     Deliver([this] { OnAdLoaded.Raise(); });
 }

@@ -15,7 +15,7 @@ public:
     BannerView(std::string unitId, AdSize size, AdPosition position);
     ~BannerView() override;
 
-    void LoadAd(const AdRequest &request);
+    void LoadAd(const AdRequest& request);
     void Show();
     void Hide();
     void Destroy();
@@ -26,7 +26,7 @@ public:
     bool IsDisplayed() const { return IsLoaded() && !hidden; }
 
     Event<> OnAdLoaded;
-    Event<const AdFailedToLoadEventArgs &> OnAdFailedToLoad;
+    Event<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
     // Opening and closing of the landing page after a tap, and leaving the
     // app for it; the stand-in's banner is not tappable, so these stay quiet.
     Event<> OnAdOpening;
@@ -34,7 +34,7 @@ public:
     Event<> OnAdLeavingApplication;
 
 private:
-    void LoadAnswered(bool filled, const std::string &message) override;
+    void LoadAnswered(bool filled, const std::string& message) override;
     void RecordShowIfDisplayed(bool wasDisplayed);
 
     AdSize bannerSize;

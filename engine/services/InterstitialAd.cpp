@@ -6,7 +6,7 @@ InterstitialAd::InterstitialAd(std::string unitId) : AdObject(AdFormat::Intersti
 
 InterstitialAd::~InterstitialAd() = default;
 
-void InterstitialAd::LoadAd(const AdRequest &request) {
+void InterstitialAd::LoadAd(const AdRequest& request) {
     BeginLoad(request);
 }
 
@@ -18,7 +18,7 @@ void InterstitialAd::Destroy() {
     MarkDestroyed();
 }
 
-void InterstitialAd::LoadAnswered(bool filled, const std::string &message) {
+void InterstitialAd::LoadAnswered(bool filled, const std::string& message) {
     if (filled)
         Deliver([this] { OnAdLoaded.Raise(); });
     else

@@ -14,19 +14,19 @@ public:
     explicit InterstitialAd(std::string unitId);
     ~InterstitialAd() override;
 
-    void LoadAd(const AdRequest &request);
+    void LoadAd(const AdRequest& request);
     void Show();
     void Destroy();
 
     Event<> OnAdLoaded;
-    Event<const AdFailedToLoadEventArgs &> OnAdFailedToLoad;
+    Event<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
     Event<> OnAdOpening;
     Event<> OnAdClosed;
     // A tap on the ad that leaves the app; the stand-in never raises it.
     Event<> OnAdLeavingApplication;
 
 private:
-    void LoadAnswered(bool filled, const std::string &message) override;
+    void LoadAnswered(bool filled, const std::string& message) override;
     void Opened() override;
     void Closed() override;
 };

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void Mediation::InitializeAdapter(const std::string &partner) {
+void Mediation::InitializeAdapter(const std::string& partner) {
     if (!Engine::Exists()) {
         LogError(Str("The mediation adapter '", partner, "' cannot start without a running engine"));
         return;
@@ -15,7 +15,7 @@ void Mediation::InitializeAdapter(const std::string &partner) {
 }
 
 std::vector<std::string> Mediation::InitializedAdapters() {
-    AdNetwork *network = AdNetwork::Find();
+    AdNetwork* network = AdNetwork::Find();
     return network ? network->MediationAdapters() : std::vector<std::string>{};
 }
 

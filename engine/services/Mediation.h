@@ -8,7 +8,7 @@ namespace engine {
 
 class Mediation {
 public:
-    static void InitializeAdapter(const std::string &partner);
+    static void InitializeAdapter(const std::string& partner);
     static std::vector<std::string> InitializedAdapters();
 };
 

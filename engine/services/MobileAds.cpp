@@ -13,7 +13,7 @@ void MobileAds::Initialize(std::function<void()> completion) {
     }
     AdNetwork::Current(); // created now, so the completion finds it
     Engine::Current().Post([completion = std::move(completion)] {
-        if (AdNetwork *alive = AdNetwork::Find())
+        if (AdNetwork* alive = AdNetwork::Find())
             alive->MarkInitialized();
         if (completion)
             completion();
@@ -21,7 +21,7 @@ void MobileAds::Initialize(std::function<void()> completion) {
 }
 
 bool MobileAds::IsInitialized() {
-    AdNetwork *network = AdNetwork::Find();
+    AdNetwork* network = AdNetwork::Find();
     return network && network->Initialized();
 }
 
@@ -31,7 +31,7 @@ void MobileAds::SetiOSAppPauseOnBackground(bool pause) {
 }
 
 bool MobileAds::AppPausesOnBackground() {
-    AdNetwork *network = AdNetwork::Find();
+    AdNetwork* network = AdNetwork::Find();
     return network && network->PausesOnBackground();
 }
 

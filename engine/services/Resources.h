@@ -18,13 +18,13 @@ namespace engine {
 class Resources {
 public:
     static void SetRoot(std::filesystem::path folder);
-    static const std::filesystem::path &Root();
+    static const std::filesystem::path& Root();
 
-    static std::shared_ptr<TextAsset> Load(const std::string &path);
+    static std::shared_ptr<TextAsset> Load(const std::string& path);
     // Every file directly in the folder, sorted by file name.
-    static std::vector<std::shared_ptr<TextAsset>> LoadAll(const std::string &folder);
+    static std::vector<std::shared_ptr<TextAsset>> LoadAll(const std::string& folder);
     // Where the named file is on disk (for a file:// address, say).
-    static std::optional<std::filesystem::path> Locate(const std::string &path);
+    static std::optional<std::filesystem::path> Locate(const std::string& path);
 };
 
 } // namespace engine

@@ -8,11 +8,11 @@ RewardBasedVideoAd::RewardBasedVideoAd() : AdObject(AdFormat::Rewarded, {}) {}
 
 RewardBasedVideoAd::~RewardBasedVideoAd() = default;
 
-RewardBasedVideoAd &RewardBasedVideoAd::Instance() {
+RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
     return AdNetwork::Current().SharedRewardedVideo();
 }
 
-void RewardBasedVideoAd::LoadAd(const AdRequest &request, const std::string &unitId) {
+void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& unitId) {
     SetUnit(unitId);
     BeginLoad(request);
 }
@@ -21,7 +21,7 @@ void RewardBasedVideoAd::Show() {
     BeginShow();
 }
 
-void RewardBasedVideoAd::LoadAnswered(bool filled, const std::string &message) {
+void RewardBasedVideoAd::LoadAnswered(bool filled, const std::string& message) {
     if (filled)
         Deliver([this] { OnAdLoaded.Raise(); });
     else
@@ -37,7 +37,7 @@ void RewardBasedVideoAd::Completed() {
     Deliver([this] { OnAdCompleted.Raise(); });
 }
 
-void RewardBasedVideoAd::Rewarded(const Reward &reward) {
+void RewardBasedVideoAd::Rewarded(const Reward& reward) {
     Deliver([this, reward] { OnAdRewarded.Raise(reward); });
 }
 

@@ -13,16 +13,16 @@ namespace engine {
 class RewardBasedVideoAd : public AdObject {
 public:
     // The shared object of the running engine's network.
-    static RewardBasedVideoAd &Instance();
+    static RewardBasedVideoAd& Instance();
 
-    void LoadAd(const AdRequest &request, const std::string &unitId);
+    void LoadAd(const AdRequest& request, const std::string& unitId);
     void Show();
 
     Event<> OnAdLoaded;
-    Event<const AdFailedToLoadEventArgs &> OnAdFailedToLoad;
+    Event<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
     Event<> OnAdOpening;
     Event<> OnAdStarted;
-    Event<const Reward &> OnAdRewarded;
+    Event<const Reward&> OnAdRewarded;
     Event<> OnAdCompleted;
     Event<> OnAdClosed;
     // A tap on the video that leaves the app; the stand-in never raises it.
@@ -33,10 +33,10 @@ public:
 private:
     friend class AdNetwork;
     RewardBasedVideoAd();
-    void LoadAnswered(bool filled, const std::string &message) override;
+    void LoadAnswered(bool filled, const std::string& message) override;
     void Opened() override;
     void Completed() override;
-    void Rewarded(const Reward &reward) override;
+    void Rewarded(const Reward& reward) override;
     void Closed() override;
 };
 

@@ -11,8 +11,8 @@ class TextAsset {
 public:
     TextAsset(std::string name, std::string contents) : assetName(std::move(name)), data(std::move(contents)) {}
 
-    const std::string &name() const { return assetName; }
-    const std::string &text() const { return data; }
+    const std::string& name() const { return assetName; }
+    const std::string& text() const { return data; }
     std::vector<std::uint8_t> bytes() const { return {data.begin(), data.end()}; }
 
 private:

@@ -10,15 +10,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char **environ;
+extern char** environ;
 
 namespace engine {
 
-UrlOpener &UrlOpener::Current() {
+UrlOpener& UrlOpener::Current() {
     return Engine::Current().System<UrlOpener>();
 }
 
-bool UrlOpener::IsAllowed(const std::string &url) {
+bool UrlOpener::IsAllowed(const std::string& url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f)
             return false;
@@ -30,7 +30,7 @@ bool UrlOpener::IsAllowed(const std::string &url) {
     return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
-void UrlOpener::OpenURL(const std::string &url) {
+void UrlOpener::OpenURL(const std::string& url) {
     if (!IsAllowed(url)) {
         LogWarning(Str("OpenURL refused '", url, "': only http, https and market addresses are opened"));
         return;
@@ -40,7 +40,7 @@ void UrlOpener::OpenURL(const std::string &url) {
         return;
     }
     Engine::Current().Journals().Write("urls", {{"url", url}});
-    UrlOpener &opener = Current();
+    UrlOpener& opener = Current();
     if (opener.openInBrowser)
         opener.Launch(url);
 }
@@ -53,10 +53,10 @@ void UrlOpener::SetBrowserProgram(std::string program) {
     Current().program = std::move(program);
 }
 
-void UrlOpener::Launch(const std::string &url) {
+void UrlOpener::Launch(const std::string& url) {
     std::string programCopy = program;
     std::string urlCopy = url;
-    char *argv[] = {programCopy.data(), urlCopy.data(), nullptr};
+    char* argv[] = {programCopy.data(), urlCopy.data(), nullptr};
     pid_t pid = 0;
     int failed = posix_spawnp(&pid, programCopy.c_str(), nullptr, nullptr, argv, environ);
     if (failed != 0) {

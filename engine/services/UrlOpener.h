@@ -15,12 +15,12 @@ namespace engine {
 
 class UrlOpener : public EngineSystem {
 public:
-    static constexpr const char *DEFAULT_PROGRAM = "xdg-open";
+    static constexpr const char* DEFAULT_PROGRAM = "xdg-open";
 
-    static void OpenURL(const std::string &url);
+    static void OpenURL(const std::string& url);
     // The scheme is http, https or market and the address holds no space or
     // control character.
-    static bool IsAllowed(const std::string &url);
+    static bool IsAllowed(const std::string& url);
 
     static void SetOpenInBrowser(bool open);
     // The program given the address as its one argument (tests use a harmless one).
@@ -31,8 +31,8 @@ public:
     void BeginFrame() override;
 
 private:
-    static UrlOpener &Current();
-    void Launch(const std::string &url);
+    static UrlOpener& Current();
+    void Launch(const std::string& url);
     void Reap();
 
     bool openInBrowser = false;

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-std::shared_ptr<SettingsStore> &Active() {
+std::shared_ptr<SettingsStore>& Active() {
     static std::shared_ptr<SettingsStore> active;
     return active;
 }
@@ -14,8 +14,8 @@ void PlayerPrefs::Use(std::shared_ptr<SettingsStore> store) {
     Active() = std::move(store);
 }
 
-SettingsStore &PlayerPrefs::Store() {
-    std::shared_ptr<SettingsStore> &active = Active();
+SettingsStore& PlayerPrefs::Store() {
+    std::shared_ptr<SettingsStore>& active = Active();
     if (!active)
         active = SettingsStore::OpenInMemory();
     return *active;

@@ -32,7 +32,7 @@ public:
     // Installs the active store; nullptr goes back to a fresh in-memory one.
     static void Use(std::shared_ptr<SettingsStore> store);
     // The active store, created in memory when none is installed.
-    static SettingsStore &Store();
+    static SettingsStore& Store();
 };
 
 } // namespace engine

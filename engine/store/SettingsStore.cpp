@@ -20,20 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char *TABLE_SQL =
+constexpr const char* TABLE_SQL =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)";
-constexpr const char *SELECT_SQL = "SELECT kind, value FROM settings WHERE key = ?1";
-constexpr const char *UPSERT_SQL = "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
+constexpr const char* SELECT_SQL = "SELECT kind, value FROM settings WHERE key = ?1";
+constexpr const char* UPSERT_SQL = "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
                                    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char *DELETE_SQL = "DELETE FROM settings WHERE key = ?1";
-constexpr const char *DELETE_ALL_SQL = "DELETE FROM settings";
+constexpr const char* DELETE_SQL = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* DELETE_ALL_SQL = "DELETE FROM settings";
 
 constexpr std::string_view KIND_INT = "int";
 constexpr std::string_view KIND_FLOAT = "float";
 constexpr std::string_view KIND_STRING = "string";
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
-const char *const COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+const char* const COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
 // How a file looked when we opened it.
 enum class Verdict { Ready, Broken, Unavailable };
@@ -43,7 +43,7 @@ struct Check {
     std::string reason;
 };
 
-Check Failed(sqlite3 *db, int rc, std::string_view step) {
+Check Failed(sqlite3* db, int rc, std::string_view step) {
     const int primary = rc & 0xff;
     const Verdict verdict =
         (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Verdict::Broken : Verdict::Unavailable;
@@ -53,35 +53,35 @@ Check Failed(sqlite3 *db, int rc, std::string_view step) {
 // Resets a cached statement and drops its bindings when the call using it ends.
 class StatementUse {
 public:
-    explicit StatementUse(sqlite3_stmt *statement) : statement(statement) {}
+    explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
-    StatementUse(const StatementUse &) = delete;
-    StatementUse &operator=(const StatementUse &) = delete;
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
 
 private:
-    sqlite3_stmt *statement;
+    sqlite3_stmt* statement;
 };
 
 // The text stays valid for the whole call, and the binding is cleared before it
 // returns, so SQLite need not copy it. An empty view may have no data pointer,
 // which SQLite would bind as NULL.
-int BindText(sqlite3_stmt *statement, int index, std::string_view text) {
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                                SQLITE_UTF8);
 }
 
-std::string_view ColumnText(sqlite3_stmt *statement, int column) {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string_view(text, sqlite3_column_bytes(statement, column)) : std::string_view();
 }
 
 // Runs one statement that returns no rows we need (PRAGMA results are read
 // into `firstValue` when asked for).
-int Exec(sqlite3 *db, const char *sql, std::string *firstValue = nullptr) {
-    sqlite3_stmt *statement = nullptr;
+int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (rc != SQLITE_OK)
         return rc;
@@ -92,7 +92,7 @@ int Exec(sqlite3 *db, const char *sql, std::string *firstValue = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Check QuickCheck(sqlite3 *db) {
+Check QuickCheck(sqlite3* db) {
     std::string result;
     if (int rc = Exec(db, "PRAGMA quick_check", &result); rc != SQLITE_OK)
         return Failed(db, rc, "quick_check");
@@ -117,8 +117,8 @@ bool SameWord(std::string_view a, std::string_view b) {
 }
 
 // True when `settings` is a table with exactly the columns of TABLE_SQL.
-bool HasSettingsShape(sqlite3 *db, int &rc) {
-    sqlite3_stmt *statement = nullptr;
+bool HasSettingsShape(sqlite3* db, int& rc) {
+    sqlite3_stmt* statement = nullptr;
     rc = sqlite3_prepare_v2(db,
                             "SELECT p.name, p.type, p.\"notnull\", p.dflt_value IS NULL, p.pk "
                             "FROM sqlite_master AS s, pragma_table_info('settings') AS p "
@@ -134,7 +134,7 @@ bool HasSettingsShape(sqlite3 *db, int &rc) {
             ++count;
             continue;
         }
-        const Column &expected = EXPECTED_COLUMNS[count++];
+        const Column& expected = EXPECTED_COLUMNS[count++];
         same = same && SameWord(ColumnText(statement, 0), expected.name) &&
                SameWord(ColumnText(statement, 1), expected.type) &&
                sqlite3_column_int(statement, 2) == expected.notNull && sqlite3_column_int(statement, 3) == 1 &&
@@ -147,7 +147,7 @@ bool HasSettingsShape(sqlite3 *db, int &rc) {
 
 // Checks what is in the file and makes it a configured store: an empty
 // database gets the table, anything else must already be a settings store.
-Check Configure(sqlite3 *db, bool isFile) {
+Check Configure(sqlite3* db, bool isFile) {
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     if (Check check = QuickCheck(db); check.verdict != Verdict::Ready)
         return check;
@@ -178,8 +178,8 @@ Check Configure(sqlite3 *db, bool isFile) {
     return {};
 }
 
-sqlite3 *Connect(const std::string &name, Check &check) {
-    sqlite3 *db = nullptr;
+sqlite3* Connect(const std::string& name, Check& check) {
+    sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         check = {Verdict::Unavailable, Str("open: ", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
@@ -190,7 +190,7 @@ sqlite3 *Connect(const std::string &name, Check &check) {
 }
 
 // Renames without ever replacing an existing file; false with errno set otherwise.
-bool RenameNoReplace(const fs::path &from, const fs::path &to) {
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
@@ -205,7 +205,7 @@ bool RenameNoReplace(const fs::path &from, const fs::path &to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-fs::path WithSuffix(const fs::path &path, std::string_view suffix) {
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
     result += suffix;
     return result;
@@ -213,7 +213,7 @@ fs::path WithSuffix(const fs::path &path, std::string_view suffix) {
 
 // Moves the broken file (and the journal files that belong to it, which a fresh
 // store must not pick up) to `<file>.broken-<unix seconds>[-n]`.
-bool MoveAside(const fs::path &path, const std::string &reason) {
+bool MoveAside(const fs::path& path, const std::string& reason) {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     fs::path target;
@@ -230,7 +230,7 @@ bool MoveAside(const fs::path &path, const std::string &reason) {
     LogError(Str("settings store: ", path.string(), " is not a readable store (", reason, "); moved it to ",
                  target.string(), " and started a fresh store"));
     bool moved = true;
-    for (const char *suffix : COMPANION_SUFFIXES) {
+    for (const char* suffix : COMPANION_SUFFIXES) {
         const fs::path companion = WithSuffix(path, suffix);
         std::error_code ec;
         if (!fs::exists(companion, ec))
@@ -244,9 +244,9 @@ bool MoveAside(const fs::path &path, const std::string &reason) {
 }
 
 // Opens the file, moving it aside once if it is not a readable store.
-sqlite3 *OpenChecked(const fs::path &path, Check &check) {
+sqlite3* OpenChecked(const fs::path& path, Check& check) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        sqlite3 *db = Connect(path.string(), check);
+        sqlite3* db = Connect(path.string(), check);
         if (!db)
             return nullptr;
         check = Configure(db, true);
@@ -261,7 +261,7 @@ sqlite3 *OpenChecked(const fs::path &path, Check &check) {
 
 // Calls onValue(statement) when `key` holds a value of `kind`.
 template <class OnValue>
-void ReadValue(sqlite3 *db, sqlite3_stmt *select, std::string_view key, std::string_view kind, OnValue onValue) {
+void ReadValue(sqlite3* db, sqlite3_stmt* select, std::string_view key, std::string_view kind, OnValue onValue) {
     if (!select)
         return;
     StatementUse use(select);
@@ -276,7 +276,7 @@ void ReadValue(sqlite3 *db, sqlite3_stmt *select, std::string_view key, std::str
 }
 
 // Steps a bound write statement; logs and returns false when it fails.
-bool StepWrite(sqlite3 *db, sqlite3_stmt *statement, std::string_view what, std::string_view key) {
+bool StepWrite(sqlite3* db, sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     if (!statement) {
         LogError(Str("settings store: ", what, " '", key, "' skipped: the store is not open"));
         return false;
@@ -290,12 +290,12 @@ bool StepWrite(sqlite3 *db, sqlite3_stmt *statement, std::string_view what, std:
 
 } // namespace
 
-std::shared_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path &path) {
+std::shared_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
     Check check;
-    if (sqlite3 *db = OpenChecked(path, check)) {
+    if (sqlite3* db = OpenChecked(path, check)) {
         std::shared_ptr<SettingsStore> store(new SettingsStore());
         store->path = path;
         if (store->Attach(db))
@@ -310,7 +310,7 @@ std::shared_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
 std::shared_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     std::shared_ptr<SettingsStore> store(new SettingsStore());
     Check check;
-    sqlite3 *db = Connect(":memory:", check);
+    sqlite3* db = Connect(":memory:", check);
     if (db)
         check = Configure(db, false);
     if (check.verdict != Verdict::Ready) {
@@ -322,11 +322,11 @@ std::shared_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     return store;
 }
 
-bool SettingsStore::Attach(sqlite3 *connection) {
+bool SettingsStore::Attach(sqlite3* connection) {
     db = connection;
     const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-    sqlite3_stmt **targets[] = {&selectRow, &upsertRow, &deleteRow, &deleteAll};
-    const char *sqls[] = {SELECT_SQL, UPSERT_SQL, DELETE_SQL, DELETE_ALL_SQL};
+    sqlite3_stmt** targets[] = {&selectRow, &upsertRow, &deleteRow, &deleteAll};
+    const char* sqls[] = {SELECT_SQL, UPSERT_SQL, DELETE_SQL, DELETE_ALL_SQL};
     for (size_t i = 0; i < std::size(targets); ++i) {
         if (sqlite3_prepare_v3(db, sqls[i], -1, flags, targets[i], nullptr) != SQLITE_OK) {
             LogError(Str("settings store: preparing '", sqls[i], "' failed: ", sqlite3_errmsg(db)));
@@ -337,14 +337,14 @@ bool SettingsStore::Attach(sqlite3 *connection) {
 }
 
 SettingsStore::~SettingsStore() {
-    for (sqlite3_stmt *statement : {selectRow, upsertRow, deleteRow, deleteAll})
+    for (sqlite3_stmt* statement : {selectRow, upsertRow, deleteRow, deleteAll})
         sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     int result = defaultValue;
-    ReadValue(db, selectRow, key, KIND_INT, [&](sqlite3_stmt *row) {
+    ReadValue(db, selectRow, key, KIND_INT, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 1) != SQLITE_INTEGER)
             return;
         const sqlite3_int64 value = sqlite3_column_int64(row, 1);
@@ -356,7 +356,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     float result = defaultValue;
-    ReadValue(db, selectRow, key, KIND_FLOAT, [&](sqlite3_stmt *row) {
+    ReadValue(db, selectRow, key, KIND_FLOAT, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 1) == SQLITE_FLOAT)
             result = static_cast<float>(sqlite3_column_double(row, 1));
     });
@@ -365,7 +365,7 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string result(defaultValue);
-    ReadValue(db, selectRow, key, KIND_STRING, [&](sqlite3_stmt *row) {
+    ReadValue(db, selectRow, key, KIND_STRING, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 1) == SQLITE_TEXT)
             result = ColumnText(row, 1);
     });

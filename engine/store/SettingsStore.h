@@ -36,13 +36,13 @@ namespace engine {
 class SettingsStore {
 public:
     // Opens (or creates) the store at `path`, creating missing parent folders.
-    static std::shared_ptr<SettingsStore> OpenFile(const std::filesystem::path &path);
+    static std::shared_ptr<SettingsStore> OpenFile(const std::filesystem::path& path);
     // A store that lives in memory only (tests, and the fallback).
     static std::shared_ptr<SettingsStore> OpenInMemory();
 
     ~SettingsStore();
-    SettingsStore(const SettingsStore &) = delete;
-    SettingsStore &operator=(const SettingsStore &) = delete;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -61,20 +61,20 @@ public:
     void Save() {}
 
     // The file backing the store; empty when it lives in memory.
-    const std::filesystem::path &Path() const { return path; }
+    const std::filesystem::path& Path() const { return path; }
     bool IsInMemory() const { return path.empty(); }
 
 private:
     SettingsStore() = default;
     // Takes the connection, checked and configured, and prepares the statements.
-    bool Attach(sqlite3 *connection);
+    bool Attach(sqlite3* connection);
 
     std::filesystem::path path;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *selectRow = nullptr;
-    sqlite3_stmt *upsertRow = nullptr;
-    sqlite3_stmt *deleteRow = nullptr;
-    sqlite3_stmt *deleteAll = nullptr;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* selectRow = nullptr;
+    sqlite3_stmt* upsertRow = nullptr;
+    sqlite3_stmt* deleteRow = nullptr;
+    sqlite3_stmt* deleteAll = nullptr;
 };
 
 } // namespace engine

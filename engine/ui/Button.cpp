@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData &eventData) {
+void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     if (!isActiveAndEnabled() || !IsInteractable())

@@ -10,11 +10,11 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button &other) = default;
+    Button(const Button& other) = default;
 
     ControlEvent<> onClick;
 
-    void OnPointerClick(PointerEventData &eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-bool Same(const Vector3 &a, const Vector3 &b) {
+bool Same(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 } // namespace
@@ -15,7 +15,7 @@ bool Same(const Vector3 &a, const Vector3 &b) {
 Canvas::Canvas() {
     SetReceivesFrameCallbacks(false);
 }
-Canvas::Canvas(const Canvas &other)
+Canvas::Canvas(const Canvas& other)
     : Behaviour(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder), worldCamera(other.worldCamera),
       planeDistance(other.planeDistance), scaleFactor(other.scaleFactor),
       referencePixelsPerUnit(other.referencePixelsPerUnit) {
@@ -26,20 +26,20 @@ bool Canvas::isRootCanvas() const {
     return rootCanvas() == this;
 }
 
-Canvas *Canvas::rootCanvas() const {
-    Canvas *root = const_cast<Canvas *>(this);
-    for (Transform *t = transform()->parent(); t; t = t->parent())
-        if (Canvas *above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled())
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled())
             root = above;
     return root;
 }
 
-RectTransform *Canvas::rectTransform() const {
+RectTransform* Canvas::rectTransform() const {
     return RectTransform::From(transform());
 }
 
-Camera *Canvas::EventCamera() const {
-    const Canvas *root = rootCanvas();
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = rootCanvas();
     switch (root->renderMode) {
     case RenderMode::ScreenSpaceOverlay:
         return nullptr;
@@ -60,15 +60,15 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::FitToScreen(Vector2 screenSize) {
-    RectTransform *rt = rectTransform();
+    RectTransform* rt = rectTransform();
     if (!rt || renderMode == RenderMode::WorldSpace || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
         return;
     float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     Vector3 position{screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f};
     Quaternion rotation = Quaternion::identity();
     float worldScale = scale;
-    if (Camera *camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr) {
-        Transform *view = camera->transform();
+    if (Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr) {
+        Transform* view = camera->transform();
         position = view->position() + view->forward() * planeDistance;
         rotation = view->rotation();
         worldScale = scale * 2.0f * camera->HalfHeightAt(planeDistance) / screenSize.y;
@@ -98,7 +98,7 @@ void Canvas::OnEnable() {
     CanvasSystem::Get().Register(this);
 }
 void Canvas::OnDisable() {
-    if (CanvasSystem *system = CanvasSystem::Find())
+    if (CanvasSystem* system = CanvasSystem::Find())
         system->Unregister(this);
 }
 

@@ -24,7 +24,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Behaviour {
 public:
     Canvas();
-    Canvas(const Canvas &other);
+    Canvas(const Canvas& other);
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
@@ -39,11 +39,11 @@ public:
 
     bool isRootCanvas() const;
     // The top-most canvas above (or this one).
-    Canvas *rootCanvas() const;
-    RectTransform *rectTransform() const;
+    Canvas* rootCanvas() const;
+    RectTransform* rectTransform() const;
     // The camera events and drawing go through: null for overlay canvases
     // (and camera canvases without a camera).
-    Camera *EventCamera() const;
+    Camera* EventCamera() const;
     // Whether canvas space maps straight to screen pixels.
     bool IsOverlay() const;
 

@@ -12,7 +12,7 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     CanvasGroup();
-    CanvasGroup(const CanvasGroup &other) = default;
+    CanvasGroup(const CanvasGroup& other) = default;
 
     float alpha = 1.0f;
     bool interactable = true;
@@ -20,9 +20,9 @@ public:
     bool ignoreParentGroups = false;
 
     // The combined values of the active groups on the object and above it.
-    static float AlphaFor(const GameObject &object);
-    static bool InteractableFor(const GameObject &object);
-    static bool BlocksRaycastsFor(const GameObject &object);
+    static float AlphaFor(const GameObject& object);
+    static bool InteractableFor(const GameObject& object);
+    static bool BlocksRaycastsFor(const GameObject& object);
 };
 
 } // namespace engine

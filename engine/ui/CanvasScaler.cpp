@@ -37,7 +37,7 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
 }
 
 void CanvasScaler::Handle(Vector2 screenSize) {
-    Canvas *canvas = GetComponent<Canvas>();
+    Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace)
         return;
     canvas->scaleFactor = ScaleFor(screenSize);

@@ -14,7 +14,7 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
     CanvasScaler();
-    CanvasScaler(const CanvasScaler &other) = default;
+    CanvasScaler(const CanvasScaler& other) = default;
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     // ConstantPixelSize.

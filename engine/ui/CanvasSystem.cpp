@@ -31,29 +31,29 @@ Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-Rect Bounds(const std::array<Vector2, 4> &corners) {
+Rect Bounds(const std::array<Vector2, 4>& corners) {
     Vector2 min = corners[0], max = corners[0];
-    for (const Vector2 &c : corners) {
+    for (const Vector2& c : corners) {
         min = Vector2::Min(min, c);
         max = Vector2::Max(max, c);
     }
     return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
-Rect Intersect(const Rect &a, const Rect &b) {
+Rect Intersect(const Rect& a, const Rect& b) {
     float xMin = Mathf::Max(a.xMin(), b.xMin()), yMin = Mathf::Max(a.yMin(), b.yMin());
     float xMax = Mathf::Min(a.xMax(), b.xMax()), yMax = Mathf::Min(a.yMax(), b.yMax());
     return Rect::MinMaxRect(xMin, yMin, Mathf::Max(xMin, xMax), Mathf::Max(yMin, yMax));
 }
 
-bool Live(const Behaviour *behaviour) {
+bool Live(const Behaviour* behaviour) {
     return behaviour && behaviour->isActiveAndEnabled();
 }
 
 struct Walk {
-    const std::function<void(const CanvasSystem::Element &)> &visit;
-    Canvas *canvas;
-    Camera *camera;
+    const std::function<void(const CanvasSystem::Element&)>& visit;
+    Canvas* canvas;
+    Camera* camera;
     int depth = 0;
 };
 
@@ -65,7 +65,7 @@ struct Inherited {
 };
 
 // The rect's corners on screen, from its world matrix.
-bool Corners(const RectTransform &rect, const Matrix4x4 &toWorld, Camera *camera, std::array<Vector2, 4> &out) {
+bool Corners(const RectTransform& rect, const Matrix4x4& toWorld, Camera* camera, std::array<Vector2, 4>& out) {
     Rect r = rect.rect();
     const Vector3 local[4] = {
         {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
@@ -83,28 +83,28 @@ bool Corners(const RectTransform &rect, const Matrix4x4 &toWorld, Camera *camera
     return true;
 }
 
-void Visit(Transform *node, const Matrix4x4 &parentToWorld, Inherited state, Walk &walk) {
-    GameObject *object = node->gameObject();
+void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Walk& walk) {
+    GameObject* object = node->gameObject();
     if (!object->activeInHierarchy() || object->IsDestroyRequested())
         return;
-    RectTransform *rect = RectTransform::From(node);
+    RectTransform* rect = RectTransform::From(node);
     Matrix4x4 toWorld =
         parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(), node->localScale());
 
     // One look at the components: groups, masks and graphics.
-    Graphic *graphics[4];
+    Graphic* graphics[4];
     int graphicCount = 0;
     bool masking = false, hidesMaskGraphic = false;
-    for (const auto &owned : object->Components()) {
+    for (const auto& owned : object->Components()) {
         std::uint32_t kinds = ComponentKinds::Of(*owned);
         if (!(kinds & (ComponentKinds::GRAPHIC | ComponentKinds::CANVAS_GROUP | ComponentKinds::MASK |
                        ComponentKinds::RECT_MASK)))
             continue;
-        auto *behaviour = static_cast<Behaviour *>(owned.get());
+        auto* behaviour = static_cast<Behaviour*>(owned.get());
         if (!Live(behaviour) || behaviour->IsDestroyRequested())
             continue;
         if (kinds & ComponentKinds::CANVAS_GROUP) {
-            auto *group = static_cast<CanvasGroup *>(behaviour);
+            auto* group = static_cast<CanvasGroup*>(behaviour);
             if (group->ignoreParentGroups) {
                 state.alpha = 1.0f;
                 state.blocks = true;
@@ -115,9 +115,9 @@ void Visit(Transform *node, const Matrix4x4 &parentToWorld, Inherited state, Wal
         if (kinds & (ComponentKinds::MASK | ComponentKinds::RECT_MASK))
             masking = rect != nullptr;
         if (kinds & ComponentKinds::MASK)
-            hidesMaskGraphic = !static_cast<Mask *>(behaviour)->showMaskGraphic;
+            hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic;
         if ((kinds & ComponentKinds::GRAPHIC) && graphicCount < 4)
-            graphics[graphicCount++] = static_cast<Graphic *>(behaviour);
+            graphics[graphicCount++] = static_cast<Graphic*>(behaviour);
     }
 
     std::array<Vector2, 4> corners{};
@@ -152,72 +152,72 @@ void Visit(Transform *node, const Matrix4x4 &parentToWorld, Inherited state, Wal
 CanvasSystem::CanvasSystem() {
     // Made now so that no module is first made while the frame walks them.
     InputSystem::Get();
-    overlayPass = RenderSystem::Get().OverlayPasses().Subscribe([this](DrawList &list) { Draw(list); });
+    overlayPass = RenderSystem::Get().OverlayPasses().Subscribe([this](DrawList& list) { Draw(list); });
 }
 
 CanvasSystem::~CanvasSystem() = default;
 
-CanvasSystem &CanvasSystem::Get() {
-    Engine &engine = Engine::Current();
-    CanvasSystem &system = engine.System<CanvasSystem>();
+CanvasSystem& CanvasSystem::Get() {
+    Engine& engine = Engine::Current();
+    CanvasSystem& system = engine.System<CanvasSystem>();
     engine.System<EventSystem>();
     return system;
 }
 
-CanvasSystem *CanvasSystem::Find() {
+CanvasSystem* CanvasSystem::Find() {
     return Engine::Exists() ? Engine::Current().FindSystem<CanvasSystem>() : nullptr;
 }
 
-void CanvasSystem::Register(Canvas *canvas) {
-    for (const Ref<Canvas> &known : canvases)
+void CanvasSystem::Register(Canvas* canvas) {
+    for (const Ref<Canvas>& known : canvases)
         if (known.get() == canvas)
             return;
     canvas->creationOrder = nextCreation++;
     canvases.emplace_back(canvas);
 }
 
-void CanvasSystem::Unregister(Canvas *canvas) {
-    std::erase_if(canvases, [canvas](const Ref<Canvas> &known) { return !known || known.get() == canvas; });
+void CanvasSystem::Unregister(Canvas* canvas) {
+    std::erase_if(canvases, [canvas](const Ref<Canvas>& known) { return !known || known.get() == canvas; });
 }
 
-void CanvasSystem::TrackFade(Graphic *graphic) {
-    for (const Ref<Graphic> &known : fading)
+void CanvasSystem::TrackFade(Graphic* graphic) {
+    for (const Ref<Graphic>& known : fading)
         if (known.get() == graphic)
             return;
     fading.emplace_back(graphic);
 }
 
-std::vector<Canvas *> CanvasSystem::RootCanvases() const {
+std::vector<Canvas*> CanvasSystem::RootCanvases() const {
     struct Keyed {
-        Canvas *canvas;
+        Canvas* canvas;
         bool overlay;
     };
     std::vector<Keyed> roots;
-    for (const Ref<Canvas> &ref : canvases)
-        if (Canvas *canvas = ref.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+    for (const Ref<Canvas>& ref : canvases)
+        if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
             roots.push_back({canvas, canvas->IsOverlay()});
-    std::stable_sort(roots.begin(), roots.end(), [](const Keyed &a, const Keyed &b) {
+    std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
         if (a.overlay != b.overlay)
             return !a.overlay;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.canvas->creationOrder < b.canvas->creationOrder;
     });
-    std::vector<Canvas *> ordered;
+    std::vector<Canvas*> ordered;
     ordered.reserve(roots.size());
-    for (const Keyed &root : roots)
+    for (const Keyed& root : roots)
         ordered.push_back(root.canvas);
     return ordered;
 }
 
 void CanvasSystem::UpdateLayout() {
     Vector2 screen = ScreenSize();
-    for (Canvas *canvas : RootCanvases()) {
+    for (Canvas* canvas : RootCanvases()) {
         Ref<Canvas> alive(canvas);
-        if (auto *scaler = canvas->GetComponent<CanvasScaler>(); Live(scaler))
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
-        RectTransform *rect = canvas->rectTransform();
+        RectTransform* rect = canvas->rectTransform();
         if (!rect)
             continue;
         rect->ForceUpdateRectTransforms();
@@ -234,24 +234,24 @@ void CanvasSystem::PointerEvents() {
 void CanvasSystem::AnimationUpdate() {
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     std::vector<Ref<Graphic>> running = fading;
-    for (const Ref<Graphic> &ref : running)
-        if (Graphic *graphic = ref.get())
+    for (const Ref<Graphic>& ref : running)
+        if (Graphic* graphic = ref.get())
             graphic->UpdateFade(scaled, unscaled);
-    std::erase_if(fading, [](const Ref<Graphic> &ref) { return !ref || !ref->IsFading(); });
+    std::erase_if(fading, [](const Ref<Graphic>& ref) { return !ref || !ref->IsFading(); });
 }
 
-void CanvasSystem::ForEachElement(const std::function<void(const Element &)> &visit) const {
-    for (Canvas *canvas : RootCanvases()) {
+void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& visit) const {
+    for (Canvas* canvas : RootCanvases()) {
         Walk walk{visit, canvas, canvas->EventCamera()};
-        Transform *parent = canvas->transform()->parent();
+        Transform* parent = canvas->transform()->parent();
         Visit(canvas->transform(), parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), Inherited{}, walk);
     }
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
-    ForEachElement([&](const Element &element) {
-        Graphic *graphic = element.graphic;
+    ForEachElement([&](const Element& element) {
+        Graphic* graphic = element.graphic;
         if (!graphic->raycastTarget || !element.blocksRaycasts || !element.onScreen)
             return;
         if (!RectTransformUtility::QuadContains(element.corners, screenPoint))
@@ -272,9 +272,9 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
     return hits;
 }
 
-std::optional<Rect> CanvasSystem::ScreenRectOf(const GameObject &object) {
-    auto *rect = RectTransform::From(object.transform());
-    Canvas *canvas = object.GetComponentInParent<Canvas>();
+std::optional<Rect> CanvasSystem::ScreenRectOf(const GameObject& object) {
+    auto* rect = RectTransform::From(object.transform());
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (!rect || !canvas || !object.activeInHierarchy() || !canvas->isActiveAndEnabled())
         return std::nullopt;
     std::array<Vector2, 4> corners;
@@ -283,13 +283,13 @@ std::optional<Rect> CanvasSystem::ScreenRectOf(const GameObject &object) {
     return Bounds(corners);
 }
 
-void CanvasSystem::Draw(DrawList &list) {
+void CanvasSystem::Draw(DrawList& list) {
     UpdateLayout();
     float height = static_cast<float>(list.screenHeight > 0 ? list.screenHeight : Screen::height());
     float width = static_cast<float>(list.screenWidth > 0 ? list.screenWidth : Screen::width());
-    Canvas *current = nullptr;
+    Canvas* current = nullptr;
     int view = 0;
-    ForEachElement([&](const Element &element) {
+    ForEachElement([&](const Element& element) {
         if (element.canvas != current) {
             current = element.canvas;
             view = list.AddView(current->gameObject()->name, ViewKind::Canvas, Rect(0, 0, width, height),

@@ -34,27 +34,27 @@ public:
 
     // The UI module of the current engine (made on first use, with the event
     // system).
-    static CanvasSystem &Get();
+    static CanvasSystem& Get();
     // Null when no UI was made.
-    static CanvasSystem *Find();
+    static CanvasSystem* Find();
 
     int Order() const override { return ORDER; }
     void PointerEvents() override;
     void AnimationUpdate() override;
 
-    void Register(Canvas *canvas);
-    void Unregister(Canvas *canvas);
-    void TrackFade(Graphic *graphic);
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void TrackFade(Graphic* graphic);
 
     // Root canvases in draw order (back first).
-    std::vector<Canvas *> RootCanvases() const;
+    std::vector<Canvas*> RootCanvases() const;
     void UpdateLayout();
 
     // One visible graphic as the canvases show it this moment.
     struct Element {
-        Graphic *graphic = nullptr;
-        Canvas *canvas = nullptr;
-        Camera *camera = nullptr;
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        Camera* camera = nullptr;
         // Screen pixels (bottom-left origin): bottom-left, top-left,
         // top-right, bottom-right. Valid only when `onScreen`.
         std::array<Vector2, 4> corners;
@@ -69,7 +69,7 @@ public:
         int depth = 0;
     };
     // Visits the active and enabled graphics of every canvas in draw order.
-    void ForEachElement(const std::function<void(const Element &)> &visit) const;
+    void ForEachElement(const std::function<void(const Element&)>& visit) const;
 
     // The raycast-target graphics under the point, front-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
@@ -77,10 +77,10 @@ public:
     // The rectangle an object covers on screen (pixels, origin bottom left):
     // its rect transform's world corners seen through its canvas. Nothing
     // when the object is not a UI element under an active canvas.
-    static std::optional<Rect> ScreenRectOf(const GameObject &object);
+    static std::optional<Rect> ScreenRectOf(const GameObject& object);
 
     // Appends every canvas to the list (the render system's overlay pass).
-    void Draw(DrawList &list);
+    void Draw(DrawList& list);
 
 private:
     std::vector<Ref<Canvas>> canvases;

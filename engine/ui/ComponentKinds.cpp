@@ -16,13 +16,13 @@
 namespace engine {
 namespace {
 
-template <class T> bool Is(const Component &c) {
-    return dynamic_cast<const T *>(&c) != nullptr;
+template <class T> bool Is(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
 }
 
 } // namespace
 
-std::uint32_t ComponentKinds::Compute(const Component &c) {
+std::uint32_t ComponentKinds::Compute(const Component& c) {
     std::uint32_t kinds = 0;
     if (Is<Graphic>(c))
         kinds |= GRAPHIC;
@@ -53,9 +53,9 @@ std::uint32_t ComponentKinds::Compute(const Component &c) {
     return kinds;
 }
 
-std::uint32_t ComponentKinds::Of(const Component &component) {
-    static std::unordered_map<const std::type_info *, std::uint32_t> known;
-    const std::type_info *type = &typeid(component);
+std::uint32_t ComponentKinds::Of(const Component& component) {
+    static std::unordered_map<const std::type_info*, std::uint32_t> known;
+    const std::type_info* type = &typeid(component);
     auto it = known.find(type);
     if (it != known.end())
         return it->second;

@@ -27,11 +27,11 @@ public:
     };
 
     // The roles of the component's dynamic type.
-    static std::uint32_t Of(const Component &component);
+    static std::uint32_t Of(const Component& component);
     static std::uint32_t HandlerBit(int eventType) { return FIRST_HANDLER << eventType; }
 
 private:
-    static std::uint32_t Compute(const Component &component);
+    static std::uint32_t Compute(const Component& component);
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ ContentSizeFitter::ContentSizeFitter() {
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
-    auto *rect = RectTransform::From(transform());
+    auto* rect = RectTransform::From(transform());
     if (mode == FitMode::Unconstrained || !rect)
         return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)

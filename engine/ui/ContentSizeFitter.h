@@ -11,7 +11,7 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     ContentSizeFitter();
-    ContentSizeFitter(const ContentSizeFitter &other) = default;
+    ContentSizeFitter(const ContentSizeFitter& other) = default;
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -13,15 +13,15 @@
 namespace engine {
 namespace {
 
-bool IsAncestorOrSelf(const GameObject *ancestor, const GameObject *object) {
-    for (const Transform *t = object ? object->transform() : nullptr; t; t = t->parent())
+bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
         if (t->gameObject() == ancestor)
             return true;
     return false;
 }
 
-GameObject *CommonRoot(GameObject *a, GameObject *b) {
-    for (Transform *t = a ? a->transform() : nullptr; t; t = t->parent())
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    for (Transform* t = a ? a->transform() : nullptr; t; t = t->parent())
         if (IsAncestorOrSelf(t->gameObject(), b))
             return t->gameObject();
     return nullptr;
@@ -29,17 +29,17 @@ GameObject *CommonRoot(GameObject *a, GameObject *b) {
 
 } // namespace
 
-EventSystem &EventSystem::Current() {
+EventSystem& EventSystem::Current() {
     CanvasSystem::Get();
     return Engine::Current().System<EventSystem>();
 }
 
-EventSystem *EventSystem::Find() {
+EventSystem* EventSystem::Find() {
     return Engine::Exists() ? Engine::Current().FindSystem<EventSystem>() : nullptr;
 }
 
 bool EventSystem::IsPointerOverUI(Vector2 screenPoint) {
-    CanvasSystem *canvases = CanvasSystem::Find();
+    CanvasSystem* canvases = CanvasSystem::Find();
     return canvases && !canvases->RaycastAll(screenPoint).empty();
 }
 
@@ -56,18 +56,18 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (auto it = pointers.find(pointerId); it != pointers.end())
         return static_cast<bool>(it->second.data.pointerEnter);
     // A finger the mouse stands in for: answer from where it is now.
-    for (const Touch &touch : Input::touches())
+    for (const Touch& touch : Input::touches())
         if (touch.fingerId == pointerId)
             return HitAt(touch.position).isValid();
     return false;
 }
 
-const PointerEventData *EventSystem::PointerData(int pointerId) const {
+const PointerEventData* EventSystem::PointerData(int pointerId) const {
     auto it = pointers.find(pointerId);
     return it == pointers.end() ? nullptr : &it->second.data;
 }
 
-EventSystem::PointerState &EventSystem::StateFor(int pointerId, Vector2 position) {
+EventSystem::PointerState& EventSystem::StateFor(int pointerId, Vector2 position) {
     auto [it, added] = pointers.try_emplace(pointerId);
     if (added) {
         it->second.data.pointerId = pointerId;
@@ -76,17 +76,17 @@ EventSystem::PointerState &EventSystem::StateFor(int pointerId, Vector2 position
     return it->second;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject *object) {
+void EventSystem::SetSelectedGameObject(GameObject* object) {
     PointerEventData data(*this);
     SetSelectedGameObject(object, data);
 }
 
-void EventSystem::SetSelectedGameObject(GameObject *object, PointerEventData &eventData) {
+void EventSystem::SetSelectedGameObject(GameObject* object, PointerEventData& eventData) {
     // A deselect handler that selects something else would recurse.
     if (selecting || object == selected.get())
         return;
     selecting = true;
-    GameObject *previous = selected.get();
+    GameObject* previous = selected.get();
     selected = object;
     ExecuteEvents::Execute(previous, eventData, EventTriggerType::Deselect);
     ExecuteEvents::Execute(object, eventData, EventTriggerType::Select);
@@ -99,7 +99,7 @@ void EventSystem::BeforeSceneUnload() {
 }
 
 void EventSystem::PointerEvents() {
-    const InputSystem &input = InputSystem::Get();
+    const InputSystem& input = InputSystem::Get();
     if (!input.mouseIsTouch && Input::touchCount() > 0)
         ProcessTouches();
     else
@@ -119,14 +119,14 @@ void EventSystem::ProcessMouse() {
                            false};
         Process(input, hit);
     }
-    PointerEventData &left = pointers.at(-1).data;
+    PointerEventData& left = pointers.at(-1).data;
     left.scrollDelta = Input::mouseScrollDelta();
     if (left.IsScrolling())
         ExecuteEvents::ExecuteHierarchy(hit.gameObject.get(), left, EventTriggerType::Scroll);
 }
 
 void EventSystem::ProcessTouches() {
-    for (const Touch &touch : Input::touches()) {
+    for (const Touch& touch : Input::touches()) {
         bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         PointerInput input{touch.fingerId,
                            PointerEventData::InputButton::Left,
@@ -139,15 +139,15 @@ void EventSystem::ProcessTouches() {
     }
 }
 
-void EventSystem::Process(const PointerInput &input, const RaycastResult &hit) {
-    PointerState &state = StateFor(input.pointerId, input.position);
-    PointerEventData &data = state.data;
+void EventSystem::Process(const PointerInput& input, const RaycastResult& hit) {
+    PointerState& state = StateFor(input.pointerId, input.position);
+    PointerEventData& data = state.data;
     data.button = input.button;
     data.delta = input.position - data.position;
     data.position = input.position;
     data.scrollDelta = Vector2::zero();
     data.pointerCurrentRaycast = hit;
-    GameObject *target = hit.gameObject.get();
+    GameObject* target = hit.gameObject.get();
 
     if (input.hovers)
         HandleEnterExit(data, target);
@@ -167,11 +167,11 @@ void EventSystem::Process(const PointerInput &input, const RaycastResult &hit) {
     }
 }
 
-void EventSystem::HandleEnterExit(PointerEventData &data, GameObject *newTarget) {
+void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newTarget) {
     if (!newTarget || !data.pointerEnter) {
         std::vector<Ref<GameObject>> leaving = std::move(data.hovered);
         data.hovered.clear();
-        for (const Ref<GameObject> &object : leaving)
+        for (const Ref<GameObject>& object : leaving)
             ExecuteEvents::Execute(object.get(), data, EventTriggerType::PointerExit);
         if (!newTarget) {
             data.pointerEnter.reset();
@@ -180,27 +180,27 @@ void EventSystem::HandleEnterExit(PointerEventData &data, GameObject *newTarget)
     }
     if (data.pointerEnter.get() == newTarget)
         return;
-    GameObject *common = CommonRoot(data.pointerEnter.get(), newTarget);
-    if (GameObject *old = data.pointerEnter.get()) {
+    GameObject* common = CommonRoot(data.pointerEnter.get(), newTarget);
+    if (GameObject* old = data.pointerEnter.get()) {
         std::vector<Ref<GameObject>> leaving;
-        for (Transform *t = old->transform(); t && t->gameObject() != common; t = t->parent())
+        for (Transform* t = old->transform(); t && t->gameObject() != common; t = t->parent())
             leaving.emplace_back(t->gameObject());
-        for (const Ref<GameObject> &object : leaving) {
+        for (const Ref<GameObject>& object : leaving) {
             std::erase(data.hovered, object);
             ExecuteEvents::Execute(object.get(), data, EventTriggerType::PointerExit);
         }
     }
     data.pointerEnter = newTarget;
     std::vector<Ref<GameObject>> entering;
-    for (Transform *t = newTarget->transform(); t && t->gameObject() != common; t = t->parent())
+    for (Transform* t = newTarget->transform(); t && t->gameObject() != common; t = t->parent())
         entering.emplace_back(t->gameObject());
-    for (const Ref<GameObject> &object : entering) {
+    for (const Ref<GameObject>& object : entering) {
         data.hovered.push_back(object);
         ExecuteEvents::Execute(object.get(), data, EventTriggerType::PointerEnter);
     }
 }
 
-void EventSystem::Press(PointerEventData &data, GameObject *target) {
+void EventSystem::Press(PointerEventData& data, GameObject* target) {
     Ref<GameObject> targetRef(target);
     data.eligibleForClick = true;
     data.delta = Vector2::zero();
@@ -214,7 +214,7 @@ void EventSystem::Press(PointerEventData &data, GameObject *target) {
     if (ExecuteEvents::GetEventHandler(target, EventTriggerType::Select) != selected.get())
         SetSelectedGameObject(nullptr, data);
 
-    GameObject *pressed = ExecuteEvents::ExecuteHierarchy(targetRef.get(), data, EventTriggerType::PointerDown);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy(targetRef.get(), data, EventTriggerType::PointerDown);
     if (!pressed)
         pressed = ExecuteEvents::GetEventHandler(targetRef.get(), EventTriggerType::PointerClick);
 
@@ -233,7 +233,7 @@ void EventSystem::Press(PointerEventData &data, GameObject *target) {
         ExecuteEvents::Execute(data.pointerDrag.get(), data, EventTriggerType::InitializePotentialDrag);
 }
 
-void EventSystem::Drag(PointerEventData &data) {
+void EventSystem::Drag(PointerEventData& data) {
     if (!data.pointerDrag || !data.IsPointerMoving())
         return;
     if (!data.dragging) {
@@ -253,10 +253,10 @@ void EventSystem::Drag(PointerEventData &data) {
     ExecuteEvents::Execute(data.pointerDrag.get(), data, EventTriggerType::Drag);
 }
 
-void EventSystem::Release(PointerEventData &data, GameObject *target) {
+void EventSystem::Release(PointerEventData& data, GameObject* target) {
     Ref<GameObject> targetRef(target);
     ExecuteEvents::Execute(data.pointerPress.get(), data, EventTriggerType::PointerUp);
-    GameObject *clickHandler = ExecuteEvents::GetEventHandler(targetRef.get(), EventTriggerType::PointerClick);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler(targetRef.get(), EventTriggerType::PointerClick);
     if (data.pointerPress && data.pointerPress.get() == clickHandler && data.eligibleForClick)
         ExecuteEvents::Execute(data.pointerPress.get(), data, EventTriggerType::PointerClick);
     data.eligibleForClick = false;

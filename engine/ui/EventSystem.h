@@ -33,9 +33,9 @@ public:
     static constexpr float MULTI_CLICK_SECONDS = 0.3f;
 
     // The event system of the current engine (made on first use).
-    static EventSystem &Current();
+    static EventSystem& Current();
     // Null when no UI was made.
-    static EventSystem *Find();
+    static EventSystem* Find();
 
     int Order() const override { return ORDER; }
     void PointerEvents() override;
@@ -50,13 +50,13 @@ public:
     static bool IsPointerOverUI(Vector2 screenPoint);
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
-    GameObject *currentSelectedGameObject() const { return selected.get(); }
+    GameObject* currentSelectedGameObject() const { return selected.get(); }
     // Deselects the previous object and selects this one (null to clear).
-    void SetSelectedGameObject(GameObject *object);
-    void SetSelectedGameObject(GameObject *object, PointerEventData &eventData);
+    void SetSelectedGameObject(GameObject* object);
+    void SetSelectedGameObject(GameObject* object, PointerEventData& eventData);
 
     // The state of a pointer seen this session, or null.
-    const PointerEventData *PointerData(int pointerId) const;
+    const PointerEventData* PointerData(int pointerId) const;
 
 private:
     struct PointerInput {
@@ -76,14 +76,14 @@ private:
         bool down = false;
     };
 
-    PointerState &StateFor(int pointerId, Vector2 position);
+    PointerState& StateFor(int pointerId, Vector2 position);
     void ProcessMouse();
     void ProcessTouches();
-    void Process(const PointerInput &input, const RaycastResult &hit);
-    void HandleEnterExit(PointerEventData &data, GameObject *newTarget);
-    void Press(PointerEventData &data, GameObject *target);
-    void Drag(PointerEventData &data);
-    void Release(PointerEventData &data, GameObject *target);
+    void Process(const PointerInput& input, const RaycastResult& hit);
+    void HandleEnterExit(PointerEventData& data, GameObject* newTarget);
+    void Press(PointerEventData& data, GameObject* target);
+    void Drag(PointerEventData& data);
+    void Release(PointerEventData& data, GameObject* target);
     RaycastResult HitAt(Vector2 screenPoint) const;
 
     std::map<int, PointerState> pointers;

@@ -12,13 +12,13 @@ class GameObject;
 class ExecuteEvents {
 public:
     // Calls every handler of `type` on `target`; true when there was one.
-    static bool Execute(GameObject *target, PointerEventData &eventData, EventTriggerType type);
+    static bool Execute(GameObject* target, PointerEventData& eventData, EventTriggerType type);
     // Sends to the first object from `root` upwards that handles `type`;
     // answers that object (null when none).
-    static GameObject *ExecuteHierarchy(GameObject *root, PointerEventData &eventData, EventTriggerType type);
+    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& eventData, EventTriggerType type);
     // The first object from `root` upwards that handles `type`.
-    static GameObject *GetEventHandler(GameObject *root, EventTriggerType type);
-    static bool CanHandleEvent(const GameObject *object, EventTriggerType type);
+    static GameObject* GetEventHandler(GameObject* root, EventTriggerType type);
+    static bool CanHandleEvent(const GameObject* object, EventTriggerType type);
 };
 
 } // namespace engine

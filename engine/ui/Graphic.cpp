@@ -15,25 +15,25 @@ Graphic::Graphic() {
     SetReceivesFrameCallbacks(false);
 }
 
-Graphic::Graphic(const Graphic &other)
+Graphic::Graphic(const Graphic& other)
     : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget), maskable(other.maskable),
       tintColor(other.tintColor) {}
 
-RectTransform *Graphic::rectTransform() const {
+RectTransform* Graphic::rectTransform() const {
     return RectTransform::From(transform());
 }
 
-Canvas *Graphic::canvas() const {
+Canvas* Graphic::canvas() const {
     return GetComponentInParent<Canvas>();
 }
 
-bool Graphic::Raycast(Vector2 screenPoint, Camera *eventCamera) const {
-    for (const Transform *t = transform(); t; t = t->parent())
-        for (const auto &component : t->gameObject()->Components()) {
+bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
+    for (const Transform* t = transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject()->Components()) {
             if (!(ComponentKinds::Of(*component) & ComponentKinds::RAYCAST_FILTER))
                 continue;
-            auto *filter = dynamic_cast<const ICanvasRaycastFilter *>(component.get());
-            auto *behaviour = dynamic_cast<const Behaviour *>(component.get());
+            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
             if (!filter || (behaviour && !behaviour->isActiveAndEnabled()))
                 continue;
             if (!filter->IsRaycastLocationValid(screenPoint, eventCamera))
@@ -42,12 +42,12 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera *eventCamera) const {
     return true;
 }
 
-void Graphic::SetTint(const Color &value) {
+void Graphic::SetTint(const Color& value) {
     tintColor = value;
     fadeRemaining = 0.0f;
 }
 
-void Graphic::CrossFadeColor(const Color &target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     Color goal = tintColor;
     if (useRGB) {
         goal.r = target.r;
@@ -65,7 +65,7 @@ void Graphic::CrossFadeColor(const Color &target, float duration, bool ignoreTim
     fadeDuration = duration;
     fadeRemaining = duration;
     fadeUnscaled = ignoreTimeScale;
-    CanvasSystem::Get().TrackFade(const_cast<Graphic *>(this));
+    CanvasSystem::Get().TrackFade(const_cast<Graphic*>(this));
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -84,8 +84,8 @@ void Graphic::UpdateFade(float scaledDelta, float unscaledDelta) {
     tintColor = Color::Lerp(fadeFrom, fadeTo, 1.0f - fadeRemaining / fadeDuration);
 }
 
-void Graphic::PopulateMesh(UiMesh &mesh) const {
-    RectTransform *rt = rectTransform();
+void Graphic::PopulateMesh(UiMesh& mesh) const {
+    RectTransform* rt = rectTransform();
     if (!rt)
         return;
     Rect r = rt->rect();
@@ -94,7 +94,7 @@ void Graphic::PopulateMesh(UiMesh &mesh) const {
     mesh.AddQuad(corners, color, uvs);
 }
 
-void Graphic::Draw(UiDrawContext &context) const {
+void Graphic::Draw(UiDrawContext& context) const {
     UiMesh mesh;
     PopulateMesh(mesh);
     context.DrawMesh(mesh, mainTexture(), color);

@@ -21,7 +21,7 @@ struct UiDrawContext;
 class Graphic : public Behaviour {
 public:
     Graphic();
-    Graphic(const Graphic &other);
+    Graphic(const Graphic& other);
 
     Color color = Color::white();
     // Whether the element can be the target of pointer events.
@@ -29,19 +29,19 @@ public:
     // Whether masks above clip it.
     bool maskable = true;
 
-    RectTransform *rectTransform() const;
+    RectTransform* rectTransform() const;
     // The nearest canvas above (or on) the object, or null.
-    Canvas *canvas() const;
+    Canvas* canvas() const;
 
     // Whether a pointer at this screen point may hit the element: the
     // raycast filters on the object and above it all agree. The rect test is
     // the event system's.
-    virtual bool Raycast(Vector2 screenPoint, Camera *eventCamera) const;
+    virtual bool Raycast(Vector2 screenPoint, Camera* eventCamera) const;
 
     // The colour multiplier set by transitions, and fades towards a target.
-    const Color &tint() const { return tintColor; }
-    void SetTint(const Color &value);
-    void CrossFadeColor(const Color &target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    const Color& tint() const { return tintColor; }
+    void SetTint(const Color& value);
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // Advances a running fade (the canvas system calls it every frame).
     void UpdateFade(float scaledDelta, float unscaledDelta);
@@ -51,10 +51,10 @@ public:
     virtual void SetNativeSize() {}
 
     // Fills `mesh` with the element's triangles in local space.
-    virtual void PopulateMesh(UiMesh &mesh) const;
+    virtual void PopulateMesh(UiMesh& mesh) const;
     virtual std::shared_ptr<const Texture2D> mainTexture() const { return nullptr; }
     // Appends the element to the draw list; the default draws PopulateMesh.
-    virtual void Draw(UiDrawContext &context) const;
+    virtual void Draw(UiDrawContext& context) const;
 
 private:
     Color tintColor = Color::white();

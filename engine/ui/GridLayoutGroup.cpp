@@ -51,11 +51,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-    const auto &children = rectChildren();
+    const auto& children = rectChildren();
     int count = static_cast<int>(children.size());
     // Sizes on the first pass, positions on the second (they need both).
     if (axis == 0) {
-        for (RectTransform *child : children) {
+        for (RectTransform* child : children) {
             SetChildAlongAxis(child, 0, 0.0f, cellSize.x);
             SetChildAlongAxis(child, 1, 0.0f, cellSize.y);
         }

@@ -13,7 +13,7 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     GridLayoutGroup() = default;
-    GridLayoutGroup(const GridLayoutGroup &other) = default;
+    GridLayoutGroup(const GridLayoutGroup& other) = default;
 
     Corner startCorner = Corner::UpperLeft;
     Axis startAxis = Axis::Horizontal;

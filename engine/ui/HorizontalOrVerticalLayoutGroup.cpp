@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform *child, int axis, bool controlSize, bool forceExpand,
-                                                    float &min, float &preferred, float &flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
+                                                    float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -27,8 +27,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
-    const auto &children = rectChildren();
-    for (RectTransform *child : children) {
+    const auto& children = rectChildren();
+    for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (alongOtherAxis) {
@@ -55,10 +55,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
-    const auto &children = rectChildren();
+    const auto& children = rectChildren();
     if (alongOtherAxis) {
         float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform *child : children) {
+        for (RectTransform* child : children) {
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
             float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
@@ -85,7 +85,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
         minMaxLerp =
             Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
-    for (RectTransform *child : children) {
+    for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;

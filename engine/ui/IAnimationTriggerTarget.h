@@ -9,8 +9,8 @@ namespace engine {
 class IAnimationTriggerTarget {
 public:
     virtual ~IAnimationTriggerTarget() = default;
-    virtual void SetTrigger(const std::string &name) = 0;
-    virtual void ResetTrigger(const std::string &name) = 0;
+    virtual void SetTrigger(const std::string& name) = 0;
+    virtual void ResetTrigger(const std::string& name) = 0;
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ class ICanvasRaycastFilter {
 public:
     virtual ~ICanvasRaycastFilter() = default;
     // `eventCamera` is null for overlay canvases.
-    virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera *eventCamera) const = 0;
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const = 0;
 };
 
 } // namespace engine

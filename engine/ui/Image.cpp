@@ -29,14 +29,14 @@ void Image::SetFillAmount(float value) {
 
 float Image::pixelsPerUnit() const {
     float reference = 100.0f;
-    if (Canvas *c = canvas())
+    if (Canvas* c = canvas())
         reference = c->rootCanvas()->referencePixelsPerUnit;
     float spritePpu = sprite ? sprite->pixelsPerUnit() : 100.0f;
     return reference > 0.0f ? spritePpu / reference : 1.0f;
 }
 
 void Image::SetNativeSize() {
-    RectTransform *rt = rectTransform();
+    RectTransform* rt = rectTransform();
     if (!sprite || !rt)
         return;
     float ppu = pixelsPerUnit();
@@ -69,8 +69,8 @@ Vector2 Image::Uv(Vector2 n) const {
     return {uv.x + uv.width * n.x, uv.y + uv.height * (1.0f - n.y)};
 }
 
-void Image::PopulateMesh(UiMesh &mesh) const {
-    RectTransform *rt = rectTransform();
+void Image::PopulateMesh(UiMesh& mesh) const {
+    RectTransform* rt = rectTransform();
     if (!rt)
         return;
     Rect r = rt->rect();
@@ -84,16 +84,16 @@ void Image::PopulateMesh(UiMesh &mesh) const {
     }
 }
 
-void Image::Simple(UiMesh &mesh, const Rect &r) const {
+void Image::Simple(UiMesh& mesh, const Rect& r) const {
     const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     const Vector2 uvs[4] = {Uv({0, 0}), Uv({0, 1}), Uv({1, 1}), Uv({1, 0})};
     mesh.AddQuad(corners, color, uvs);
 }
 
-void Image::Sliced(UiMesh &mesh, const Rect &r) const {
+void Image::Sliced(UiMesh& mesh, const Rect& r) const {
     if (!sprite || sprite->border().sqrMagnitude() == 0.0f)
         return Simple(mesh, r);
-    const Vector4 &border = sprite->border(); // left, bottom, right, top in sprite pixels
+    const Vector4& border = sprite->border(); // left, bottom, right, top in sprite pixels
     float ppu = pixelsPerUnit();
     Vector2 size{sprite->rect().width, sprite->rect().height};
     // Borders in canvas units, shrunk together when the rect is too small.
@@ -125,7 +125,7 @@ void Image::Sliced(UiMesh &mesh, const Rect &r) const {
         }
 }
 
-void Image::Filled(UiMesh &mesh, const Rect &r) const {
+void Image::Filled(UiMesh& mesh, const Rect& r) const {
     if (fill <= 0.0f)
         return;
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {

@@ -22,7 +22,7 @@ public:
     enum class Origin360 { Bottom, Right, Top, Left };
 
     Image() = default;
-    Image(const Image &other) = default;
+    Image(const Image& other) = default;
 
     std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;
@@ -39,7 +39,7 @@ public:
     float pixelsPerUnit() const;
     void SetNativeSize() override;
 
-    void PopulateMesh(UiMesh &mesh) const override;
+    void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture2D> mainTexture() const override;
 
     float preferredWidth() const override;
@@ -48,9 +48,9 @@ public:
     float minHeight() const override { return 0.0f; }
 
 private:
-    void Simple(UiMesh &mesh, const Rect &r) const;
-    void Sliced(UiMesh &mesh, const Rect &r) const;
-    void Filled(UiMesh &mesh, const Rect &r) const;
+    void Simple(UiMesh& mesh, const Rect& r) const;
+    void Sliced(UiMesh& mesh, const Rect& r) const;
+    void Filled(UiMesh& mesh, const Rect& r) const;
     // The DrawList uv of a point given in normalised sprite coordinates
     // (0, 0 bottom left).
     Vector2 Uv(Vector2 normalized) const;

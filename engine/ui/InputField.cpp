@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-std::size_t CharacterCount(const std::string &text) {
+std::size_t CharacterCount(const std::string& text) {
     std::size_t count = 0;
     for (unsigned char c : text)
         count += (c & 0xC0) != 0x80;
     return count;
 }
 
-void EraseLastCharacter(std::string &text) {
+void EraseLastCharacter(std::string& text) {
     while (!text.empty()) {
         unsigned char c = static_cast<unsigned char>(text.back());
         text.pop_back();
@@ -25,7 +25,7 @@ void EraseLastCharacter(std::string &text) {
 }
 
 // Cuts a UTF-8 text to `limit` characters.
-std::string Limit(const std::string &text, int limit) {
+std::string Limit(const std::string& text, int limit) {
     if (limit <= 0)
         return text;
     std::size_t count = 0, i = 0;
@@ -38,18 +38,18 @@ std::string Limit(const std::string &text, int limit) {
 
 } // namespace
 
-InputField::InputField(const InputField &other)
+InputField::InputField(const InputField& other)
     : Selectable(other), textComponent(other.textComponent), placeholder(other.placeholder),
       characterLimit(other.characterLimit), value(other.value) {}
 
-void InputField::SetText(const std::string &text) {
+void InputField::SetText(const std::string& text) {
     Set(text, true);
 }
-void InputField::SetTextWithoutNotify(const std::string &text) {
+void InputField::SetTextWithoutNotify(const std::string& text) {
     Set(text, false);
 }
 
-void InputField::Set(const std::string &text, bool notify) {
+void InputField::Set(const std::string& text, bool notify) {
     std::string next = Limit(text, characterLimit);
     if (next == value)
         return;
@@ -60,9 +60,9 @@ void InputField::Set(const std::string &text, bool notify) {
 }
 
 void InputField::UpdateLabel() {
-    if (Text *label = textComponent.get())
+    if (Text* label = textComponent.get())
         label->text = value;
-    if (Graphic *hint = placeholder.get())
+    if (Graphic* hint = placeholder.get())
         hint->SetEnabled(value.empty());
 }
 
@@ -85,13 +85,13 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(value);
 }
 
-void InputField::OnSelect(PointerEventData &eventData) {
+void InputField::OnSelect(PointerEventData& eventData) {
     Selectable::OnSelect(eventData);
     if (isActiveAndEnabled() && IsInteractable())
         focused = true;
 }
 
-void InputField::OnDeselect(PointerEventData &eventData) {
+void InputField::OnDeselect(PointerEventData& eventData) {
     EndEdit();
     Selectable::OnDeselect(eventData);
 }
@@ -99,7 +99,7 @@ void InputField::OnDeselect(PointerEventData &eventData) {
 void InputField::Update() {
     if (!focused)
         return;
-    const std::string &typed = Input::inputString();
+    const std::string& typed = Input::inputString();
     if (typed.empty())
         return;
     std::string next = value;
@@ -119,7 +119,7 @@ void InputField::Update() {
     Set(next, true);
     if (ended) {
         EndEdit();
-        if (EventSystem *events = EventSystem::Find(); events && events->currentSelectedGameObject() == gameObject())
+        if (EventSystem* events = EventSystem::Find(); events && events->currentSelectedGameObject() == gameObject())
             events->SetSelectedGameObject(nullptr);
     }
 }

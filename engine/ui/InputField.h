@@ -18,7 +18,7 @@ class InputField : public Selectable {
 public:
     InputField() = default;
     // A copy is not focused.
-    InputField(const InputField &other);
+    InputField(const InputField& other);
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
@@ -27,23 +27,23 @@ public:
     ControlEvent<std::string> onValueChanged;
     ControlEvent<std::string> onEndEdit;
 
-    const std::string &text() const { return value; }
-    void SetText(const std::string &text);
-    void SetTextWithoutNotify(const std::string &text);
+    const std::string& text() const { return value; }
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
 
     bool isFocused() const { return focused; }
     void ActivateInputField();
     void DeactivateInputField();
 
-    void OnSelect(PointerEventData &eventData) override;
-    void OnDeselect(PointerEventData &eventData) override;
+    void OnSelect(PointerEventData& eventData) override;
+    void OnDeselect(PointerEventData& eventData) override;
 
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Set(const std::string &text, bool notify);
+    void Set(const std::string& text, bool notify);
     void UpdateLabel();
     void EndEdit();
 

@@ -9,15 +9,15 @@ LayoutGroup::LayoutGroup() {
     SetReceivesFrameCallbacks(false);
 }
 
-RectTransform *LayoutGroup::Rect() const {
+RectTransform* LayoutGroup::Rect() const {
     return RectTransform::From(transform());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children.clear();
-    Transform *own = transform();
+    Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i) {
-        auto *child = RectTransform::From(own->GetChild(i));
+        auto* child = RectTransform::From(own->GetChild(i));
         if (child && child->gameObject()->activeInHierarchy() && !child->gameObject()->IsDestroyRequested())
             children.push_back(child);
     }
@@ -42,11 +42,11 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform *child, int axis, float position) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position) {
     SetChildAlongAxis(child, axis, position, child->sizeDelta()[axis]);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform *child, int axis, float position, float size) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position, float size) {
     if (!child)
         return;
     if (child->anchorMin().x != 0.0f || child->anchorMin().y != 1.0f)

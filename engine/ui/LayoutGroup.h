@@ -24,7 +24,7 @@ struct RectOffset {
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
     LayoutGroup();
-    LayoutGroup(const LayoutGroup &other) = default;
+    LayoutGroup(const LayoutGroup& other) = default;
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -38,9 +38,9 @@ public:
     float flexibleHeight() const override { return totalFlexible[1]; }
 
 protected:
-    RectTransform *Rect() const;
+    RectTransform* Rect() const;
     // The active rect children, in sibling order (gathered per pass).
-    const std::vector<RectTransform *> &rectChildren() const { return children; }
+    const std::vector<RectTransform*>& rectChildren() const { return children; }
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetTotalMinSize(int axis) const { return totalMin[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred[axis]; }
@@ -51,11 +51,11 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     // Anchors the child to the top-left corner and places it `position` from
     // the top-left padding edge, optionally setting its size.
-    static void SetChildAlongAxis(RectTransform *child, int axis, float position);
-    static void SetChildAlongAxis(RectTransform *child, int axis, float position, float size);
+    static void SetChildAlongAxis(RectTransform* child, int axis, float position);
+    static void SetChildAlongAxis(RectTransform* child, int axis, float position, float size);
 
 private:
-    std::vector<RectTransform *> children;
+    std::vector<RectTransform*> children;
     float totalMin[2] = {0.0f, 0.0f};
     float totalPreferred[2] = {0.0f, 0.0f};
     float totalFlexible[2] = {0.0f, 0.0f};

@@ -8,20 +8,20 @@ namespace engine {
 
 class LayoutUtility {
 public:
-    static float GetMinSize(const RectTransform &rect, int axis);
-    static float GetPreferredSize(const RectTransform &rect, int axis);
-    static float GetFlexibleSize(const RectTransform &rect, int axis);
-    static float GetMinWidth(const RectTransform &rect) { return GetMinSize(rect, 0); }
-    static float GetPreferredWidth(const RectTransform &rect) { return GetPreferredSize(rect, 0); }
-    static float GetMinHeight(const RectTransform &rect) { return GetMinSize(rect, 1); }
-    static float GetPreferredHeight(const RectTransform &rect) { return GetPreferredSize(rect, 1); }
+    static float GetMinSize(const RectTransform& rect, int axis);
+    static float GetPreferredSize(const RectTransform& rect, int axis);
+    static float GetFlexibleSize(const RectTransform& rect, int axis);
+    static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
+    static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
+    static float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
+    static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
 };
 
 // Runs the layout pass on a subtree now (the canvas system runs it on every
 // canvas before the pointer events and before drawing).
 class LayoutRebuilder {
 public:
-    static void ForceRebuildLayoutImmediate(RectTransform *root);
+    static void ForceRebuildLayoutImmediate(RectTransform* root);
 };
 
 } // namespace engine

@@ -9,8 +9,8 @@ Mask::Mask() {
     SetReceivesFrameCallbacks(false);
 }
 
-bool Mask::IsRaycastLocationValid(Vector2 screenPoint, Camera *eventCamera) const {
-    auto *rect = RectTransform::From(transform());
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const {
+    auto* rect = RectTransform::From(transform());
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
 }
 

@@ -10,11 +10,11 @@ namespace engine {
 class Mask : public Behaviour, public ICanvasRaycastFilter {
 public:
     Mask();
-    Mask(const Mask &other) = default;
+    Mask(const Mask& other) = default;
 
     bool showMaskGraphic = true;
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, Camera *eventCamera) const override;
+    bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 };
 
 } // namespace engine

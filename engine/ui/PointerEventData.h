@@ -19,7 +19,7 @@ public:
 
     PointerEventData() = default;
     // For handlers driven by code, as if from the given event system.
-    explicit PointerEventData(EventSystem &) {}
+    explicit PointerEventData(EventSystem&) {}
 
     // -1, -2, -3 for the left, right and middle mouse buttons; the finger id
     // for touches.
@@ -56,8 +56,8 @@ public:
     bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
     void Use() { used = true; }
     // The camera the current hit was seen through (null for overlay canvases).
-    Camera *enterEventCamera() const { return pointerCurrentRaycast.eventCamera(); }
-    Camera *pressEventCamera() const { return pointerPressRaycast.eventCamera(); }
+    Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera(); }
+    Camera* pressEventCamera() const { return pointerPressRaycast.eventCamera(); }
 };
 
 } // namespace engine

@@ -6,15 +6,15 @@
 namespace engine {
 
 void RawImage::SetNativeSize() {
-    RectTransform *rt = rectTransform();
+    RectTransform* rt = rectTransform();
     if (!texture || !rt)
         return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({texture->width() * uvRect.width, texture->height() * uvRect.height});
 }
 
-void RawImage::PopulateMesh(UiMesh &mesh) const {
-    RectTransform *rt = rectTransform();
+void RawImage::PopulateMesh(UiMesh& mesh) const {
+    RectTransform* rt = rectTransform();
     if (!rt)
         return;
     Rect r = rt->rect();

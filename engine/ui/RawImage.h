@@ -13,14 +13,14 @@ class Texture2D;
 class RawImage : public Graphic {
 public:
     RawImage() = default;
-    RawImage(const RawImage &other) = default;
+    RawImage(const RawImage& other) = default;
 
     std::shared_ptr<Texture2D> texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // Sizes the rect to the texture pixels the uv rect shows.
     void SetNativeSize() override;
-    void PopulateMesh(UiMesh &mesh) const override;
+    void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture2D> mainTexture() const override { return texture; }
 };
 

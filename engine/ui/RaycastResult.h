@@ -20,7 +20,7 @@ struct RaycastResult {
     int depth = 0;
 
     bool isValid() const { return static_cast<bool>(gameObject); }
-    Camera *eventCamera() const { return camera.get(); }
+    Camera* eventCamera() const { return camera.get(); }
     void Clear() { *this = RaycastResult{}; }
 };
 

@@ -9,8 +9,8 @@ RectMask2D::RectMask2D() {
     SetReceivesFrameCallbacks(false);
 }
 
-bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera *eventCamera) const {
-    auto *rect = RectTransform::From(transform());
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const {
+    auto* rect = RectTransform::From(transform());
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
 }
 

@@ -9,9 +9,9 @@ namespace engine {
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 public:
     RectMask2D();
-    RectMask2D(const RectMask2D &other) = default;
+    RectMask2D(const RectMask2D& other) = default;
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, Camera *eventCamera) const override;
+    bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 };
 
 } // namespace engine

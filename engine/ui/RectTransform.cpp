@@ -5,26 +5,26 @@
 
 namespace engine {
 namespace {
-bool Same(const Vector2 &a, const Vector2 &b) {
+bool Same(const Vector2& a, const Vector2& b) {
     return a.x == b.x && a.y == b.y;
 }
-Vector2 Lerp2(const Vector2 &a, const Vector2 &b, const Vector2 &t) {
+Vector2 Lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
 } // namespace
 
-RectTransform *RectTransform::From(Transform *transform) {
+RectTransform* RectTransform::From(Transform* transform) {
     return transform && (ComponentKinds::Of(*transform) & ComponentKinds::RECT_TRANSFORM)
-               ? static_cast<RectTransform *>(transform)
+               ? static_cast<RectTransform*>(transform)
                : nullptr;
 }
 
-const RectTransform *RectTransform::From(const Transform *transform) {
-    return From(const_cast<Transform *>(transform));
+const RectTransform* RectTransform::From(const Transform* transform) {
+    return From(const_cast<Transform*>(transform));
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto *parentRect = RectTransform::From(parent()))
+    if (auto* parentRect = RectTransform::From(parent()))
         return parentRect->rect();
     return {};
 }
@@ -56,14 +56,14 @@ void RectTransform::Refresh() {
     appliedRect = own;
     Touch();
     for (int i = 0; i < childCount(); ++i)
-        if (auto *child = RectTransform::From(GetChild(i)))
+        if (auto* child = RectTransform::From(GetChild(i)))
             child->Refresh();
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
     Refresh();
     for (int i = 0; i < childCount(); ++i)
-        if (auto *child = RectTransform::From(GetChild(i)))
+        if (auto* child = RectTransform::From(GetChild(i)))
             child->ForceUpdateRectTransforms();
 }
 
@@ -74,25 +74,25 @@ void RectTransform::OnParentChanged() {
     Refresh();
 }
 
-void RectTransform::SetAnchorMin(const Vector2 &value) {
+void RectTransform::SetAnchorMin(const Vector2& value) {
     Refresh();
     anchorMinValue = value;
     Refresh();
 }
 
-void RectTransform::SetAnchorMax(const Vector2 &value) {
+void RectTransform::SetAnchorMax(const Vector2& value) {
     Refresh();
     anchorMaxValue = value;
     Refresh();
 }
 
-void RectTransform::SetPivot(const Vector2 &value) {
+void RectTransform::SetPivot(const Vector2& value) {
     Refresh();
     pivotValue = value;
     Refresh();
 }
 
-void RectTransform::SetSizeDelta(const Vector2 &value) {
+void RectTransform::SetSizeDelta(const Vector2& value) {
     Refresh();
     sizeDeltaValue = value;
     Refresh();
@@ -103,7 +103,7 @@ Vector2 RectTransform::anchoredPosition() const {
     return {local.x - appliedReference.x, local.y - appliedReference.y};
 }
 
-void RectTransform::SetAnchoredPosition(const Vector2 &value) {
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
     Refresh();
     SetLocalPosition({appliedReference.x + value.x, appliedReference.y + value.y, localPosition().z});
 }
@@ -113,7 +113,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
     return {position.x, position.y, localPosition().z};
 }
 
-void RectTransform::SetAnchoredPosition3D(const Vector3 &value) {
+void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
     Refresh();
     SetLocalPosition({appliedReference.x + value.x, appliedReference.y + value.y, value.z});
 }
@@ -126,14 +126,14 @@ Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2::Scale(sizeDeltaValue, Vector2::one() - pivotValue);
 }
 
-void RectTransform::SetOffsetMin(const Vector2 &value) {
+void RectTransform::SetOffsetMin(const Vector2& value) {
     Vector2 offset = value - offsetMin();
     Vector2 position = anchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivotValue);
     SetSizeDelta(sizeDeltaValue - offset);
     SetAnchoredPosition(position);
 }
 
-void RectTransform::SetOffsetMax(const Vector2 &value) {
+void RectTransform::SetOffsetMax(const Vector2& value) {
     Vector2 offset = value - offsetMax();
     Vector2 position = anchoredPosition() + Vector2::Scale(offset, pivotValue);
     SetSizeDelta(sizeDeltaValue + offset);
@@ -167,7 +167,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(position);
 }
 
-void RectTransform::GetLocalCorners(std::array<Vector3, 4> &corners) const {
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
     Rect r = rect();
     corners[0] = {r.xMin(), r.yMin(), 0.0f};
     corners[1] = {r.xMin(), r.yMax(), 0.0f};
@@ -175,10 +175,10 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4> &corners) const {
     corners[3] = {r.xMax(), r.yMin(), 0.0f};
 }
 
-void RectTransform::GetWorldCorners(std::array<Vector3, 4> &corners) const {
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     GetLocalCorners(corners);
     Matrix4x4 toWorld = localToWorldMatrix();
-    for (Vector3 &corner : corners)
+    for (Vector3& corner : corners)
         corner = toWorld.MultiplyPoint3x4(corner);
 }
 

@@ -23,29 +23,29 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
-    RectTransform(const RectTransform &other) = default;
+    RectTransform(const RectTransform& other) = default;
 
     // The transform as a RectTransform, or null (cheaper than dynamic_cast).
-    static RectTransform *From(Transform *transform);
-    static const RectTransform *From(const Transform *transform);
+    static RectTransform* From(Transform* transform);
+    static const RectTransform* From(const Transform* transform);
 
-    const Vector2 &anchorMin() const { return anchorMinValue; }
-    void SetAnchorMin(const Vector2 &value);
-    const Vector2 &anchorMax() const { return anchorMaxValue; }
-    void SetAnchorMax(const Vector2 &value);
-    const Vector2 &pivot() const { return pivotValue; }
-    void SetPivot(const Vector2 &value);
+    const Vector2& anchorMin() const { return anchorMinValue; }
+    void SetAnchorMin(const Vector2& value);
+    const Vector2& anchorMax() const { return anchorMaxValue; }
+    void SetAnchorMax(const Vector2& value);
+    const Vector2& pivot() const { return pivotValue; }
+    void SetPivot(const Vector2& value);
     Vector2 anchoredPosition() const;
-    void SetAnchoredPosition(const Vector2 &value);
+    void SetAnchoredPosition(const Vector2& value);
     Vector3 anchoredPosition3D() const;
-    void SetAnchoredPosition3D(const Vector3 &value);
-    const Vector2 &sizeDelta() const { return sizeDeltaValue; }
-    void SetSizeDelta(const Vector2 &value);
+    void SetAnchoredPosition3D(const Vector3& value);
+    const Vector2& sizeDelta() const { return sizeDeltaValue; }
+    void SetSizeDelta(const Vector2& value);
     // Lower-left and upper-right corners relative to their anchors.
     Vector2 offsetMin() const;
-    void SetOffsetMin(const Vector2 &value);
+    void SetOffsetMin(const Vector2& value);
     Vector2 offsetMax() const;
-    void SetOffsetMax(const Vector2 &value);
+    void SetOffsetMax(const Vector2& value);
 
     // In local space, relative to the pivot.
     Rect rect() const;
@@ -53,8 +53,8 @@ public:
     // not a RectTransform.
     Rect ParentRect() const;
     // Bottom-left, top-left, top-right, bottom-right.
-    void GetLocalCorners(std::array<Vector3, 4> &corners) const;
-    void GetWorldCorners(std::array<Vector3, 4> &corners) const;
+    void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 
     // Sets the size along an axis, keeping anchors and anchored position.
     void SetSizeWithCurrentAnchors(Axis axis, float size);

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 // The canvas decides the camera; a rect outside any canvas uses the one given.
-Camera *Effective(const RectTransform &rect, Camera *given) {
-    Canvas *canvas = rect.gameObject()->GetComponentInParent<Canvas>();
+Camera* Effective(const RectTransform& rect, Camera* given) {
+    Canvas* canvas = rect.gameObject()->GetComponentInParent<Canvas>();
     return canvas ? canvas->EventCamera() : given;
 }
 
@@ -22,21 +22,21 @@ float Cross(Vector2 a, Vector2 b) {
 
 } // namespace
 
-Camera *RectTransformUtility::CameraFor(const RectTransform &rect) {
+Camera* RectTransformUtility::CameraFor(const RectTransform& rect) {
     return Effective(rect, nullptr);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(Camera *camera, const Vector3 &world) {
+Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, const Vector3& world) {
     if (!camera)
         return {world.x, world.y};
     Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
 }
 
-bool RectTransformUtility::ScreenCorners(const RectTransform &rect, Camera *camera, std::array<Vector2, 4> &out) {
+bool RectTransformUtility::ScreenCorners(const RectTransform& rect, Camera* camera, std::array<Vector2, 4>& out) {
     std::array<Vector3, 4> world;
     rect.GetWorldCorners(world);
-    Camera *used = Effective(rect, camera);
+    Camera* used = Effective(rect, camera);
     for (int i = 0; i < 4; ++i) {
         if (!used) {
             out[i] = {world[i].x, world[i].y};
@@ -50,7 +50,7 @@ bool RectTransformUtility::ScreenCorners(const RectTransform &rect, Camera *came
     return true;
 }
 
-bool RectTransformUtility::QuadContains(const std::array<Vector2, 4> &quad, Vector2 point) {
+bool RectTransformUtility::QuadContains(const std::array<Vector2, 4>& quad, Vector2 point) {
     // Inside when the point is on the same side of every edge (either winding).
     bool anyPositive = false, anyNegative = false;
     float area = 0.0f;
@@ -64,15 +64,15 @@ bool RectTransformUtility::QuadContains(const std::array<Vector2, 4> &quad, Vect
     return area != 0.0f && !(anyPositive && anyNegative);
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform &rect, Vector2 screenPoint,
-                                                        Camera *camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        Camera* camera) {
     std::array<Vector2, 4> corners;
     return ScreenCorners(rect, camera, corners) && QuadContains(corners, screenPoint);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform &rect, Vector2 screenPoint,
-                                                              Camera *camera, Vector3 &worldPoint) {
-    Camera *used = Effective(rect, camera);
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              Camera* camera, Vector3& worldPoint) {
+    Camera* used = Effective(rect, camera);
     Vector3 origin{screenPoint.x, screenPoint.y, rect.position().z - 1.0f};
     Vector3 direction = Vector3::forward();
     if (used) {
@@ -91,8 +91,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform &rect, Vector2 screenPoint,
-                                                              Camera *camera, Vector2 &localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              Camera* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
         return false;

@@ -16,21 +16,21 @@ class RectTransform;
 
 class RectTransformUtility {
 public:
-    static Vector2 WorldToScreenPoint(Camera *camera, const Vector3 &world);
+    static Vector2 WorldToScreenPoint(Camera* camera, const Vector3& world);
     // The rect's corners on screen (bottom-left origin), in corner order;
     // false when a corner is behind the camera.
-    static bool ScreenCorners(const RectTransform &rect, Camera *camera, std::array<Vector2, 4> &out);
-    static bool RectangleContainsScreenPoint(const RectTransform &rect, Vector2 screenPoint, Camera *camera = nullptr);
+    static bool ScreenCorners(const RectTransform& rect, Camera* camera, std::array<Vector2, 4>& out);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, Camera* camera = nullptr);
     // The point in the rect's local space (on its plane) under the screen
     // point; false when the ray misses the plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform &rect, Vector2 screenPoint, Camera *camera,
-                                                   Vector2 &localPoint);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform &rect, Vector2 screenPoint, Camera *camera,
-                                                   Vector3 &worldPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
+                                                   Vector2& localPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
+                                                   Vector3& worldPoint);
     // Whether a point lies inside (or on the edge of) a convex quad.
-    static bool QuadContains(const std::array<Vector2, 4> &quad, Vector2 point);
+    static bool QuadContains(const std::array<Vector2, 4>& quad, Vector2 point);
     // The camera a rect's canvas is seen through (null for overlay).
-    static Camera *CameraFor(const RectTransform &rect);
+    static Camera* CameraFor(const RectTransform& rect);
 };
 
 } // namespace engine

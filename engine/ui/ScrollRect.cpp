@@ -11,7 +11,7 @@
 
 namespace engine {
 
-ScrollRect::ScrollRect(const ScrollRect &other)
+ScrollRect::ScrollRect(const ScrollRect& other)
     : Behaviour(other), IInitializePotentialDragHandler(other), IBeginDragHandler(other), IDragHandler(other),
       IEndDragHandler(other), IScrollHandler(other), content(other.content), viewport(other.viewport),
       horizontal(other.horizontal), vertical(other.vertical), movementType(other.movementType),
@@ -19,15 +19,15 @@ ScrollRect::ScrollRect(const ScrollRect &other)
       scrollSensitivity(other.scrollSensitivity), horizontalScrollbar(other.horizontalScrollbar),
       verticalScrollbar(other.verticalScrollbar) {}
 
-RectTransform *ScrollRect::ViewRect() const {
-    if (RectTransform *view = viewport.get())
+RectTransform* ScrollRect::ViewRect() const {
+    if (RectTransform* view = viewport.get())
         return view;
     return RectTransform::From(transform());
 }
 
 void ScrollRect::UpdateBounds() const {
-    RectTransform *view = ViewRect();
-    RectTransform *target = content.get();
+    RectTransform* view = ViewRect();
+    RectTransform* target = content.get();
     if (!view)
         return;
     Rect r = view->rect();
@@ -39,7 +39,7 @@ void ScrollRect::UpdateBounds() const {
     std::array<Vector3, 4> corners;
     target->GetWorldCorners(corners);
     Vector2 min{Mathf::Infinity, Mathf::Infinity}, max{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
-    for (const Vector3 &corner : corners) {
+    for (const Vector3& corner : corners) {
         Vector3 local = view->InverseTransformPoint(corner);
         min = Vector2::Min(min, local);
         max = Vector2::Max(max, local);
@@ -83,7 +83,7 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    RectTransform *target = content.get();
+    RectTransform* target = content.get();
     if (!target)
         return;
     Vector2 current = target->anchoredPosition();
@@ -106,7 +106,7 @@ float ScrollRect::Normalized(int axis) const {
 }
 
 void ScrollRect::SetNormalized(float value, int axis) {
-    RectTransform *target = content.get();
+    RectTransform* target = content.get();
     if (!target)
         return;
     UpdateBounds();
@@ -142,14 +142,14 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetNormalized(value, 1);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData &eventData) {
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     currentVelocity = Vector2::zero();
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData &eventData) {
-    RectTransform *view = ViewRect();
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    RectTransform* view = ViewRect();
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !view || !content)
         return;
     UpdateBounds();
@@ -159,14 +159,14 @@ void ScrollRect::OnBeginDrag(PointerEventData &eventData) {
     dragging = true;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData &eventData) {
+void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     dragging = false;
 }
 
-void ScrollRect::OnDrag(PointerEventData &eventData) {
-    RectTransform *view = ViewRect();
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    RectTransform* view = ViewRect();
     if (!dragging || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !view ||
         !content)
         return;
@@ -186,7 +186,7 @@ void ScrollRect::OnDrag(PointerEventData &eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnScroll(PointerEventData &eventData) {
+void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !content)
         return;
     UpdateBounds();
@@ -213,17 +213,17 @@ void ScrollRect::OnScroll(PointerEventData &eventData) {
 }
 
 void ScrollRect::OnEnable() {
-    if (Scrollbar *bar = horizontalScrollbar.get())
+    if (Scrollbar* bar = horizontalScrollbar.get())
         horizontalListener = bar->onValueChanged.AddListener([this](float v) { SetNormalized(v, 0); });
-    if (Scrollbar *bar = verticalScrollbar.get())
+    if (Scrollbar* bar = verticalScrollbar.get())
         verticalListener = bar->onValueChanged.AddListener([this](float v) { SetNormalized(v, 1); });
     hasPrevious = false;
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar *bar = horizontalScrollbar.get())
+    if (Scrollbar* bar = horizontalScrollbar.get())
         bar->onValueChanged.RemoveListener(horizontalListener);
-    if (Scrollbar *bar = verticalScrollbar.get())
+    if (Scrollbar* bar = verticalScrollbar.get())
         bar->onValueChanged.RemoveListener(verticalListener);
     horizontalListener = verticalListener = 0;
     dragging = scrolling = false;
@@ -231,7 +231,7 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    RectTransform *target = content.get();
+    RectTransform* target = content.get();
     if (!target)
         return;
     UpdateBounds();
@@ -286,14 +286,14 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
-    if (Scrollbar *bar = horizontalScrollbar.get()) {
+    if (Scrollbar* bar = horizontalScrollbar.get()) {
         float size = contentBounds.size().x > 0.0f
                          ? Mathf::Clamp01((viewBounds.size().x - Mathf::Abs(offset.x)) / contentBounds.size().x)
                          : 1.0f;
         bar->SetSize(size);
         bar->SetValueWithoutNotify(horizontalNormalizedPosition());
     }
-    if (Scrollbar *bar = verticalScrollbar.get()) {
+    if (Scrollbar* bar = verticalScrollbar.get()) {
         float size = contentBounds.size().y > 0.0f
                          ? Mathf::Clamp01((viewBounds.size().y - Mathf::Abs(offset.y)) / contentBounds.size().y)
                          : 1.0f;

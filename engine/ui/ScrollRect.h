@@ -30,7 +30,7 @@ public:
 
     ScrollRect() = default;
     // A copy starts at rest and not dragged.
-    ScrollRect(const ScrollRect &other);
+    ScrollRect(const ScrollRect& other);
 
     Ref<RectTransform> content;
     // The visible area; the scroll rect's own rect when empty.
@@ -57,11 +57,11 @@ public:
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
 
-    void OnInitializePotentialDrag(PointerEventData &eventData) override;
-    void OnBeginDrag(PointerEventData &eventData) override;
-    void OnDrag(PointerEventData &eventData) override;
-    void OnEndDrag(PointerEventData &eventData) override;
-    void OnScroll(PointerEventData &eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -71,12 +71,12 @@ private:
     struct Box {
         Vector2 min, max;
         Vector2 size() const { return max - min; }
-        bool operator==(const Box &o) const {
+        bool operator==(const Box& o) const {
             return min.x == o.min.x && min.y == o.min.y && max.x == o.max.x && max.y == o.max.y;
         }
     };
 
-    RectTransform *ViewRect() const;
+    RectTransform* ViewRect() const;
     void UpdateBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);

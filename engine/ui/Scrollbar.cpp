@@ -45,7 +45,7 @@ void Scrollbar::OnEnable() {
 }
 
 void Scrollbar::UpdateVisuals() {
-    RectTransform *handle = handleRect.get();
+    RectTransform* handle = handleRect.get();
     if (!handle)
         return;
     int a = axis();
@@ -62,9 +62,9 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchorMax(max);
 }
 
-void Scrollbar::UpdateDrag(const PointerEventData &eventData) {
-    RectTransform *handle = handleRect.get();
-    auto *area = RectTransform::From(handle ? handle->parent() : nullptr);
+void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
+    RectTransform* handle = handleRect.get();
+    auto* area = RectTransform::From(handle ? handle->parent() : nullptr);
     if (!area)
         return;
     Vector2 local;
@@ -82,23 +82,23 @@ void Scrollbar::UpdateDrag(const PointerEventData &eventData) {
     SetValue(reverse() ? 1.0f - n : n);
 }
 
-void Scrollbar::OnPointerDown(PointerEventData &eventData) {
+void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     pressOffset = Vector2::zero();
-    RectTransform *handle = handleRect.get();
+    RectTransform* handle = handleRect.get();
     Vector2 inHandle;
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, nullptr, inHandle))
         pressOffset = inHandle - handle->rect().center();
 }
 
-void Scrollbar::OnDrag(PointerEventData &eventData) {
+void Scrollbar::OnDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())
         return;
     UpdateDrag(eventData);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData &eventData) {
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
 

@@ -15,7 +15,7 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Scrollbar() = default;
-    Scrollbar(const Scrollbar &other) = default;
+    Scrollbar(const Scrollbar& other) = default;
 
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
@@ -31,16 +31,16 @@ public:
     int numberOfSteps() const { return steps; }
     void SetNumberOfSteps(int value);
 
-    void OnPointerDown(PointerEventData &eventData) override;
-    void OnDrag(PointerEventData &eventData) override;
-    void OnInitializePotentialDrag(PointerEventData &eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
     void OnEnable() override;
 
 private:
     void Set(float input, bool notify);
     void UpdateVisuals();
-    void UpdateDrag(const PointerEventData &eventData);
+    void UpdateDrag(const PointerEventData& eventData);
     int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
     bool reverse() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable &other)
+Selectable::Selectable(const Selectable& other)
     : Behaviour(other), IPointerDownHandler(other), IPointerUpHandler(other), IPointerEnterHandler(other),
       IPointerExitHandler(other), ISelectHandler(other), IDeselectHandler(other), transition(other.transition),
       colors(other.colors), animationTriggers(other.animationTriggers), targetGraphic(other.targetGraphic),
@@ -20,7 +20,7 @@ void Selectable::SetInteractable(bool value) {
         return;
     interactableFlag = value;
     if (!value) {
-        if (EventSystem *events = EventSystem::Find(); events && events->currentSelectedGameObject() == gameObject())
+        if (EventSystem* events = EventSystem::Find(); events && events->currentSelectedGameObject() == gameObject())
             events->SetSelectedGameObject(nullptr);
     }
     if (IsLive())
@@ -31,8 +31,8 @@ bool Selectable::IsInteractable() const {
     return interactableFlag && CanvasGroup::InteractableFor(*gameObject());
 }
 
-Image *Selectable::image() const {
-    return dynamic_cast<Image *>(targetGraphic.get());
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic.get());
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
@@ -53,7 +53,7 @@ void Selectable::Select() {
     EventSystem::Current().SetSelectedGameObject(gameObject());
 }
 
-void Selectable::OnPointerDown(PointerEventData &eventData) {
+void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     if (IsInteractable())
@@ -62,29 +62,29 @@ void Selectable::OnPointerDown(PointerEventData &eventData) {
     EvaluateAndTransition();
 }
 
-void Selectable::OnPointerUp(PointerEventData &eventData) {
+void Selectable::OnPointerUp(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     isPointerDown = false;
     EvaluateAndTransition();
 }
 
-void Selectable::OnPointerEnter(PointerEventData &) {
+void Selectable::OnPointerEnter(PointerEventData&) {
     isPointerInside = true;
     EvaluateAndTransition();
 }
 
-void Selectable::OnPointerExit(PointerEventData &) {
+void Selectable::OnPointerExit(PointerEventData&) {
     isPointerInside = false;
     EvaluateAndTransition();
 }
 
-void Selectable::OnSelect(PointerEventData &) {
+void Selectable::OnSelect(PointerEventData&) {
     hasSelection = true;
     EvaluateAndTransition();
 }
 
-void Selectable::OnDeselect(PointerEventData &) {
+void Selectable::OnDeselect(PointerEventData&) {
     hasSelection = false;
     EvaluateAndTransition();
 }
@@ -102,7 +102,7 @@ void Selectable::OnDisable() {
     isPointerInside = isPointerDown = hasSelection = false;
     stateShown = false;
     if (transition == Transition::ColorTint) {
-        if (Graphic *graphic = targetGraphic.get())
+        if (Graphic* graphic = targetGraphic.get())
             graphic->CrossFadeColor(Color::white(), 0.0f, true, true);
     } else {
         DoStateTransition(SelectionState::Normal, true);
@@ -131,7 +131,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     case Transition::ColorTint: {
         if (!targetGraphic)
             targetGraphic = GetComponent<Graphic>();
-        Graphic *graphic = targetGraphic.get();
+        Graphic* graphic = targetGraphic.get();
         if (!graphic)
             return;
         Color tint = colors.normalColor;
@@ -155,14 +155,14 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         return;
     }
     case Transition::Animation: {
-        const std::string *names[] = {&animationTriggers.normalTrigger, &animationTriggers.highlightedTrigger,
+        const std::string* names[] = {&animationTriggers.normalTrigger, &animationTriggers.highlightedTrigger,
                                       &animationTriggers.pressedTrigger, &animationTriggers.selectedTrigger,
                                       &animationTriggers.disabledTrigger};
-        for (const auto &component : gameObject()->Components()) {
-            auto *target = dynamic_cast<IAnimationTriggerTarget *>(component.get());
+        for (const auto& component : gameObject()->Components()) {
+            auto* target = dynamic_cast<IAnimationTriggerTarget*>(component.get());
             if (!target)
                 continue;
-            for (const std::string *name : names)
+            for (const std::string* name : names)
                 target->ResetTrigger(*name);
             target->SetTrigger(*names[static_cast<int>(state)]);
         }

@@ -46,7 +46,7 @@ public:
 
     Selectable() = default;
     // A copy starts with no pointer state.
-    Selectable(const Selectable &other);
+    Selectable(const Selectable& other);
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
@@ -60,17 +60,17 @@ public:
     // The own switch and every canvas group above allow interaction.
     bool IsInteractable() const;
     // The target graphic as an image, or null.
-    Image *image() const;
+    Image* image() const;
     SelectionState currentSelectionState() const;
     // Makes this the event system's selected object.
     void Select();
 
-    void OnPointerDown(PointerEventData &eventData) override;
-    void OnPointerUp(PointerEventData &eventData) override;
-    void OnPointerEnter(PointerEventData &eventData) override;
-    void OnPointerExit(PointerEventData &eventData) override;
-    void OnSelect(PointerEventData &eventData) override;
-    void OnDeselect(PointerEventData &eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerEnter(PointerEventData& eventData) override;
+    void OnPointerExit(PointerEventData& eventData) override;
+    void OnSelect(PointerEventData& eventData) override;
+    void OnDeselect(PointerEventData& eventData) override;
 
     void Awake() override;
     void OnEnable() override;

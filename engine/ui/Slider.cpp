@@ -76,9 +76,9 @@ void Slider::OnEnable() {
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
     int a = axis();
-    if (RectTransform *fill = fillRect.get()) {
+    if (RectTransform* fill = fillRect.get()) {
         Vector2 min = Vector2::zero(), max = Vector2::one();
-        auto *image = fill->gameObject()->GetComponent<Image>();
+        auto* image = fill->gameObject()->GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else if (reverse()) {
@@ -89,7 +89,7 @@ void Slider::UpdateVisuals() {
         fill->SetAnchorMin(min);
         fill->SetAnchorMax(max);
     }
-    if (RectTransform *handle = handleRect.get()) {
+    if (RectTransform* handle = handleRect.get()) {
         Vector2 min = Vector2::zero(), max = Vector2::one();
         min[a] = max[a] = reverse() ? 1.0f - n : n;
         handle->SetAnchorMin(min);
@@ -97,10 +97,10 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::UpdateDrag(const PointerEventData &eventData) {
-    RectTransform *handle = handleRect.get();
-    RectTransform *fill = fillRect.get();
-    auto *area = RectTransform::From(handle ? handle->parent() : fill ? fill->parent() : nullptr);
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    RectTransform* handle = handleRect.get();
+    RectTransform* fill = fillRect.get();
+    auto* area = RectTransform::From(handle ? handle->parent() : fill ? fill->parent() : nullptr);
     if (!area)
         return;
     Rect r = area->rect();
@@ -115,12 +115,12 @@ void Slider::UpdateDrag(const PointerEventData &eventData) {
     SetNormalizedValue(reverse() ? 1.0f - n : n);
 }
 
-void Slider::OnPointerDown(PointerEventData &eventData) {
+void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left)
         return;
     Selectable::OnPointerDown(eventData);
     pressOffset = Vector2::zero();
-    RectTransform *handle = handleRect.get();
+    RectTransform* handle = handleRect.get();
     Vector2 inHandle;
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, nullptr, inHandle)) {
@@ -130,13 +130,13 @@ void Slider::OnPointerDown(PointerEventData &eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnDrag(PointerEventData &eventData) {
+void Slider::OnDrag(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left)
         return;
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData &eventData) {
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
 

@@ -17,7 +17,7 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
-    Slider(const Slider &other) = default;
+    Slider(const Slider& other) = default;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -37,9 +37,9 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float value);
 
-    void OnPointerDown(PointerEventData &eventData) override;
-    void OnDrag(PointerEventData &eventData) override;
-    void OnInitializePotentialDrag(PointerEventData &eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
     void OnEnable() override;
 
@@ -47,7 +47,7 @@ private:
     float ClampValue(float input) const;
     void Set(float input, bool notify);
     void UpdateVisuals();
-    void UpdateDrag(const PointerEventData &eventData);
+    void UpdateDrag(const PointerEventData& eventData);
     int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
     bool reverse() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 

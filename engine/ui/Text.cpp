@@ -16,7 +16,7 @@ std::vector<TextRun> Text::Runs() const {
 }
 
 std::vector<TextLine> Text::Lines() const {
-    RectTransform *rt = rectTransform();
+    RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     float width = horizontalOverflow == HorizontalWrapMode::Wrap ? Mathf::Max(r.width, 0.001f) : 0.0f;
     std::vector<TextLine> lines = TextLayout::Break(Runs(), width, lineSpacing);
@@ -43,13 +43,13 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
-    RectTransform *rt = rectTransform();
+    RectTransform* rt = rectTransform();
     float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? Mathf::Max(rt->rect().width, 0.001f) : 0.0f;
     return TextLayout::Height(TextLayout::Break(Runs(), width, lineSpacing));
 }
 
-void Text::Draw(UiDrawContext &context) const {
-    RectTransform *rt = rectTransform();
+void Text::Draw(UiDrawContext& context) const {
+    RectTransform* rt = rectTransform();
     if (!rt || !context.list || text.empty())
         return;
     std::vector<TextLine> lines = Lines();
@@ -66,8 +66,8 @@ void Text::Draw(UiDrawContext &context) const {
         std::string shown;
         for (std::size_t i = 0; i < lines.size(); ++i)
             shown += (i ? "\n" : "") + lines[i].Plain();
-        const TextRun &style = runs.front();
-        DrawCommand &command = context.list->AddText(context.view, context.source, shown, style.size * scale,
+        const TextRun& style = runs.front();
+        DrawCommand& command = context.list->AddText(context.view, context.source, shown, style.size * scale,
                                                      style.color * context.multiplier, box, alignment, style.style);
         command.font = font;
         command.wrap = false;
@@ -77,11 +77,11 @@ void Text::Draw(UiDrawContext &context) const {
     // Mixed styles: one command per run, placed here.
     float blockHeight = TextLayout::Height(lines) * scale;
     float y = box.y + (box.height - blockHeight) * TextAnchorYFromTop(alignment);
-    for (const TextLine &line : lines) {
+    for (const TextLine& line : lines) {
         float x = box.x + (box.width - line.width * scale) * TextAnchorX(alignment);
-        for (const PlacedRun &placed : line.runs) {
+        for (const PlacedRun& placed : line.runs) {
             Rect runBox{x + placed.x * scale, y, placed.width * scale, line.height * scale};
-            DrawCommand &command = context.list->AddText(context.view, context.source, placed.run.text,
+            DrawCommand& command = context.list->AddText(context.view, context.source, placed.run.text,
                                                          placed.run.size * scale, placed.run.color * context.multiplier,
                                                          runBox, TextAnchor::LowerLeft, placed.run.style);
             command.font = font;

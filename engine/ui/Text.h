@@ -20,7 +20,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     Text();
-    Text(const Text &other) = default;
+    Text(const Text& other) = default;
 
     std::string text;
     int fontSize = 14;
@@ -45,7 +45,7 @@ public:
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 
-    void Draw(UiDrawContext &context) const override;
+    void Draw(UiDrawContext& context) const override;
 
 private:
     std::vector<TextRun> Runs() const;

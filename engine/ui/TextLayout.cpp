@@ -32,13 +32,13 @@ struct Style {
     float size;
 };
 
-float Measure(const std::string &text, const TextRun &run) {
+float Measure(const std::string& text, const TextRun& run) {
     return text.empty() ? 0.0f : FontMetrics::Measure(text, run.size, run.style).x;
 }
 
 } // namespace
 
-bool TextLayout::ParseColor(const std::string &raw, Color &out) {
+bool TextLayout::ParseColor(const std::string& raw, Color& out) {
     std::string text = raw;
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
         text = text.substr(1, text.size() - 2);
@@ -56,7 +56,7 @@ bool TextLayout::ParseColor(const std::string &raw, Color &out) {
         return true;
     }
     static const struct {
-        const char *name;
+        const char* name;
         Color color;
     } NAMES[] = {{"white", Color::white()},
                  {"black", Color::black()},
@@ -69,7 +69,7 @@ bool TextLayout::ParseColor(const std::string &raw, Color &out) {
                  {"grey", Color::gray()},
                  {"gray", Color::gray()},
                  {"orange", Color(1.0f, 0.647f, 0.0f)}};
-    for (const auto &entry : NAMES)
+    for (const auto& entry : NAMES)
         if (text == entry.name) {
             out = entry.color;
             return true;
@@ -77,7 +77,7 @@ bool TextLayout::ParseColor(const std::string &raw, Color &out) {
     return false;
 }
 
-std::vector<TextRun> TextLayout::Parse(const std::string &text, bool richText, const Color &color, FontStyle style,
+std::vector<TextRun> TextLayout::Parse(const std::string& text, bool richText, const Color& color, FontStyle style,
                                        float size) {
     std::vector<TextRun> runs;
     std::vector<Style> stack{{"", color, style, size}};
@@ -85,7 +85,7 @@ std::vector<TextRun> TextLayout::Parse(const std::string &text, bool richText, c
     auto flush = [&] {
         if (pending.empty())
             return;
-        const Style &top = stack.back();
+        const Style& top = stack.back();
         if (!runs.empty() && runs.back().color == top.color && runs.back().style == top.style &&
             runs.back().size == top.size)
             runs.back().text += pending;
@@ -122,7 +122,7 @@ std::vector<TextRun> TextLayout::Parse(const std::string &text, bool richText, c
             tag = "color";
         } else if (tag.rfind("size=", 0) == 0) {
             std::string number = tag.substr(5);
-            char *end = nullptr;
+            char* end = nullptr;
             float value = std::strtof(number.c_str(), &end);
             understood = !number.empty() && end && *end == '\0' && value > 0.0f;
             next.size = value;
@@ -141,7 +141,7 @@ std::vector<TextRun> TextLayout::Parse(const std::string &text, bool richText, c
     return runs;
 }
 
-bool TextLayout::Uniform(const std::vector<TextRun> &runs) {
+bool TextLayout::Uniform(const std::vector<TextRun>& runs) {
     for (std::size_t i = 1; i < runs.size(); ++i)
         if (!(runs[i].color == runs[0].color) || runs[i].style != runs[0].style || runs[i].size != runs[0].size)
             return false;
@@ -150,19 +150,19 @@ bool TextLayout::Uniform(const std::vector<TextRun> &runs) {
 
 std::string TextLine::Plain() const {
     std::string text;
-    for (const PlacedRun &placed : runs)
+    for (const PlacedRun& placed : runs)
         text += placed.run.text;
     return text;
 }
 
-std::vector<TextLine> TextLayout::Break(const std::vector<TextRun> &runs, float maxWidth, float lineSpacing) {
+std::vector<TextLine> TextLayout::Break(const std::vector<TextRun>& runs, float maxWidth, float lineSpacing) {
     std::vector<TextLine> lines(1);
     float lineMax = runs.empty() ? 0.0f : runs.front().size;
     auto finishLine = [&] {
-        TextLine &line = lines.back();
+        TextLine& line = lines.back();
         // Trailing spaces take no room at a break.
         while (!line.runs.empty()) {
-            PlacedRun &last = line.runs.back();
+            PlacedRun& last = line.runs.back();
             std::size_t keep = last.run.text.find_last_not_of(' ');
             if (keep == std::string::npos) {
                 line.runs.pop_back();
@@ -177,12 +177,12 @@ std::vector<TextLine> TextLayout::Break(const std::vector<TextRun> &runs, float 
         line.width = line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
         line.height = FontMetrics::LineHeight(lineMax) * lineSpacing;
     };
-    auto place = [&](const std::string &piece, const TextRun &style) {
-        TextLine &line = lines.back();
+    auto place = [&](const std::string& piece, const TextRun& style) {
+        TextLine& line = lines.back();
         float x = line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
         if (!line.runs.empty() && line.runs.back().run.color == style.color &&
             line.runs.back().run.style == style.style && line.runs.back().run.size == style.size) {
-            PlacedRun &last = line.runs.back();
+            PlacedRun& last = line.runs.back();
             last.run.text += piece;
             last.width = Measure(last.run.text, last.run);
         } else {
@@ -193,10 +193,10 @@ std::vector<TextLine> TextLayout::Break(const std::vector<TextRun> &runs, float 
         lineMax = Mathf::Max(lineMax, style.size);
     };
     auto lineEnd = [&] {
-        const TextLine &line = lines.back();
+        const TextLine& line = lines.back();
         return line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
     };
-    for (const TextRun &run : runs) {
+    for (const TextRun& run : runs) {
         std::size_t i = 0;
         while (i < run.text.size()) {
             if (run.text[i] == '\n') {
@@ -217,7 +217,7 @@ std::vector<TextLine> TextLayout::Break(const std::vector<TextRun> &runs, float 
             if (maxWidth > 0.0f && !lines.back().runs.empty() && !word.empty() &&
                 lineEnd() + Measure(word, run) > maxWidth + 0.001f) {
                 // Only break where the line so far ends in a space.
-                const std::string &last = lines.back().runs.back().run.text;
+                const std::string& last = lines.back().runs.back().run.text;
                 if (!last.empty() && last.back() == ' ') {
                     finishLine();
                     lines.emplace_back();
@@ -232,16 +232,16 @@ std::vector<TextLine> TextLayout::Break(const std::vector<TextRun> &runs, float 
     return lines;
 }
 
-float TextLayout::Width(const std::vector<TextLine> &lines) {
+float TextLayout::Width(const std::vector<TextLine>& lines) {
     float width = 0.0f;
-    for (const TextLine &line : lines)
+    for (const TextLine& line : lines)
         width = Mathf::Max(width, line.width);
     return width;
 }
 
-float TextLayout::Height(const std::vector<TextLine> &lines) {
+float TextLayout::Height(const std::vector<TextLine>& lines) {
     float height = 0.0f;
-    for (const TextLine &line : lines)
+    for (const TextLine& line : lines)
         height += line.height;
     return height;
 }

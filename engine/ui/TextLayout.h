@@ -34,16 +34,16 @@ struct TextLine {
 
 class TextLayout {
 public:
-    static std::vector<TextRun> Parse(const std::string &text, bool richText, const Color &color, FontStyle style,
+    static std::vector<TextRun> Parse(const std::string& text, bool richText, const Color& color, FontStyle style,
                                       float size);
     // `maxWidth` <= 0 breaks only at '\n'.
-    static std::vector<TextLine> Break(const std::vector<TextRun> &runs, float maxWidth, float lineSpacing);
-    static float Width(const std::vector<TextLine> &lines);
-    static float Height(const std::vector<TextLine> &lines);
+    static std::vector<TextLine> Break(const std::vector<TextRun>& runs, float maxWidth, float lineSpacing);
+    static float Width(const std::vector<TextLine>& lines);
+    static float Height(const std::vector<TextLine>& lines);
     // Whether all runs share one colour, style and size.
-    static bool Uniform(const std::vector<TextRun> &runs);
+    static bool Uniform(const std::vector<TextRun>& runs);
     // "#rrggbb", "#rrggbbaa" or a colour name; false when unreadable.
-    static bool ParseColor(const std::string &text, Color &out);
+    static bool ParseColor(const std::string& text, Color& out);
 };
 
 } // namespace engine

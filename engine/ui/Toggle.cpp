@@ -15,7 +15,7 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 void Toggle::Set(bool value, bool notify) {
     if (on == value)
         return;
-    ToggleGroup *owner = groupRef.get();
+    ToggleGroup* owner = groupRef.get();
     bool grouped = owner && owner->isActiveAndEnabled() && isActiveAndEnabled();
     on = value;
     if (grouped) {
@@ -33,12 +33,12 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowCheck(bool instant) {
-    if (Graphic *check = graphic.get())
+    if (Graphic* check = graphic.get())
         check->CrossFadeAlpha(on ? 1.0f : 0.0f, instant || !IsLive() ? 0.0f : 0.1f, true);
 }
 
-void Toggle::SetGroup(ToggleGroup *value) {
-    if (ToggleGroup *old = groupRef.get())
+void Toggle::SetGroup(ToggleGroup* value) {
+    if (ToggleGroup* old = groupRef.get())
         old->UnregisterToggle(this);
     groupRef = value;
     if (!value || !IsLive())
@@ -48,7 +48,7 @@ void Toggle::SetGroup(ToggleGroup *value) {
         value->NotifyToggleOn(this);
 }
 
-void Toggle::OnPointerClick(PointerEventData &eventData) {
+void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left)
         return;
     if (!isActiveAndEnabled() || !IsInteractable())
@@ -58,7 +58,7 @@ void Toggle::OnPointerClick(PointerEventData &eventData) {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (ToggleGroup *owner = groupRef.get()) {
+    if (ToggleGroup* owner = groupRef.get()) {
         owner->RegisterToggle(this);
         if (on && owner->isActiveAndEnabled())
             owner->NotifyToggleOn(this);
@@ -67,7 +67,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
-    if (ToggleGroup *owner = groupRef.get())
+    if (ToggleGroup* owner = groupRef.get())
         owner->UnregisterToggle(this);
     Selectable::OnDisable();
 }

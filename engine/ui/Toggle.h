@@ -16,7 +16,7 @@ public:
     enum class ToggleTransition { None, Fade };
 
     Toggle() = default;
-    Toggle(const Toggle &other) = default;
+    Toggle(const Toggle& other) = default;
 
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     // Shown while on.
@@ -27,10 +27,10 @@ public:
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 
-    ToggleGroup *group() const { return groupRef.get(); }
-    void SetGroup(ToggleGroup *value);
+    ToggleGroup* group() const { return groupRef.get(); }
+    void SetGroup(ToggleGroup* value);
 
-    void OnPointerClick(PointerEventData &eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -18,17 +18,17 @@ float UiDrawContext::PixelScale() const {
     return (b - a).magnitude();
 }
 
-void UiDrawContext::Clip(DrawCommand &command) const {
+void UiDrawContext::Clip(DrawCommand& command) const {
     command.hasClip = hasClip;
     command.clip = clip;
 }
 
-void UiDrawContext::DrawMesh(const UiMesh &mesh, std::shared_ptr<const Texture2D> texture, const Color &commandColor) {
+void UiDrawContext::DrawMesh(const UiMesh& mesh, std::shared_ptr<const Texture2D> texture, const Color& commandColor) {
     if (!list || mesh.indices.empty())
         return;
-    DrawCommand &command = list->BeginTriangles(view, source, commandColor, std::move(texture));
+    DrawCommand& command = list->BeginTriangles(view, source, commandColor, std::move(texture));
     Clip(command);
-    for (const UiVertex &vertex : mesh.vertices)
+    for (const UiVertex& vertex : mesh.vertices)
         list->AddVertex(ToDrawPixels(vertex.position), Color32(vertex.color * multiplier), vertex.uv);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
         list->AddTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);

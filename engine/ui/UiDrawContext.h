@@ -19,12 +19,12 @@ class Texture2D;
 struct DrawCommand;
 
 struct UiDrawContext {
-    DrawList *list = nullptr;
+    DrawList* list = nullptr;
     int view = 0;
     std::string source;
     Matrix4x4 localToWorld = Matrix4x4::identity();
     // Null for overlay canvases (canvas world space is screen pixels).
-    Camera *camera = nullptr;
+    Camera* camera = nullptr;
     float screenHeight = 0.0f;
     // Canvas groups and the graphic's tint, multiplied into every vertex.
     Color multiplier = Color::white();
@@ -36,9 +36,9 @@ struct UiDrawContext {
     Vector2 ToDrawPixels(Vector2 local) const;
     // Screen pixels per local unit (for font sizes).
     float PixelScale() const;
-    void DrawMesh(const UiMesh &mesh, std::shared_ptr<const Texture2D> texture, const Color &commandColor);
+    void DrawMesh(const UiMesh& mesh, std::shared_ptr<const Texture2D> texture, const Color& commandColor);
     // Applies the clip to a command just added.
-    void Clip(DrawCommand &command) const;
+    void Clip(DrawCommand& command) const;
 };
 
 } // namespace engine

@@ -23,13 +23,13 @@ public:
         vertices.clear();
         indices.clear();
     }
-    int AddVertex(Vector2 position, const Color &color, Vector2 uv = {}) {
+    int AddVertex(Vector2 position, const Color& color, Vector2 uv = {}) {
         vertices.push_back({position, color, uv});
         return static_cast<int>(vertices.size()) - 1;
     }
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     // Corners bottom-left, top-left, top-right, bottom-right with their uvs.
-    void AddQuad(const Vector2 corners[4], const Color &color, const Vector2 uvs[4]) {
+    void AddQuad(const Vector2 corners[4], const Color& color, const Vector2 uvs[4]) {
         int first = static_cast<int>(vertices.size());
         for (int i = 0; i < 4; ++i)
             AddVertex(corners[i], color, uvs[i]);

@@ -3,14 +3,23 @@
 // SDL_RenderGeometryRaw straight from the list's arrays, text as cached
 // textures. Textures are uploaded once per Texture2D version and released
 // when unused.
+//
+// On the software renderer, commands made only of upright single-colour
+// quads (sprites, UI) skip the triangle rasteriser: flat ones become batched
+// rect fills, textured ones same-size blits of a cached scaled and tinted
+// copy. Both cover the pixels whose centres the triangles cover and sample
+// the texel under each pixel centre, so they paint what the triangles do.
 #include "engine/render/DrawList.h"
+#include "platform/sdl/SdlScaledTextureCache.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -32,6 +41,10 @@ public:
     // Ages the texture cache.
     void EndFrame();
     std::size_t CachedTextures() const { return textures.size(); }
+    std::size_t CachedCopies() const { return copies.CachedCopies(); }
+    // Upright quads through rect fills and blits (on by default for the
+    // software renderer); off, everything goes through the triangles.
+    void SetQuadFastPath(bool on) { quadFastPath = on; }
 
 private:
     struct Uploaded {
@@ -44,6 +57,19 @@ private:
     SDL_Texture *TextureFor(const std::shared_ptr<const Texture2D> &texture, bool &opaque);
     void SetClip(const DrawList &list, const DrawCommand &command);
     void DrawTriangles(const DrawList &list, const DrawCommand &command);
+    void DrawGeometry(const DrawList &list, const DrawCommand &command, SDL_Texture *texture, const int *indices,
+                      int indexCount);
+    // One upright quad of a command, in pixels.
+    struct Quad {
+        float left, top, right, bottom;     // corner positions
+        float uLeft, vTop, uRight, vBottom; // texture coordinates there
+        Color32 color;
+        int index = 0; // of its first index in the command
+    };
+    bool ReadQuads(const DrawList &list, const DrawCommand &command);
+    bool DrawQuads(const DrawList &list, const DrawCommand &command);
+    void FillQuad(const Quad &quad);
+    void FlushFills();
     void DrawText(const DrawCommand &command);
 
     SDL_Renderer *renderer;
@@ -52,6 +78,14 @@ private:
     std::int64_t frame = 0;
     bool clipSet = false;
     int clip[4] = {0, 0, 0, 0};
+
+    bool quadFastPath = false;
+    SdlScaledTextureCache copies;
+    SdlScaledTextureCache::Request request;
+    std::vector<Quad> quads;
+    // Flat quads of one colour waiting for a single SDL_RenderFillRects.
+    std::vector<SDL_Rect> fills;
+    Color32 fillColor;
 };
 
 } // namespace engine

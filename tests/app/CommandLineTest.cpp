@@ -14,7 +14,7 @@ using app::Options;
 TEST(CommandLineTest, Defaults) {
     CommandLine::Result result = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(result.Ok()) << result.error;
-    const Options &o = result.options;
+    const Options& o = result.options;
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.fps, 60);
@@ -27,27 +27,27 @@ TEST(CommandLineTest, Defaults) {
 TEST(CommandLineTest, GoodCommandLines) {
     struct Case {
         std::vector<std::string> args;
-        std::function<bool(const Options &)> check;
+        std::function<bool(const Options&)> check;
     };
     const Case cases[] = {
-        {{"--headless", "--script", "s.txt"}, [](const Options &o) { return o.headless && o.scriptPath == "s.txt"; }},
-        {{"--headless", "--frames", "0"}, [](const Options &o) { return o.frames == 0 && o.framesGiven; }},
-        {{"--fps", "30"}, [](const Options &o) { return o.fps == 30; }},
-        {{"--fps=120"}, [](const Options &o) { return o.fps == 120; }},
+        {{"--headless", "--script", "s.txt"}, [](const Options& o) { return o.headless && o.scriptPath == "s.txt"; }},
+        {{"--headless", "--frames", "0"}, [](const Options& o) { return o.frames == 0 && o.framesGiven; }},
+        {{"--fps", "30"}, [](const Options& o) { return o.fps == 30; }},
+        {{"--fps=120"}, [](const Options& o) { return o.fps == 120; }},
         {{"--data-dir", "/tmp/d", "--journal", "/tmp/j"},
-         [](const Options &o) { return o.dataDir == "/tmp/d" && o.journalDir == "/tmp/j"; }},
-        {{"--seed", "-7"}, [](const Options &o) { return o.seed == -7; }},
-        {{"--seed", "2147483647"}, [](const Options &o) { return o.seed == 2147483647; }},
-        {{"--size", "720x1280"}, [](const Options &o) { return o.width == 720 && o.height == 1280; }},
-        {{"--size=300X200"}, [](const Options &o) { return o.width == 300 && o.height == 200; }},
-        {{"--log"}, [](const Options &o) { return o.log; }},
-        {{"-h"}, [](const Options &o) { return o.help; }},
+         [](const Options& o) { return o.dataDir == "/tmp/d" && o.journalDir == "/tmp/j"; }},
+        {{"--seed", "-7"}, [](const Options& o) { return o.seed == -7; }},
+        {{"--seed", "2147483647"}, [](const Options& o) { return o.seed == 2147483647; }},
+        {{"--size", "720x1280"}, [](const Options& o) { return o.width == 720 && o.height == 1280; }},
+        {{"--size=300X200"}, [](const Options& o) { return o.width == 300 && o.height == 200; }},
+        {{"--log"}, [](const Options& o) { return o.log; }},
+        {{"-h"}, [](const Options& o) { return o.help; }},
         // --help wins over a combination that is otherwise refused.
-        {{"--script", "s.txt", "--help"}, [](const Options &o) { return o.help; }},
+        {{"--script", "s.txt", "--help"}, [](const Options& o) { return o.help; }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::string line;
-        for (const std::string &a : c.args)
+        for (const std::string& a : c.args)
             line += a + " ";
         SCOPED_TRACE(line);
         CommandLine::Result result = CommandLine::Parse(c.args);
@@ -81,9 +81,9 @@ TEST(CommandLineTest, BadCommandLinesNameTheProblem) {
         {{"--log=yes"}, "--log takes no value"},
         {{"--script", "s.txt"}, "--script needs --headless"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::string line;
-        for (const std::string &a : c.args)
+        for (const std::string& a : c.args)
             line += a + " ";
         SCOPED_TRACE(line);
         CommandLine::Result result = CommandLine::Parse(c.args);
@@ -94,7 +94,7 @@ TEST(CommandLineTest, BadCommandLinesNameTheProblem) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
     std::string help = CommandLine::Help();
-    for (const app::OptionSpec &spec : CommandLine::Table())
+    for (const app::OptionSpec& spec : CommandLine::Table())
         EXPECT_NE(help.find(spec.name), std::string::npos);
     EXPECT_NE(help.find("screenshot FILE"), std::string::npos);
 }

@@ -14,9 +14,9 @@ TEST(DemoSceneTest, IsRegisteredAndDrawsItsShapesAndTitle) {
     engine.LoadSceneNow(app::DemoScene::NAME);
     ASSERT_EQ(engine.ActiveScene().name, "Demo");
     engine.StepFrames(2);
-    const engine::DrawList &list = engine::RenderSystem::Get().LastDrawList();
+    const engine::DrawList& list = engine::RenderSystem::Get().LastDrawList();
     EXPECT_NE(list.FindText("Mini Games"), nullptr);
-    for (const char *shape : {"Red", "Green", "Blue", "Box"})
+    for (const char* shape : {"Red", "Green", "Blue", "Box"})
         EXPECT_GE(list.IndexOf(shape), 0) << shape;
 }
 

@@ -44,7 +44,7 @@ class Probe : public engine::Behaviour {
 public:
     int quitAtFrame = -1;
     void Update() override {
-        for (const engine::Touch &touch : engine::Input::touches())
+        for (const engine::Touch& touch : engine::Input::touches())
             if (touch.phase == engine::TouchPhase::Began)
                 seen.began.push_back(touch);
         if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
@@ -62,17 +62,17 @@ public:
 // "Hidden" one.
 void TinyScene(int quitAtFrame = -1) {
     engine::SceneManager::Register("Tiny", [quitAtFrame] {
-        auto *cameraObject = engine::GameObject::Create("Main Camera");
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        auto *camera = cameraObject->AddComponent<engine::Camera>();
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5.0f;
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
 
-        auto *square = engine::GameObject::Create("Square");
-        auto *renderer = square->AddComponent<engine::SpriteRenderer>();
+        auto* square = engine::GameObject::Create("Square");
+        auto* renderer = square->AddComponent<engine::SpriteRenderer>();
         renderer->sprite = engine::Sprite::CreateBlank({100.0f, 100.0f});
         renderer->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
 
@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int RunScript(const std::string &text, int quitAtFrame = -1) {
+    int RunScript(const std::string& text, int quitAtFrame = -1) {
         fs::path script = dir / "run.script";
         std::ofstream(script) << text;
         options.scriptPath = script.string();
@@ -115,7 +115,7 @@ protected:
     std::ostringstream err;
 };
 
-std::vector<nlohmann::json> JsonLines(const fs::path &file) {
+std::vector<nlohmann::json> JsonLines(const fs::path& file) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);)
@@ -150,7 +150,7 @@ TEST_F(HeadlessRunnerTest, ClickTapsTheCameraProjectionOrTheHookRect) {
     app::HeadlessRunner runner(options, err);
     runner.SetScenes([] {
         TinyScene();
-        app::ScriptHooks::Current().AddScreenRectFinder([](engine::GameObject &object) -> std::optional<engine::Rect> {
+        app::ScriptHooks::Current().AddScreenRectFinder([](engine::GameObject& object) -> std::optional<engine::Rect> {
             if (object.name != "Target")
                 return std::nullopt;
             return engine::Rect(10.0f, 20.0f, 30.0f, 40.0f);
@@ -176,7 +176,7 @@ TEST_F(HeadlessRunnerTest, LinesThatCannotBeCarriedOutStopWithStatus2AndTheLine)
         {"drag 10 10 10 500 1\n", "line 1: drag from (10, 10) to (10, 500) leaves the window", 1},
         {"frames 2\nfly away\nframes 1\n", "line 2: unknown command 'fly'", 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         seen = {};
         err.str("");
@@ -196,7 +196,7 @@ TEST_F(HeadlessRunnerTest, ScreenshotWritesAPngOfTheFrame) {
     EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
 
     int width = 0, height = 0, channels = 0;
-    stbi_uc *pixels =
+    stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 200);
@@ -266,7 +266,7 @@ TEST_F(HeadlessRunnerTest, AdsLinesGoToTheHandlerOrAreLoggedWithoutOne) {
     EXPECT_TRUE(log.Contains("No ad network is present; 'ads fill' ignored"));
     EXPECT_EQ(seen.lastFrame, 2);
 
-    ASSERT_EQ(run([&](const std::string &action) {
+    ASSERT_EQ(run([&](const std::string& action) {
                   actions.push_back(action);
                   return std::string();
               }),
@@ -274,7 +274,7 @@ TEST_F(HeadlessRunnerTest, AdsLinesGoToTheHandlerOrAreLoggedWithoutOne) {
         << err.str();
     EXPECT_EQ(actions, (std::vector<std::string>{"fill", "close"}));
 
-    EXPECT_EQ(run([](const std::string &action) {
+    EXPECT_EQ(run([](const std::string& action) {
                   return action == "close" ? std::string("no advertisement is showing") : std::string();
               }),
               2);
@@ -283,10 +283,10 @@ TEST_F(HeadlessRunnerTest, AdsLinesGoToTheHandlerOrAreLoggedWithoutOne) {
 
 TEST(ProgramTest, BadCommandLineExitsWith2AndHelpWith0) {
     std::ostringstream out, err;
-    const char *bad[] = {"minigames", "--frames", "lots"};
+    const char* bad[] = {"minigames", "--frames", "lots"};
     EXPECT_EQ(app::Program::Main(3, bad, out, err), 2);
     EXPECT_NE(err.str().find("--frames needs a whole number"), std::string::npos);
-    const char *help[] = {"minigames", "--help"};
+    const char* help[] = {"minigames", "--help"};
     EXPECT_EQ(app::Program::Main(2, help, out, err), 0);
     EXPECT_NE(out.str().find("--headless"), std::string::npos);
 }

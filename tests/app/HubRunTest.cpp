@@ -33,7 +33,8 @@ struct HubRunTest : ::testing::Test {
         options.scriptPath = file.string();
         options.dataDir = (dir / "data").string();
         options.journalDir = (dir / name).string();
-        for (const std::string& package : extra) options.installed = package;
+        for (const std::string& package : extra)
+            options.installed = package;
         std::ostringstream err;
         app::HeadlessRunner runner(options, err);
         int status = runner.Run();
@@ -44,17 +45,20 @@ struct HubRunTest : ::testing::Test {
     std::vector<nlohmann::json> Journal(const std::string& run, const std::string& name) {
         std::vector<nlohmann::json> lines;
         std::ifstream in(dir / run / (name + ".jsonl"));
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
     std::vector<std::string> Scenes(const std::string& run) {
         std::vector<std::string> names;
-        for (const auto& line : Journal(run, "scenes")) names.push_back(line["scene"]);
+        for (const auto& line : Journal(run, "scenes"))
+            names.push_back(line["scene"]);
         return names;
     }
     int CountValue(const std::string& run, const std::string& value) {
         int n = 0;
-        for (const auto& line : Journal(run, "analytics")) n += line["value"] == value;
+        for (const auto& line : Journal(run, "analytics"))
+            n += line["value"] == value;
         return n;
     }
     int StoredInt(const std::string& key) {
@@ -101,8 +105,8 @@ TEST_F(HubRunTest, LaunchesAndLinksFromTheHub) {
               0)
         << errors;
     Names scenes = Scenes("hub");
-    EXPECT_EQ(scenes, (Names{"Startup", "MainMenuGame", "scene_Quarnish", "LoadingBackMM", "MainMenuGame",
-                             "Grap1Scene", "LoadingBackMM", "MainMenuGame"}));
+    EXPECT_EQ(scenes, (Names{"Startup", "MainMenuGame", "scene_Quarnish", "LoadingBackMM", "MainMenuGame", "Grap1Scene",
+                             "LoadingBackMM", "MainMenuGame"}));
     auto analytics = Journal("hub", "analytics");
     bool snake = false;
     for (const auto& line : analytics) {

@@ -10,7 +10,7 @@ using app::Script;
 using app::ScriptOp;
 
 TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
-    const char *source = "# a run\n"
+    const char* source = "# a run\n"
                          "\n"
                          "wait 1.5\r\n"
                          "frames 10\n"
@@ -25,7 +25,7 @@ TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     Script::ParseResult result = Script::Parse(source);
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.commands.size(), 9u);
-    const auto &c = result.commands;
+    const auto& c = result.commands;
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_FLOAT_EQ(c[0].numbers[0], 1.5f);
     EXPECT_EQ(c[0].line, 3);
@@ -72,7 +72,7 @@ TEST(ScriptTest, BadLineIsRefusedWithItsNumber) {
         {"quit now\n", "line 1: quit takes no arguments"},
         {"Wait 1\n", "line 1: unknown command 'Wait'"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         Script::ParseResult result = Script::Parse(c.source);
         ASSERT_FALSE(result.Ok());

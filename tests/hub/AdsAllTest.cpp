@@ -1,12 +1,12 @@
 // The ad policy against a fake wall clock and the stand-in network.
 #include "HubFixture.h"
 
-#include "hub/MainAll.h"
+#include "engine/core/Time.h"
+#include "engine/services/InterstitialAd.h"
 #include "hub/DataGame.h"
+#include "hub/MainAll.h"
 #include "hub/MyAds.h"
 #include "hub/RewardTargets.h"
-#include "engine/services/InterstitialAd.h"
-#include "engine/core/Time.h"
 
 #include <thread>
 
@@ -70,7 +70,8 @@ TEST_P(RatePopupCases, OnlyTheFifthAndTwelfthShowThePopup) {
     for (int passing = 1; passing <= 13; ++passing) {
         hub::MyRate::instance->CloseRate();
         Policy().ShowInterstitial();
-        if (RatePopupShown()) popupAt.push_back(passing);
+        if (RatePopupShown())
+            popupAt.push_back(passing);
         engine.StepFrames(1);
         AdNetwork::Current().CloseShowing();
         Wait(31.0f); // the refill tick brings the next interstitial
@@ -140,9 +141,9 @@ TEST_F(AdsAllTest, NegativeElapsedTimeRestartsTheInterval) {
     PlayerPrefs::SetInt("AdsManager_FirstInterstitial8", 0);
     StartHub();
     Wait(2.0f);
-    Break();     // starts the clock
+    Break();         // starts the clock
     clock -= 3600.0; // the clock went back an hour
-    Break();     // a fresh stamp, nothing shown
+    Break();         // a fresh stamp, nothing shown
     Wait(36.0f);
     Break();
     EXPECT_EQ(Shown(), 1);
@@ -161,7 +162,8 @@ TEST_F(AdsAllTest, RewardReachesTheRunningGameAtTheEndOfTheFrame) {
     }
     engine::Ref<Target> ref = target;
     hub::RewardTargets::Register(hub::MainAll::_PlayCarPickUp, target, [ref] {
-        if (ref) ++ref->rewards;
+        if (ref)
+            ++ref->rewards;
     });
     Policy().RequestVideo();
     Wait(2.0f);

@@ -48,14 +48,16 @@ struct HubFixture : ::testing::Test {
     int CountAnalytics(const std::string& value) const {
         int n = 0;
         for (const auto& e : engine::Analytics::LoggedEvents())
-            if (e.value == value) ++n;
+            if (e.value == value)
+                ++n;
         return n;
     }
 
     int CountAds(const std::string& format, const std::string& action) {
         int n = 0;
         for (const auto& line : engine.Journals().Entries("ads"))
-            if (line["format"] == format && line["action"] == action) ++n;
+            if (line["format"] == format && line["action"] == action)
+                ++n;
         return n;
     }
 

@@ -18,13 +18,13 @@
 #include <vector>
 
 namespace engine {
-inline void PrintTo(const AnalyticsEvent &e, std::ostream *out) {
+inline void PrintTo(const AnalyticsEvent& e, std::ostream* out) {
     *out << "{" << e.event << ", " << e.param << ", " << e.value << "}";
 }
 } // namespace engine
 
 struct HubFlowFixture : HubFixture {
-    engine::ScriptedInput &input = engine::ScriptedInput::Attach(engine);
+    engine::ScriptedInput& input = engine::ScriptedInput::Attach(engine);
 
     HubFlowFixture() {
         hub::RegisterHubScenes();
@@ -49,8 +49,8 @@ struct HubFlowFixture : HubFixture {
 
     // Presses the named control now and releases it, so that it is clicked
     // in the caller's next frame.
-    void PressForNextFrame(const std::string &name) {
-        engine::GameObject *control = engine::GameObject::Find(name);
+    void PressForNextFrame(const std::string& name) {
+        engine::GameObject* control = engine::GameObject::Find(name);
         ASSERT_NE(control, nullptr) << name;
         std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(*control);
         ASSERT_TRUE(rect) << name << " is not on screen";
@@ -59,7 +59,7 @@ struct HubFlowFixture : HubFixture {
         input.MouseUp(rect->center());
     }
     // Taps the named control; it has acted when this returns.
-    void Tap(const std::string &name) {
+    void Tap(const std::string& name) {
         PressForNextFrame(name);
         Frame();
     }
@@ -67,13 +67,13 @@ struct HubFlowFixture : HubFixture {
     std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
     std::vector<std::string> LoadedScenes() {
         std::vector<std::string> names;
-        for (const auto &line : engine.Journals().Entries("scenes"))
+        for (const auto& line : engine.Journals().Entries("scenes"))
             names.push_back(line["scene"]);
         return names;
     }
 
     static bool SlotShown(int slot) {
-        hub::MyAds *ads = hub::MyAds::instance.get();
+        hub::MyAds* ads = hub::MyAds::instance.get();
         return ads && ads->_WERE_APP_APPEAR.at(static_cast<std::size_t>(slot))->activeSelf();
     }
     static void SetSlot(int slot, bool shown) {

@@ -120,7 +120,7 @@ TEST_F(InterMyAdsTest, ThePolicyLogsTheOwnPromotionOnlyWhenItShowed) {
     Start("h" + Record(0, "key_a", "App A", "https://s.example/a", "com.a", 0, server.Icon("a")) +
           Record(1, "key_b", "App B", "https://s.example/b", "com.b", 0, server.Icon("b")));
     ASSERT_TRUE(StepUntil([this] { return ads()->_numberAds == 2 && ads()->_SpriteAdsGame[1]; }));
-    hub::AdsAll *policy = hub::AdsAll::Instance.get();
+    hub::AdsAll* policy = hub::AdsAll::Instance.get();
     ASSERT_NE(policy, nullptr);
     policy->ShowInterstitial(); // record 0 chosen, its icon is missing
     policy->ShowInterstitial(); // record 1 shows

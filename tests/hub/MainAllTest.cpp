@@ -16,16 +16,16 @@ using hub::MainAll;
 
 struct EntryCase {
     int index;
-    const char *button;
-    const char *scene;
-    const char *analytics; // nullptr: nothing logged
+    const char* button;
+    const char* scene;
+    const char* analytics; // nullptr: nothing logged
     // Tiles (slots 0, 1, 2) after the tap's frame and after the frame that
     // brings the new scene; before the tap the hub shows slot 2.
-    const char *atOnce;
-    const char *nextFrame;
+    const char* atOnce;
+    const char* nextFrame;
 };
 
-std::ostream &operator<<(std::ostream &out, const EntryCase &c) {
+std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
     return out << c.index << " " << c.button;
 }
 
@@ -50,7 +50,7 @@ const EntryCase ENTRIES[] = {
 struct EntryLaunch : HubFlowFixture, testing::WithParamInterface<EntryCase> {};
 
 TEST_P(EntryLaunch, LoadsLogsAdjustsAndSwitchesTiles) {
-    const EntryCase &c = GetParam();
+    const EntryCase& c = GetParam();
     OpenHub();
     Wait(2.0f);                                  // the banner settles
     SetSlot(hub::MyAds::_SHOW_MIDLE_MAIN, true); // as the start-up and return scenes leave it
@@ -94,7 +94,7 @@ TEST_P(EntryLaunch, LoadsLogsAdjustsAndSwitchesTiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEntries, EntryLaunch, testing::ValuesIn(ENTRIES),
-                         [](const testing::TestParamInfo<EntryCase> &info) { return info.param.button; });
+                         [](const testing::TestParamInfo<EntryCase>& info) { return info.param.button; });
 
 // The hub always shows the middle tile and may show the banner tile; both sit
 // on the overlay canvas, above the menu, and must leave every control free.
@@ -103,7 +103,7 @@ TEST_F(HubFlowFixture, ShownTilesCoverNoMenuControl) {
     SetSlot(hub::MyAds::_SHOW_MIDLE_MAIN, true);
     SetSlot(hub::MyAds::_SHOW_Banner, true);
     std::vector<std::string> controls = {"Rating", "GoToFacebook", "ViewPolicy", "OpenDeveloperPage"};
-    for (const char *button : {"PlayVendrisk", "PlayKelvarin", "PlayBallMaze", "PlayMisquell", "PlayTamoleth",
+    for (const char* button : {"PlayVendrisk", "PlayKelvarin", "PlayBallMaze", "PlayMisquell", "PlayTamoleth",
                                "PlayObrintBallp", "PlaySnake", "PlayBootle", "PlaySTACK", "PlayJolvask",
                                "PlaySTPirrendo", "PlayYublinor3d", "PlaySolite", "PlayCarPickUp", "PlayCarClass"})
         controls.push_back(button);
@@ -111,8 +111,8 @@ TEST_F(HubFlowFixture, ShownTilesCoverNoMenuControl) {
         std::optional<engine::Rect> tile =
             engine::CanvasSystem::ScreenRectOf(*hub::MyAds::instance->_WERE_APP_APPEAR[slot]);
         ASSERT_TRUE(tile);
-        for (const std::string &name : controls) {
-            engine::GameObject *control = engine::GameObject::Find(name);
+        for (const std::string& name : controls) {
+            engine::GameObject* control = engine::GameObject::Find(name);
             ASSERT_NE(control, nullptr) << name;
             std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(*control);
             ASSERT_TRUE(rect) << name;
@@ -122,19 +122,19 @@ TEST_F(HubFlowFixture, ShownTilesCoverNoMenuControl) {
 }
 
 TEST_F(HubFlowFixture, LinkButtonsOpenTheConfiguredAddresses) {
-    hub::HubConfig &config = hub::HubConfig::Current();
+    hub::HubConfig& config = hub::HubConfig::Current();
     config.storePrefix = "market://details?id=";
     config.applicationId = "org.example.games";
     OpenHub();
-    const std::pair<const char *, std::string> links[] = {
+    const std::pair<const char*, std::string> links[] = {
         {"Rating", "market://details?id=org.example.games"},
         {"GoToFacebook", config.socialPage},
         {"ViewPolicy", config.privacyPolicy},
         {"OpenDeveloperPage", config.developerPage},
     };
-    for (const auto &[button, url] : links) {
+    for (const auto& [button, url] : links) {
         Tap(button);
-        const auto &opened = engine.Journals().Entries("urls");
+        const auto& opened = engine.Journals().Entries("urls");
         ASSERT_FALSE(opened.empty()) << button;
         EXPECT_EQ(opened.back()["url"], url) << button;
     }

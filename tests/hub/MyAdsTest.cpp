@@ -20,9 +20,9 @@ protected:
     void SetUp() override {
         hub::DataGame::url = ""; // the download fails at once
         engine.RegisterScene("slots", [] {
-            GameObject *root = GameObject::Create("Promotion");
+            GameObject* root = GameObject::Create("Promotion");
             engine::DontDestroyOnLoad(root);
-            auto *ads = root->AddComponent<MyAds>();
+            auto* ads = root->AddComponent<MyAds>();
             for (int i = 0; i < 4; ++i)
                 ads->_WERE_APP_APPEAR.push_back(GameObject::Create("Slot", root->transform()));
         });
@@ -33,11 +33,11 @@ protected:
     // "1101": slots 0, 1 and 3 shown.
     std::string Visible() const {
         std::string shown;
-        for (const auto &slot : MyAds::instance->_WERE_APP_APPEAR)
+        for (const auto& slot : MyAds::instance->_WERE_APP_APPEAR)
             shown += slot->activeSelf() ? '1' : '0';
         return shown;
     }
-    void SetVisible(const std::string &pattern) {
+    void SetVisible(const std::string& pattern) {
         for (int i = 0; i < 4; ++i)
             MyAds::instance->_WERE_APP_APPEAR[i]->SetActive(pattern[i] == '1');
     }
@@ -46,26 +46,26 @@ protected:
 
 TEST_F(MyAdsSlotTest, ShowAndHideTable) {
     struct Case {
-        const char *before;
-        std::function<void(MyAds &)> call;
-        const char *after;
+        const char* before;
+        std::function<void(MyAds&)> call;
+        const char* after;
     };
     const Case cases[] = {
-        {"0000", [](MyAds &a) { a.Show(0); }, "1000"},
-        {"1111", [](MyAds &a) { a.Show(1); }, "0101"}, // banner left as it was
-        {"1110", [](MyAds &a) { a.Show(1); }, "0100"},
-        {"1110", [](MyAds &a) { a.Show(2); }, "0010"},
-        {"0000", [](MyAds &a) { a.Show(3); }, "0001"},
-        {"1111", [](MyAds &a) { a.Show(-1); }, "0001"}, // outside 0..3: nothing shown, others hidden
-        {"1110", [](MyAds &a) { a.Show(4); }, "0000"},
-        {"1111", [](MyAds &a) { a.HideAll(); }, "0001"},
-        {"1110", [](MyAds &a) { a.HideAll(); }, "0000"},
-        {"1111", [](MyAds &a) { a.Hide(1); }, "1011"},
-        {"1111", [](MyAds &a) { a.Hide(9); }, "1111"},
-        {"0000", [](MyAds &a) { a.ShowBanner(); }, "0001"},
-        {"1111", [](MyAds &a) { a.HideBanner(); }, "1110"},
+        {"0000", [](MyAds& a) { a.Show(0); }, "1000"},
+        {"1111", [](MyAds& a) { a.Show(1); }, "0101"}, // banner left as it was
+        {"1110", [](MyAds& a) { a.Show(1); }, "0100"},
+        {"1110", [](MyAds& a) { a.Show(2); }, "0010"},
+        {"0000", [](MyAds& a) { a.Show(3); }, "0001"},
+        {"1111", [](MyAds& a) { a.Show(-1); }, "0001"}, // outside 0..3: nothing shown, others hidden
+        {"1110", [](MyAds& a) { a.Show(4); }, "0000"},
+        {"1111", [](MyAds& a) { a.HideAll(); }, "0001"},
+        {"1110", [](MyAds& a) { a.HideAll(); }, "0000"},
+        {"1111", [](MyAds& a) { a.Hide(1); }, "1011"},
+        {"1111", [](MyAds& a) { a.Hide(9); }, "1111"},
+        {"0000", [](MyAds& a) { a.ShowBanner(); }, "0001"},
+        {"1111", [](MyAds& a) { a.HideBanner(); }, "1110"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SetVisible(c.before);
         c.call(*MyAds::instance);
         EXPECT_EQ(Visible(), c.after) << "from " << c.before;
@@ -112,7 +112,7 @@ TEST(MyAdsInstanceTest, GetInstanceFindsTheFirstAndKeepsIt) {
     EXPECT_EQ(MyAds::GetInstance(), nullptr);
     engine.RegisterScene("s", [] { GameObject::Create("First")->AddComponent<MyAds>(); });
     engine.LoadSceneNow("s");
-    MyAds *first = MyAds::GetInstance();
+    MyAds* first = MyAds::GetInstance();
     ASSERT_NE(first, nullptr);
     GameObject::Create("Second")->AddComponent<MyAds>();
     engine.StepFrames(1);
@@ -161,7 +161,7 @@ TEST_F(PromotionTest, ATrailingStarAddsNoRecord) {
     EXPECT_EQ(ads()->isAppInstall.size(), 1u);
 }
 
-std::string ThreeRecords(const promotion_test::PromotionServer &server) {
+std::string ThreeRecords(const promotion_test::PromotionServer& server) {
     return "h" + Record(0, "key_a", "App A", "https://s.example/a", "com.a", 60, server.Icon("a")) +
            Record(1, "key_b", "App B", "https://s.example/b", "com.b", 30, server.Icon("b")) +
            Record(2, "key_c", "App C", "https://s.example/c", "com.c", 0, server.Icon("c"));
@@ -172,7 +172,7 @@ TEST_F(PromotionTest, RotationSkipsTheInstalledRecordWithTheBannerOneAhead) {
     Start(ThreeRecords(server));
     ASSERT_TRUE(WaitForIcons());
     EXPECT_EQ(ads()->_indexAds, 0);
-    const char *names[] = {"App A", "App B", "App C"};
+    const char* names[] = {"App A", "App B", "App C"};
     for (int turn = 0; turn < 4; ++turn) {
         engine.StepSeconds(7.1f);
         const int tiles = turn % 2 == 0 ? 2 : 0;
@@ -292,7 +292,7 @@ TEST_F(PromotionTest, LaunchingAnInstalledAppStoresItsStateOnce) {
     EXPECT_EQ(ads()->MyAdsClass[1]._StateSave, 1);
     ads()->CheckAppInstall(1);
     std::size_t starts = 0;
-    for (const auto &entry : engine.Journals().Entries("android"))
+    for (const auto& entry : engine.Journals().Entries("android"))
         starts += entry["call"] == "startActivity";
     EXPECT_EQ(starts, 2u);
 }
@@ -301,7 +301,7 @@ TEST_F(PromotionTest, TheListRowsOpenLinksAndLaunchApps) {
     engine::AndroidBridge::SetInstalledPackages({"com.c"});
     Start(ThreeRecords(server));
     ASSERT_TRUE(WaitForList());
-    GameObject *list = ads()->_ListGame.get();
+    GameObject* list = ads()->_ListGame.get();
     ASSERT_EQ(list->transform()->childCount(), 3);
     ads()->checkSceneObject(list->transform()->GetChild(1)->gameObject());
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://s.example/b"});
@@ -342,7 +342,7 @@ TEST_F(PromotionTest, AHostileListChangesNoSystemKeyAndOpensNothingUnsafe) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AdsManager_FirstInterstitial8", -1), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel", -1), 7);
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://s.example/ok"});
-    for (const char *icon : {"a", "b", "c", "d"})
+    for (const char* icon : {"a", "b", "c", "d"})
         EXPECT_EQ(server.IconRequests(icon), 0) << icon;
 }
 

@@ -34,7 +34,7 @@
 
 namespace promotion_test {
 
-inline std::string ReadFile(const std::string &path) {
+inline std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
@@ -52,14 +52,14 @@ inline std::string IconBytes() {
 class PromotionServer {
 public:
     PromotionServer() {
-        server.Get("/list.txt", [this](const httplib::Request &, httplib::Response &response) {
+        server.Get("/list.txt", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex);
             ++listRequests;
             changed.notify_all();
             changed.wait(lock, [this] { return !holdList || stopping; });
             response.set_content(list, "text/plain");
         });
-        server.Get(R"(/icons/(.+))", [this](const httplib::Request &request, httplib::Response &response) {
+        server.Get(R"(/icons/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string name = request.matches[1];
             std::unique_lock lock(mutex);
             ++iconRequests[name];
@@ -87,8 +87,8 @@ public:
         thread.join();
     }
 
-    std::string Url(const std::string &path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-    std::string Icon(const std::string &name) const { return Url("/icons/" + name); }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Icon(const std::string& name) const { return Url("/icons/" + name); }
 
     void SetList(std::string text) {
         std::lock_guard lock(mutex);
@@ -108,7 +108,7 @@ public:
         }
         changed.notify_all();
     }
-    void FailIcon(const std::string &name, int times) {
+    void FailIcon(const std::string& name, int times) {
         std::lock_guard lock(mutex);
         iconFailures[name] = times;
     }
@@ -116,7 +116,7 @@ public:
         std::lock_guard lock(mutex);
         return listRequests;
     }
-    int IconRequests(const std::string &name) {
+    int IconRequests(const std::string& name) {
         std::lock_guard lock(mutex);
         return iconRequests[name];
     }
@@ -137,9 +137,9 @@ private:
 };
 
 // A list record in the list format.
-inline std::string Record(int number, const std::string &key, const std::string &name, const std::string &link,
-                          const std::string &package, int bonus, const std::string &icon,
-                          const std::string &description = "About the app") {
+inline std::string Record(int number, const std::string& key, const std::string& name, const std::string& link,
+                          const std::string& package, int bonus, const std::string& icon,
+                          const std::string& description = "About the app") {
     return "*" + std::to_string(number) + "," + key + "," + name + "," + link + "," + package + "," +
            std::to_string(bonus) + "," + icon + "," + description;
 }
@@ -154,7 +154,7 @@ protected:
         hub::DataGame::url = server.Url("/list.txt");
         engine.RegisterScene("promotion", [] {
             engine::GameObject::Create("AdsAll")->AddComponent<hub::AdsAll>();
-            engine::GameObject *canvas = hub::ui::MakeCanvas("HubCanvas", 100);
+            engine::GameObject* canvas = hub::ui::MakeCanvas("HubCanvas", 100);
             hub::BuildPromotionObjects(canvas->transform(), canvas->transform());
             hub::BuildToast(canvas->transform());
         });
@@ -162,14 +162,14 @@ protected:
     void TearDown() override { engine::Reachability::SetOverride(std::nullopt); }
 
     // Builds the scene with `list` served; the download starts at once.
-    void Start(const std::string &list) {
+    void Start(const std::string& list) {
         server.SetList(list);
         engine.LoadSceneNow("promotion");
         engine.StepFrames(1);
     }
 
     // Runs frames until `done` holds, waiting in real time for the network.
-    bool StepUntil(const std::function<bool()> &done, double realSeconds = 5.0) {
+    bool StepUntil(const std::function<bool()>& done, double realSeconds = 5.0) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (std::chrono::steady_clock::now() < limit) {
             engine.Step(1.0f / 60.0f);
@@ -192,21 +192,21 @@ protected:
         return StepUntil([] { return ads() && ads()->_numberAds > 0 && ads()->_numAdsLoaded == ads()->_numberAds; });
     }
 
-    static hub::MyAds *ads() { return hub::MyAds::instance.get(); }
-    static hub::InterMyAds *window() { return hub::InterMyAds::_current.get(); }
-    static hub::RemoveAdsByInstallGame *popup() { return hub::RemoveAdsByInstallGame::_current.get(); }
+    static hub::MyAds* ads() { return hub::MyAds::instance.get(); }
+    static hub::InterMyAds* window() { return hub::InterMyAds::_current.get(); }
+    static hub::RemoveAdsByInstallGame* popup() { return hub::RemoveAdsByInstallGame::_current.get(); }
 
     // Clicks a control by name as a bound button would.
-    static void Click(const std::string &name) {
-        engine::GameObject *object = engine::GameObject::Find(name);
+    static void Click(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name << " is not an active object";
-        auto *button = object->GetComponent<engine::Button>();
+        auto* button = object->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr) << name << " is not a button";
         button->onClick.Invoke();
     }
 
     static std::string Toast() {
-        hub::MyTipView *toast = hub::MyTipView::instance.get();
+        hub::MyTipView* toast = hub::MyTipView::instance.get();
         if (!toast || !toast->gameObject()->activeInHierarchy() || !toast->lblText)
             return "";
         return toast->lblText->text;
@@ -214,14 +214,14 @@ protected:
 
     std::vector<std::string> OpenedUrls() {
         std::vector<std::string> urls;
-        for (const auto &entry : engine.Journals().Entries("urls"))
+        for (const auto& entry : engine.Journals().Entries("urls"))
             urls.push_back(entry["url"].get<std::string>());
         return urls;
     }
 
-    std::vector<std::string> AnalyticsValues(const std::string &event) {
+    std::vector<std::string> AnalyticsValues(const std::string& event) {
         std::vector<std::string> values;
-        for (const auto &entry : engine.Journals().Entries("analytics"))
+        for (const auto& entry : engine.Journals().Entries("analytics"))
             if (entry["event"] == event)
                 values.push_back(entry["param"].get<std::string>() + "/" + entry["value"].get<std::string>());
         return values;

@@ -23,7 +23,7 @@ TEST(PromotionListTest, HeaderAndTwoRecordsGiveDelaysAndTheLargerIcon) {
     ASSERT_EQ(list.records.size(), 2u);
     EXPECT_EQ(list.firstDelay, 60);
     EXPECT_EQ(list.laterDelay, 30);
-    const hub::ClassMyAds &a = list.records[0];
+    const hub::ClassMyAds& a = list.records[0];
     EXPECT_EQ(a._dbName, "key_a");
     EXPECT_EQ(a._Name, "App A");
     EXPECT_EQ(a._link, "https://s/a");
@@ -54,37 +54,37 @@ TEST(PromotionListTest, TheBundledListIsReadInFull) {
     ASSERT_EQ(list.records.size(), 4u);
     EXPECT_EQ(list.firstDelay, 60);
     EXPECT_EQ(list.laterDelay, 35);
-    for (const auto &record : list.records)
+    for (const auto& record : list.records)
         EXPECT_EQ(record._LinkImage.rfind("file:///opt/mg/assets/promotion/icons/", 0), 0u);
 }
 
 struct MalformedCase {
-    const char *label;
-    const char *text;
+    const char* label;
+    const char* text;
     std::size_t kept;
     std::optional<int> firstDelay;
     std::optional<int> laterDelay;
 };
 
-void PrintTo(const MalformedCase &c, std::ostream *out) {
+void PrintTo(const MalformedCase& c, std::ostream* out) {
     *out << c.label;
 }
 
 class PromotionListMalformed : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(PromotionListMalformed, KeepsOnlyCompleteRecords) {
-    const MalformedCase &c = GetParam();
+    const MalformedCase& c = GetParam();
     const auto list = ParsePromotionList(c.text);
     EXPECT_EQ(list.records.size(), c.kept);
     EXPECT_EQ(list.firstDelay, c.firstDelay);
     EXPECT_EQ(list.laterDelay, c.laterDelay);
-    for (const auto &record : list.records) {
+    for (const auto& record : list.records) {
         EXPECT_FALSE(record._dbName.empty());
         EXPECT_FALSE(record._LinkImage.empty());
     }
 }
 
-constexpr const char *GOOD = "0,k,N,https://l,p,5,https://i,d";
+constexpr const char* GOOD = "0,k,N,https://l,p,5,https://i,d";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PromotionListMalformed,
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"climbing icon", "h*0,k,N,https://l,p,60,../../x.png,d", 0, {}, {}},
         MalformedCase{"delay only from the first two",
                       "h*0,a,N,https://l,p,1,i,d*0,b,N,https://l,p,2,i,d*0,c,N,https://l,p,3,i,d", 3, 1, 2}),
-    [](const testing::TestParamInfo<MalformedCase> &info) {
+    [](const testing::TestParamInfo<MalformedCase>& info) {
         std::string name;
-        for (const char *c = info.param.label; *c; ++c)
+        for (const char* c = info.param.label; *c; ++c)
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
@@ -154,7 +154,7 @@ TEST(PromotionListTest, NextNotInstalledTable) {
         {{true, false, true}, 2, 1},    // installed last wraps, then skips record 0
         {{false, true, true}, 1, 0},    // none free from k on
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "k=" << c.k << " n=" << c.installed.size());
         EXPECT_EQ(hub::NextNotInstalled(c.k, c.installed), c.expected);
     }
@@ -162,9 +162,9 @@ TEST(PromotionListTest, NextNotInstalledTable) {
 
 TEST(PromotionListTest, IconAddressesResolveAgainstTheListFolder) {
     struct Case {
-        const char *list;
-        const char *icon;
-        const char *resolved;
+        const char* list;
+        const char* icon;
+        const char* resolved;
     };
     const Case cases[] = {
         {"file:///opt/mg/assets/promotion/list.txt", "icons/a.png", "file:///opt/mg/assets/promotion/icons/a.png"},
@@ -176,14 +176,14 @@ TEST(PromotionListTest, IconAddressesResolveAgainstTheListFolder) {
         {"file:///opt/list.txt", "icons/../../x.png", ""},
         {"file:///opt/list.txt", "", ""},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(hub::ResolveIconAddress(c.list, c.icon), c.resolved) << c.icon;
 }
 
 TEST(PromotionListTest, IconSchemesDependOnWhereTheListCameFrom) {
     struct Case {
-        const char *list;
-        const char *icon;
+        const char* list;
+        const char* icon;
         bool allowed;
     };
     const Case cases[] = {
@@ -192,7 +192,7 @@ TEST(PromotionListTest, IconSchemesDependOnWhereTheListCameFrom) {
         {"file:///a/list.txt", "http://i/a.png", true},      {"https://h/list.txt", "javascript:alert(1)", false},
         {"https://h/list.txt", "ftp://i/a.png", false},      {"https://h/list.txt", "icons/a.png", false}, // unresolved
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(hub::IsIconAddressAllowed(c.list, c.icon), c.allowed) << c.icon;
 }
 

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(RemoveAdsByInstallGameTest, TheMenuControlOpensAndClosesThePopup) {
     StartWithoutList();
-    engine::GameObject *menu = hub::ui::MakeCanvas("Menu", 0);
+    engine::GameObject* menu = hub::ui::MakeCanvas("Menu", 0);
     hub::AddInstallRewardButton(menu->transform(), engine::Rect(0, 0, 200, 50));
     engine.StepFrames(1);
     ASSERT_FALSE(PopupShown());
@@ -36,23 +36,23 @@ TEST_F(RemoveAdsByInstallGameTest, TheMenuControlOpensAndClosesThePopup) {
 }
 
 struct Outcome {
-    const char *label;
+    const char* label;
     bool list;
     std::vector<std::string> installed;
     bool bridgeFails;
-    const char *toast;
+    const char* toast;
     bool removed;
     bool popupStays;
 };
 
-void PrintTo(const Outcome &outcome, std::ostream *out) {
+void PrintTo(const Outcome& outcome, std::ostream* out) {
     *out << outcome.label;
 }
 
 class RemoveAdsOutcomeTest : public RemoveAdsByInstallGameTest, public testing::WithParamInterface<Outcome> {};
 
 TEST_P(RemoveAdsOutcomeTest, ConfirmingTheInstall) {
-    const Outcome &c = GetParam();
+    const Outcome& c = GetParam();
     engine::AndroidBridge::SetInstalledPackages(c.installed);
     if (c.list)
         StartWithTwoApps();
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{
                         "OnlyRecordOneInstalled", true, {"com.b"}, false, "You must installed this game!", false, true},
                     Outcome{"BridgeFails", true, {"com.a"}, true, "You must installed this game!", false, true}),
-    [](const testing::TestParamInfo<Outcome> &info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.label); });
 
 TEST_F(RemoveAdsByInstallGameTest, TheRewardStopsTheFullScreenAdsButLeavesAnOpenWindow) {
     engine::AndroidBridge::SetInstalledPackages({"com.a"});

@@ -32,7 +32,7 @@ struct SettingsProbe : engine::Behaviour {
 
 struct ReturnFixture : HubFlowFixture {
     // From the hub into the entry's scene.
-    void Play(const char *button) {
+    void Play(const char* button) {
         OpenHub();
         Tap(button);
         Frame();
@@ -40,23 +40,23 @@ struct ReturnFixture : HubFlowFixture {
     // The return scene entered straight away; each frame is 1/8 s, so the
     // bar's time is exact.
     static constexpr float STEP = 0.125f;
-    hub::LoadingBackMM *EnterReturnScene() {
+    hub::LoadingBackMM* EnterReturnScene() {
         OpenHub();
         engine.LoadSceneNow("LoadingBackMM");
         return engine::FindObjectOfType<hub::LoadingBackMM>();
     }
     std::string Label() {
-        engine::GameObject *label = engine::GameObject::Find("LoadingLabel");
+        engine::GameObject* label = engine::GameObject::Find("LoadingLabel");
         return label ? label->GetComponent<engine::Text>()->text : "(none)";
     }
 };
 
 struct SettingsCase {
-    const char *button;
+    const char* button;
     int index;
 };
 
-std::ostream &operator<<(std::ostream &out, const SettingsCase &c) {
+std::ostream& operator<<(std::ostream& out, const SettingsCase& c) {
     return out << c.index << " " << c.button;
 }
 
@@ -69,7 +69,7 @@ TEST_P(ReturnRestoresSettings, AtTheEndOfTheBackFrame) {
     // What else a game may change on the way.
     engine::Physics2D::SetGravity({0.0f, -30.0f});
     engine::Input::SetMultiTouchEnabled(false);
-    auto *probe = engine::GameObject::Create("Probe")->AddComponent<SettingsProbe>();
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<SettingsProbe>();
 
     PressForNextFrame("Back");
     Frame(); // the back control's frame
@@ -89,14 +89,14 @@ TEST_P(ReturnRestoresSettings, AtTheEndOfTheBackFrame) {
 
 INSTANTIATE_TEST_SUITE_P(ChangedEntries, ReturnRestoresSettings,
                          testing::Values(SettingsCase{"PlayMisquell", 3}, SettingsCase{"PlaySTPirrendo", 10}),
-                         [](const testing::TestParamInfo<SettingsCase> &info) { return info.param.button; });
+                         [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.button; });
 
 struct ReturnRemovesMazeObjects : ReturnFixture, testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(ReturnRemovesMazeObjects, OnlyAfterTheMazeGame) {
     const SettingsCase c = GetParam();
     Play(c.button);
-    for (const char *name : {"_DataManager", "_GameConfig"})
+    for (const char* name : {"_DataManager", "_GameConfig"})
         engine::DontDestroyOnLoad(engine::GameObject::Create(name));
     Tap("Back");
     Frame();
@@ -110,7 +110,7 @@ TEST_P(ReturnRemovesMazeObjects, OnlyAfterTheMazeGame) {
 INSTANTIATE_TEST_SUITE_P(Entries, ReturnRemovesMazeObjects,
                          testing::Values(SettingsCase{"PlayObrintBallp", 5}, SettingsCase{"PlaySnake", 6},
                                          SettingsCase{"PlayVendrisk", 0}),
-                         [](const testing::TestParamInfo<SettingsCase> &info) { return info.param.button; });
+                         [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.button; });
 
 TEST_F(ReturnFixture, BackThroughTheReturnSceneKeepsTheEntry) {
     Play("PlaySnake");
@@ -130,7 +130,7 @@ TEST_F(ReturnFixture, BackThroughTheReturnSceneKeepsTheEntry) {
 }
 
 TEST_F(ReturnFixture, TouchIsIgnoredBeforeThreeSeconds) {
-    hub::LoadingBackMM *loading = EnterReturnScene();
+    hub::LoadingBackMM* loading = EnterReturnScene();
     ASSERT_NE(loading, nullptr);
     Frames(23, STEP); // 2.875 s
     EXPECT_EQ(Label(), "LOADING...");
@@ -150,9 +150,9 @@ TEST_F(ReturnFixture, TouchIsIgnoredBeforeThreeSeconds) {
 }
 
 TEST_F(ReturnFixture, LabelChangesJustAfterThreeSecondsAndTheTimerStopsAtEight) {
-    hub::LoadingBackMM *loading = EnterReturnScene();
+    hub::LoadingBackMM* loading = EnterReturnScene();
     ASSERT_NE(loading, nullptr);
-    engine::Slider *slider = engine::GameObject::Find("LoadingSlider")->GetComponent<engine::Slider>();
+    engine::Slider* slider = engine::GameObject::Find("LoadingSlider")->GetComponent<engine::Slider>();
     Frames(12, STEP);
     EXPECT_FLOAT_EQ(slider->value(), 0.5f);
     Frames(13, STEP); // 3.125 s

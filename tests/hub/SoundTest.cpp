@@ -10,13 +10,13 @@ namespace {
 using hub::Sound;
 
 struct SoundFixture : HubFixture {
-    Sound *sound = nullptr;
+    Sound* sound = nullptr;
     void SetUp() override {
         StartHub();
         sound = Sound::Instance();
         ASSERT_NE(sound, nullptr);
     }
-    static engine::AudioSource *SourceOf(const engine::Ref<engine::GameObject> &object) {
+    static engine::AudioSource* SourceOf(const engine::Ref<engine::GameObject>& object) {
         return object->GetComponent<engine::AudioSource>();
     }
     int PlayingCopies(int effect) {
@@ -34,10 +34,10 @@ TEST_F(SoundFixture, IsKeptAndSilentUntilAsked) {
     EXPECT_EQ(sound->SoundMC.size(), 2u);
     ASSERT_EQ(sound->SoundFXMulty.size(), 2u);
     ASSERT_EQ(sound->SourceFXLoop.size(), 10u); // five copies of each overlapping effect
-    for (const auto &copy : sound->SoundFXLoop)
+    for (const auto& copy : sound->SoundFXLoop)
         EXPECT_EQ(copy->transform()->parent(), sound->transform());
-    for (const auto &list : {sound->SoundBG, sound->SoundFX, sound->SoundMC, sound->SoundFXMulty, sound->SoundFXLoop})
-        for (const auto &object : list) {
+    for (const auto& list : {sound->SoundBG, sound->SoundFX, sound->SoundMC, sound->SoundFXMulty, sound->SoundFXLoop})
+        for (const auto& object : list) {
             ASSERT_TRUE(SourceOf(object)->clip()) << object->name;
             EXPECT_FALSE(SourceOf(object)->isPlaying()) << object->name;
         }
@@ -71,8 +71,8 @@ TEST_F(SoundFixture, SixOverlappingPlaysWithinTheClipPlayFiveCopies) {
 }
 
 TEST_F(SoundFixture, PlainEffectIgnoresAPlayWhilePlayingAndRestartableOneRestarts) {
-    engine::AudioSource *plain = sound->SourceSFX.at(1).get();
-    engine::AudioSource *restartable = SourceOf(sound->SoundMC.at(1));
+    engine::AudioSource* plain = sound->SourceSFX.at(1).get();
+    engine::AudioSource* restartable = SourceOf(sound->SoundMC.at(1));
     sound->PlaySoundFX(1);
     sound->PlaySoundMC(1);
     engine.Step(0.1f);
@@ -89,8 +89,8 @@ TEST_F(SoundFixture, PlainEffectIgnoresAPlayWhilePlayingAndRestartableOneRestart
 }
 
 TEST_F(SoundFixture, BackgroundTrackSwitchesAndTheSameTrackGoesOn) {
-    engine::AudioSource *first = SourceOf(sound->SoundBG[0]);
-    engine::AudioSource *second = SourceOf(sound->SoundBG[1]);
+    engine::AudioSource* first = SourceOf(sound->SoundBG[0]);
+    engine::AudioSource* second = SourceOf(sound->SoundBG[1]);
     sound->PlaySoundBG(0);
     engine.Step(0.1f);
     sound->PlaySoundBG(1);

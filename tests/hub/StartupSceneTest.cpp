@@ -26,22 +26,22 @@ struct StartupFixture : HubFlowFixture {
         ASSERT_EQ(ActiveScene(), hub::STARTUP_SCENE);
     }
     // Any object of that name, shown or not.
-    engine::GameObject *Named(const std::string &name) {
-        engine::GameObject *found = nullptr;
-        engine.ForEachObject([&](engine::GameObject &o) {
+    engine::GameObject* Named(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        engine.ForEachObject([&](engine::GameObject& o) {
             if (!found && o.name == name)
                 found = &o;
         });
         return found;
     }
-    int CountNamed(const std::string &name) {
+    int CountNamed(const std::string& name) {
         int n = 0;
-        engine.ForEachObject([&](engine::GameObject &o) { n += o.name == name; });
+        engine.ForEachObject([&](engine::GameObject& o) { n += o.name == name; });
         return n;
     }
-    int CountEvent(const std::string &event) {
+    int CountEvent(const std::string& event) {
         int n = 0;
-        for (const auto &e : engine::Analytics::LoggedEvents())
+        for (const auto& e : engine::Analytics::LoggedEvents())
             n += e.event == event;
         return n;
     }
@@ -51,7 +51,7 @@ struct StartupFixture : HubFlowFixture {
 
 TEST_F(StartupFixture, FirstLaunchShowsThePopupAndNoAd) {
     Launch();
-    engine::GameObject *popup = Named("PopupPrivacyPolicy");
+    engine::GameObject* popup = Named("PopupPrivacyPolicy");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(Tiles(), "000");
@@ -79,7 +79,7 @@ TEST_F(StartupFixture, FirstLaunchShowsThePopupAndNoAd) {
 TEST_F(StartupFixture, LaterLaunchHidesThePopupAndShowsTheSplashAdAtSixSeconds) {
     PlayerPrefs::SetInt("FIRSTTIMETOPLAYZZZ", 0);
     Launch();
-    engine::GameObject *popup = Named("PopupPrivacyPolicy");
+    engine::GameObject* popup = Named("PopupPrivacyPolicy");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->activeSelf());
 
@@ -96,7 +96,7 @@ TEST_F(StartupFixture, LaterLaunchHidesThePopupAndShowsTheSplashAdAtSixSeconds) 
 
 TEST_F(StartupFixture, PopupControlsOpenThePolicyAndClose) {
     Launch();
-    engine::GameObject *popup = Named("PopupPrivacyPolicy");
+    engine::GameObject* popup = Named("PopupPrivacyPolicy");
     ASSERT_TRUE(popup && popup->activeSelf());
     Tap("ViewPolicy");
     ASSERT_EQ(engine.Journals().Entries("urls").size(), 1u);
@@ -112,8 +112,8 @@ TEST_F(StartupFixture, EnteringBuildIndexZeroAgainKeepsOneSetOfHubObjects) {
     RunBar();
     Frame(STEP);
     ASSERT_EQ(ActiveScene(), "MainMenuGame");
-    hub::AdsAll *policy = hub::AdsAll::Instance.get();
-    hub::MyAds *promotion = hub::MyAds::instance.get();
+    hub::AdsAll* policy = hub::AdsAll::Instance.get();
+    hub::MyAds* promotion = hub::MyAds::instance.get();
     ASSERT_TRUE(policy && promotion);
 
     for (int visit = 0; visit < 2; ++visit) {

@@ -51,7 +51,7 @@ TEST_F(ToastAndRate, SecondToastReplacesTheFirstAndGoesWithTheFirstTimer) {
 
 TEST_F(ToastAndRate, ToastIsDrawnOverItsSiblings) {
     StartHub();
-    engine::Transform *toast = MyTipView::instance->transform();
+    engine::Transform* toast = MyTipView::instance->transform();
     ASSERT_NE(toast->parent(), nullptr);
     const int last = toast->parent()->childCount() - 1;
     toast->SetSiblingIndex(0);
@@ -73,11 +73,11 @@ TEST_F(ToastAndRate, ToastStaysWhileTimeStandsStill) {
 }
 
 TEST_F(ToastAndRate, ShowWhileOpenChangesNothingAndRateOpensTheStoreAndCloses) {
-    hub::HubConfig &config = hub::HubConfig::Current();
+    hub::HubConfig& config = hub::HubConfig::Current();
     config.storePrefix = "market://details?id=";
     config.applicationId = "org.example.games";
     StartHub();
-    MyRate &popup = *MyRate::instance;
+    MyRate& popup = *MyRate::instance;
     const std::size_t objects = engine.ObjectCount();
     popup.Show();
     popup.Show();
@@ -87,7 +87,7 @@ TEST_F(ToastAndRate, ShowWhileOpenChangesNothingAndRateOpensTheStoreAndCloses) {
 
     popup.Rate();
     EXPECT_FALSE(RatePopupShown());
-    const auto &urls = engine.Journals().Entries("urls");
+    const auto& urls = engine.Journals().Entries("urls");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0]["url"], "market://details?id=org.example.games");
 
@@ -100,7 +100,7 @@ TEST_F(ToastAndRate, ShowWhileOpenChangesNothingAndRateOpensTheStoreAndCloses) {
 
 TEST_F(ToastAndRate, FirstRatePopupStaysRegistered) {
     StartHub();
-    MyRate *first = MyRate::instance.get();
+    MyRate* first = MyRate::instance.get();
     engine::GameObject::Create("SecondRate")->AddComponent<MyRate>();
     engine.StepFrames(1);
     EXPECT_EQ(MyRate::instance.get(), first);

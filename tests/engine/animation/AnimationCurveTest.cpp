@@ -48,7 +48,7 @@ TEST(AnimationCurveTest, EvaluatesWorkedValues) {
         {"single key everywhere", AnimationCurve{Keyframe(3.0f, 7.0f)}, -100.0f, 7.0f},
         {"no key is zero", AnimationCurve{}, 1.0f, 0.0f},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.label;
 }
 

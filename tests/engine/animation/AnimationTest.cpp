@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 // A 1 s clip moving x from 0 to 10, with an event at its end.
-std::shared_ptr<AnimationClip> Slide(const std::string &name, WrapMode mode) {
+std::shared_ptr<AnimationClip> Slide(const std::string& name, WrapMode mode) {
     auto clip = std::make_shared<AnimationClip>(name);
     clip->wrapMode = mode;
     clip->SetCurve("", "localPosition.x", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 10.0f));
@@ -29,14 +29,14 @@ std::shared_ptr<AnimationClip> Slide(const std::string &name, WrapMode mode) {
 
 struct EndCounter : Behaviour, AnimationEventReceiver {
     int ends = 0;
-    bool OnAnimationEvent(const AnimationEvent &e) override { return e.functionName == "End" && ++ends; }
+    bool OnAnimationEvent(const AnimationEvent& e) override { return e.functionName == "End" && ++ends; }
 };
 
 struct AnimationTest : ::testing::Test {
     Engine engine;
-    GameObject *object = nullptr;
-    Animation *animation = nullptr;
-    EndCounter *counter = nullptr;
+    GameObject* object = nullptr;
+    Animation* animation = nullptr;
+    EndCounter* counter = nullptr;
 
     void Build(std::shared_ptr<AnimationClip> defaultClip, bool playAutomatically) {
         engine.RegisterScene("s", [=, this] {
@@ -66,10 +66,10 @@ TEST_F(AnimationTest, WrapModesAtTheEndOfTheClip) {
         {WrapMode::PingPong, 1.25f, 7.5f, true, 1},
         {WrapMode::ClampForever, 2.5f, 10.0f, true, 1},
     };
-    for (const auto &c : cases) {
-        GameObject *o = GameObject::Create("o");
-        auto *ends = o->AddComponent<EndCounter>();
-        auto *a = o->AddComponent<Animation>();
+    for (const auto& c : cases) {
+        GameObject* o = GameObject::Create("o");
+        auto* ends = o->AddComponent<EndCounter>();
+        auto* a = o->AddComponent<Animation>();
         a->clip = Slide("slide", c.mode);
         ASSERT_TRUE(a->Play());
         for (float t = 0.0f; t < c.seconds - 1e-4f; t += 0.25f)

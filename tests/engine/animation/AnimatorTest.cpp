@@ -26,7 +26,7 @@ namespace {
 
 std::vector<std::string> journal;
 
-std::shared_ptr<AnimationClip> Clip(const std::string &name, float seconds, bool loop = false) {
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float seconds, bool loop = false) {
     auto clip = std::make_shared<AnimationClip>(name);
     clip->SetLength(seconds);
     clip->loop = loop;
@@ -38,13 +38,13 @@ struct StateRecorder : StateMachineBehaviour {
     std::string label;
     int enters = 0;
     int updates = 0;
-    void OnStateEnter(Animator &a, const AnimatorStateInfo &, int) override {
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
         journal.push_back(a.name() + ":" + label + ".enter#" + std::to_string(++enters));
     }
-    void OnStateUpdate(Animator &a, const AnimatorStateInfo &, int) override {
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo&, int) override {
         journal.push_back(a.name() + ":" + label + ".update#" + std::to_string(++updates));
     }
-    void OnStateExit(Animator &a, const AnimatorStateInfo &, int) override {
+    void OnStateExit(Animator& a, const AnimatorStateInfo&, int) override {
         journal.push_back(a.name() + ":" + label + ".exit");
     }
 };
@@ -52,8 +52,8 @@ struct StateRecorder : StateMachineBehaviour {
 struct AnimatorTest : ::testing::Test {
     Engine engine;
     std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>();
-    GameObject *hero = nullptr;
-    Animator *animator = nullptr;
+    GameObject* hero = nullptr;
+    Animator* animator = nullptr;
 
     void SetUp() override { journal.clear(); }
 
@@ -67,9 +67,9 @@ struct AnimatorTest : ::testing::Test {
         engine.LoadSceneNow("s");
     }
     void Build() {
-        Build([](GameObject &) {});
+        Build([](GameObject&) {});
     }
-    bool In(const std::string &state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+    bool In(const std::string& state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
     float Time() const { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
     std::vector<std::string> Take() {
         auto out = journal;
@@ -80,10 +80,10 @@ struct AnimatorTest : ::testing::Test {
 
 TEST_F(AnimatorTest, TriggerSwitchesStateOnceAndIsConsumed) {
     controller->AddParameter("jiggle", AnimatorControllerParameterType::Trigger);
-    AnimatorState &idle = controller->AddState("Idle", Clip("idle", 1.0f, true));
-    AnimatorState &jiggle = controller->AddState("Jiggle", Clip("jiggle", 0.5f));
+    AnimatorState& idle = controller->AddState("Idle", Clip("idle", 1.0f, true));
+    AnimatorState& jiggle = controller->AddState("Jiggle", Clip("jiggle", 0.5f));
     idle.AddTransition(jiggle).AddCondition(AnimatorConditionMode::If, 0.0f, "jiggle");
-    auto &back = jiggle.AddTransition(idle);
+    auto& back = jiggle.AddTransition(idle);
     back.hasExitTime = true;
     back.exitTime = 1.0f;
     Build();
@@ -123,10 +123,10 @@ struct TriggerPulse : Behaviour {
 
 TEST_F(AnimatorTest, EvaluatesAfterUpdateAndBeforeLateUpdate) {
     controller->AddParameter("go", AnimatorControllerParameterType::Trigger);
-    AnimatorState &idle = controller->AddState("Idle");
+    AnimatorState& idle = controller->AddState("Idle");
     idle.AddTransition(controller->AddState("Go")).AddCondition(AnimatorConditionMode::If, 0.0f, "go");
-    TriggerPulse *pulse = nullptr;
-    Build([&](GameObject &o) {
+    TriggerPulse* pulse = nullptr;
+    Build([&](GameObject& o) {
         pulse = o.AddComponent<TriggerPulse>();
         pulse->target = animator;
     });
@@ -137,9 +137,9 @@ TEST_F(AnimatorTest, EvaluatesAfterUpdateAndBeforeLateUpdate) {
 }
 
 TEST_F(AnimatorTest, ExitTimeSwitchesWhereTimePassesItAndCarriesTheRest) {
-    AnimatorState &a = controller->AddState("A", Clip("a", 1.0f));
-    AnimatorState &b = controller->AddState("B", Clip("b", 2.0f));
-    auto &t = a.AddTransition(b);
+    AnimatorState& a = controller->AddState("A", Clip("a", 1.0f));
+    AnimatorState& b = controller->AddState("B", Clip("b", 2.0f));
+    auto& t = a.AddTransition(b);
     t.hasExitTime = true;
     t.exitTime = 0.75f;
     Build();
@@ -156,8 +156,8 @@ TEST_F(AnimatorTest, ExitTimeSwitchesWhereTimePassesItAndCarriesTheRest) {
 
 TEST_F(AnimatorTest, ExitTimeFromOneWaitsForItsConditions) {
     controller->AddParameter("ready", AnimatorControllerParameterType::Bool);
-    AnimatorState &a = controller->AddState("A", Clip("a", 0.5f));
-    auto &t = a.AddTransition(controller->AddState("B"));
+    AnimatorState& a = controller->AddState("A", Clip("a", 0.5f));
+    auto& t = a.AddTransition(controller->AddState("B"));
     t.hasExitTime = true;
     t.exitTime = 1.0f;
     t.AddCondition(AnimatorConditionMode::If, 0.0f, "ready");
@@ -173,8 +173,8 @@ TEST_F(AnimatorTest, ExitTimeFromOneWaitsForItsConditions) {
 
 TEST_F(AnimatorTest, StateBehavioursGetEnterUpdateExitPerAnimator) {
     controller->AddParameter("go", AnimatorControllerParameterType::Trigger);
-    AnimatorState &idle = controller->AddState("Idle");
-    AnimatorState &run = controller->AddState("Run");
+    AnimatorState& idle = controller->AddState("Idle");
+    AnimatorState& run = controller->AddState("Run");
     idle.AddTransition(run).AddCondition(AnimatorConditionMode::If, 0.0f, "go");
     idle.AddStateMachineBehaviour<StateRecorder>().label = "Idle";
     run.AddStateMachineBehaviour<StateRecorder>().label = "Run";
@@ -186,7 +186,7 @@ TEST_F(AnimatorTest, StateBehavioursGetEnterUpdateExitPerAnimator) {
     engine.StepFrames(2);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Hero:Idle.exit", "Hero:Run.enter#1", "Hero:Run.update#1"}));
 
-    GameObject *copy = Instantiate(hero);
+    GameObject* copy = Instantiate(hero);
     copy->name = "Copy";
     engine.StepFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Hero:Run.update#2", "Copy:Idle.enter#1"}))
@@ -196,7 +196,7 @@ TEST_F(AnimatorTest, StateBehavioursGetEnterUpdateExitPerAnimator) {
 // Takes the events by name and records what they carried.
 struct EventLog : Behaviour, AnimationEventReceiver {
     std::vector<std::string> got;
-    bool OnAnimationEvent(const AnimationEvent &e) override {
+    bool OnAnimationEvent(const AnimationEvent& e) override {
         if (e.functionName == "Start")
             got.push_back("Start " + std::to_string(e.intParameter));
         else if (e.functionName == "Hit")
@@ -222,14 +222,14 @@ TEST_F(AnimatorTest, AnimationEventsCallNamedOperationsOncePerPass) {
     AnimationEvent direct;
     direct.time = 0.9f;
     int directCalls = 0;
-    direct.callback = [&](GameObject &animated, const AnimationEvent &) {
+    direct.callback = [&](GameObject& animated, const AnimationEvent&) {
         EXPECT_EQ(animated.name, "Hero");
         ++directCalls;
     };
     swing->AddEvent(direct);
     controller->AddState("Swing", swing);
-    EventLog *log = nullptr;
-    Build([&](GameObject &o) { log = o.AddComponent<EventLog>(); });
+    EventLog* log = nullptr;
+    Build([&](GameObject& o) { log = o.AddComponent<EventLog>(); });
 
     for (int i = 0; i < 4; ++i)
         engine.Step(0.25f); // exactly one loop: 0 .. 1
@@ -241,7 +241,7 @@ TEST_F(AnimatorTest, AnimationEventsCallNamedOperationsOncePerPass) {
     missing.time = 0.1f;
     missing.functionName = "Nobody";
     lonely->AddEvent(missing);
-    AnimatorState &silent = controller->AddState("Lonely", lonely);
+    AnimatorState& silent = controller->AddState("Lonely", lonely);
     (void)silent;
     LogCapture capture;
     animator->Play("Lonely");
@@ -252,7 +252,7 @@ TEST_F(AnimatorTest, AnimationEventsCallNamedOperationsOncePerPass) {
 
 struct Fade : Behaviour, AnimatedFields {
     float alpha = 1.0f;
-    bool SetAnimatedField(const std::string &name, float value) override {
+    bool SetAnimatedField(const std::string& name, float value) override {
         if (name != "alpha")
             return false;
         alpha = value;
@@ -267,19 +267,19 @@ TEST_F(AnimatorTest, SharedClipDrivesEachAnimatedTree) {
     clip->SetCurve("Body/Flag", "active", AnimationCurve{Keyframe(0.0f, 1.0f, 0.0f, inf), Keyframe(0.5f, 0.0f)});
     clip->SetCurve("", "alpha", AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
     clip->AddCurve(AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f),
-                   [](GameObject &animated, float v) { animated.transform()->SetLocalScale(Vector3(v, v, v)); });
+                   [](GameObject& animated, float v) { animated.transform()->SetLocalScale(Vector3(v, v, v)); });
     controller->AddState("Show", clip);
-    Build([](GameObject &o) {
+    Build([](GameObject& o) {
         o.AddComponent<Fade>();
-        GameObject *body = GameObject::Create("Body", o.transform());
+        GameObject* body = GameObject::Create("Body", o.transform());
         GameObject::Create("Flag", body->transform());
     });
-    GameObject *copy = Instantiate(hero);
+    GameObject* copy = Instantiate(hero);
 
     engine.Step(0.25f);
     engine.Step(0.25f);
-    for (GameObject *o : {hero, copy}) {
-        Transform *body = o->transform()->Find("Body");
+    for (GameObject* o : {hero, copy}) {
+        Transform* body = o->transform()->Find("Body");
         EXPECT_NEAR(body->localPosition().x, 5.0f, 1e-4f);
         EXPECT_FALSE(body->Find("Flag")->gameObject()->activeSelf());
         EXPECT_NEAR(o->GetComponent<Fade>()->alpha, 0.5f, 1e-4f);
@@ -290,7 +290,7 @@ TEST_F(AnimatorTest, SharedClipDrivesEachAnimatedTree) {
 TEST_F(AnimatorTest, PlayAndCrossFadeSemantics) {
     controller->AddParameter("speed", AnimatorControllerParameterType::Float);
     controller->AddState("A", Clip("a", 1.0f));
-    AnimatorState &b = controller->AddState("B", Clip("b", 1.0f));
+    AnimatorState& b = controller->AddState("B", Clip("b", 1.0f));
     b.speedParameter = "speed";
     b.AddStateMachineBehaviour<StateRecorder>().label = "B";
     Build();
@@ -323,7 +323,7 @@ TEST_F(AnimatorTest, PlayAndCrossFadeSemantics) {
     animator->Update(0.0f);
     EXPECT_NEAR(Time(), 0.0f, 1e-5f) << "a cross-fade re-enters";
     int bEnters = 0;
-    for (const auto &line : journal)
+    for (const auto& line : journal)
         bEnters += line.find("B.enter") != std::string::npos;
     EXPECT_EQ(bEnters, 4) << "Play without a time, the one play that does not re-enter";
 
@@ -338,8 +338,8 @@ TEST_F(AnimatorTest, PlayAndCrossFadeSemantics) {
 
 TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTimeStands) {
     controller->AddState("A", Clip("a", 1.0f));
-    Animator *unscaled = nullptr;
-    Build([&](GameObject &) {
+    Animator* unscaled = nullptr;
+    Build([&](GameObject&) {
         unscaled = GameObject::Create("Menu")->AddComponent<Animator>();
         unscaled->SetRuntimeAnimatorController(controller);
         unscaled->updateMode = AnimatorUpdateMode::UnscaledTime;
@@ -354,7 +354,7 @@ TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTimeStands) {
 TEST_F(AnimatorTest, DisablingStartsOverFromTheDefaults) {
     controller->AddParameter("go", AnimatorControllerParameterType::Trigger);
     controller->AddParameter("count", AnimatorControllerParameterType::Int);
-    AnimatorState &idle = controller->AddState("Idle");
+    AnimatorState& idle = controller->AddState("Idle");
     idle.AddTransition(controller->AddState("Go")).AddCondition(AnimatorConditionMode::If, 0.0f, "go");
     Build();
     animator->SetInteger("count", 4);
@@ -379,7 +379,7 @@ TEST_F(AnimatorTest, DisablingStartsOverFromTheDefaults) {
 // off, from inside the animator's own update.
 struct ForceThenDisable : StateMachineBehaviour {
     bool forcing = false;
-    void OnStateEnter(Animator &a, const AnimatorStateInfo &, int) override {
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
         if (forcing)
             return;
         forcing = true;
@@ -391,10 +391,10 @@ struct ForceThenDisable : StateMachineBehaviour {
 
 TEST_F(AnimatorTest, BehaviourMayUpdateAndDisableItsAnimator) {
     controller->AddParameter("end", AnimatorControllerParameterType::Trigger);
-    AnimatorState &idle = controller->AddState("Idle");
+    AnimatorState& idle = controller->AddState("Idle");
     auto outro = Clip("outro", 1.0f);
     outro->SetCurve("", "localPosition.x", AnimationCurve::Constant(0.0f, 1.0f, 3.0f));
-    AnimatorState &end = controller->AddState("End", outro);
+    AnimatorState& end = controller->AddState("End", outro);
     end.AddStateMachineBehaviour<ForceThenDisable>();
     idle.AddTransition(end).AddCondition(AnimatorConditionMode::If, 0.0f, "end");
     Build();
@@ -413,14 +413,14 @@ TEST_F(AnimatorTest, ClipFadesSpritesGraphicsAndCanvasGroups) {
     clip->SetCurve("Panel", "alpha", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
     clip->SetCurve("Panel/Icon", "color.g", AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
     controller->AddState("Fade", clip);
-    Build([](GameObject &o) {
+    Build([](GameObject& o) {
         GameObject::Create("Sprite", o.transform())->AddComponent<SpriteRenderer>()->color = Color::red();
-        GameObject *panel = GameObject::CreateWith<RectTransform>("Panel", o.transform());
+        GameObject* panel = GameObject::CreateWith<RectTransform>("Panel", o.transform());
         panel->AddComponent<CanvasGroup>();
         GameObject::CreateWith<RectTransform>("Icon", panel->transform())->AddComponent<Image>();
     });
     engine.Step(0.25f);
-    Transform *root = hero->transform();
+    Transform* root = hero->transform();
     Color sprite = root->Find("Sprite")->gameObject()->GetComponent<SpriteRenderer>()->color;
     EXPECT_NEAR(sprite.a, 0.75f, 1e-5f);
     EXPECT_EQ(sprite.r, 1.0f) << "other channels stay";

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-float Peak(const AudioClip &clip) {
+float Peak(const AudioClip& clip) {
     float peak = 0.0f;
     for (float s : clip.data())
         peak = std::max(peak, std::fabs(s));

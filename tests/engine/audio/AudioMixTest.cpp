@@ -26,12 +26,12 @@ struct Mix {
 
 // Plays a full-scale 440 Hz tone for a tenth of a second and reads the device
 // side of the buffer.
-Mix PlayTone(const std::function<void(AudioSource &, AudioMixer &)> &setUp) {
+Mix PlayTone(const std::function<void(AudioSource&, AudioMixer&)>& setUp) {
     Engine engine;
     auto mixer = std::make_shared<AudioMixer>("Main");
     auto effects = mixer->AddGroup("Effects");
     mixer->ExposeVolume("SoundVolume", effects);
-    AudioSource *source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Tone("a", 440.0f, 1.0f));
     source->outputAudioMixerGroup = effects;
     setUp(*source, *mixer);
@@ -56,25 +56,25 @@ Mix PlayTone(const std::function<void(AudioSource &, AudioMixer &)> &setUp) {
 }
 
 TEST(AudioMixTest, ToneReachesTheDeviceAndEverySwitchSilencesIt) {
-    Mix full = PlayTone([](AudioSource &, AudioMixer &) {});
+    Mix full = PlayTone([](AudioSource&, AudioMixer&) {});
     EXPECT_NEAR(full.rms, 0.707f, 0.02f) << "a full-scale sine";
     EXPECT_TRUE(full.leftEqualsRight) << "mono goes to both sides";
 
-    Mix half = PlayTone([](AudioSource &, AudioMixer &m) { EXPECT_TRUE(m.SetFloat("SoundVolume", -6.0206f)); });
+    Mix half = PlayTone([](AudioSource&, AudioMixer& m) { EXPECT_TRUE(m.SetFloat("SoundVolume", -6.0206f)); });
     EXPECT_NEAR(half.rms / full.rms, 0.5f, 1e-3f);
 
     struct Silence {
         std::string label;
-        std::function<void(AudioSource &, AudioMixer &)> setUp;
+        std::function<void(AudioSource&, AudioMixer&)> setUp;
     };
     const std::vector<Silence> silences = {
-        {"mute", [](AudioSource &s, AudioMixer &) { s.mute = true; }},
-        {"volume 0", [](AudioSource &s, AudioMixer &) { s.volume = 0.0f; }},
-        {"group at -80 dB", [](AudioSource &, AudioMixer &m) { m.SetFloat("SoundVolume", -80.0f); }},
-        {"master at -80 dB", [](AudioSource &, AudioMixer &m) { m.master()->SetVolumeDecibels(-80.0f); }},
-        {"listener volume 0", [](AudioSource &, AudioMixer &) { AudioListener::SetVolume(0.0f); }},
+        {"mute", [](AudioSource& s, AudioMixer&) { s.mute = true; }},
+        {"volume 0", [](AudioSource& s, AudioMixer&) { s.volume = 0.0f; }},
+        {"group at -80 dB", [](AudioSource&, AudioMixer& m) { m.SetFloat("SoundVolume", -80.0f); }},
+        {"master at -80 dB", [](AudioSource&, AudioMixer& m) { m.master()->SetVolumeDecibels(-80.0f); }},
+        {"listener volume 0", [](AudioSource&, AudioMixer&) { AudioListener::SetVolume(0.0f); }},
     };
-    for (const auto &s : silences)
+    for (const auto& s : silences)
         EXPECT_EQ(PlayTone(s.setUp).rms, 0.0f) << s.label;
 }
 
@@ -98,7 +98,7 @@ TEST(AudioMixTest, ExposedParametersByName) {
 
 TEST(AudioMixTest, HeadlessFramesAreNotMixed) {
     Engine engine;
-    AudioSource *source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Tone("a", 440.0f, 1.0f));
     source->Play();
     engine.Step(0.25f);

@@ -19,8 +19,8 @@ constexpr float FRAME = 0.25f;
 
 struct AudioSourceTest : ::testing::TestWithParam<float> {
     Engine engine;
-    GameObject *speaker = nullptr;
-    AudioSource *source = nullptr;
+    GameObject* speaker = nullptr;
+    AudioSource* source = nullptr;
     std::shared_ptr<AudioClip> second = AudioClip::Tone("second", 440.0f, 1.0f);
     std::shared_ptr<AudioClip> blip = AudioClip::Tone("blip", 880.0f, 0.3f);
 
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(TimeScale, AudioSourceTest, ::testing::Values(0.0f, 1.0
 TEST(AudioSourceLifecycleTest, EnableDisableCopiesAndBadCalls) {
     Engine engine;
     auto clip = AudioClip::Tone("hum", 220.0f, 1.0f);
-    AudioSource *automatic = nullptr;
-    AudioSource *scripted = nullptr;
+    AudioSource* automatic = nullptr;
+    AudioSource* scripted = nullptr;
     engine.RegisterScene("s", [&] {
         automatic = GameObject::Create("Music")->AddComponent<AudioSource>();
         automatic->SetClip(clip);
@@ -130,7 +130,7 @@ TEST(AudioSourceLifecycleTest, EnableDisableCopiesAndBadCalls) {
     EXPECT_TRUE(automatic->isPlaying());
     EXPECT_FLOAT_EQ(automatic->time(), 0.0f) << "enabled again: from the start";
 
-    GameObject *copy = Instantiate(scripted->gameObject());
+    GameObject* copy = Instantiate(scripted->gameObject());
     EXPECT_FALSE(copy->GetComponent<AudioSource>()->isPlaying());
     EXPECT_EQ(copy->GetComponent<AudioSource>()->clip(), clip);
 

@@ -35,7 +35,7 @@ TEST(ColorTest, HsvRoundTrip) {
     EXPECT_TRUE(Color::HSVToRGB(2.0f / 3.0f, 1.0f, 1.0f) == Color::blue());
     EXPECT_TRUE(Color::HSVToRGB(0.5f, 0.0f, 0.25f) == Color(0.25f, 0.25f, 0.25f));
     const Color samples[] = {{0.2f, 0.4f, 0.6f}, {0.9f, 0.1f, 0.3f}, {0.5f, 0.5f, 0.1f}, {0.3f, 0.8f, 0.8f}};
-    for (const Color &sample : samples) {
+    for (const Color& sample : samples) {
         float h = 0.0f, s = 0.0f, v = 0.0f;
         Color::RGBToHSV(sample, h, s, v);
         EXPECT_GE(h, 0.0f);

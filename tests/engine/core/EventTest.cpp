@@ -14,7 +14,8 @@ TEST(EventTest, ListenersChangedDuringARaise) {
     Subscription first = event.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
         second.reset(); // removed during the raise: not called after
-        if (!late.Active()) late = event.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });
+        if (!late.Active())
+            late = event.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });
     });
     second.emplace(event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); }));
     event.Raise(1);

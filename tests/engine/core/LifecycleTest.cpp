@@ -17,21 +17,36 @@ std::vector<std::string> journal;
 
 const char* PhaseName(FramePhase phase) {
     switch (phase) {
-    case FramePhase::Idle: return "idle";
-    case FramePhase::Events: return "events";
-    case FramePhase::Queue: return "queue";
-    case FramePhase::SceneLoad: return "load";
-    case FramePhase::Start: return "start";
-    case FramePhase::Fixed: return "fixed";
-    case FramePhase::Pointer: return "pointer";
-    case FramePhase::Update: return "update";
-    case FramePhase::Routines: return "routines";
-    case FramePhase::Animation: return "animation";
-    case FramePhase::LateUpdate: return "late";
-    case FramePhase::Destroy: return "destroy";
-    case FramePhase::Render: return "render";
-    case FramePhase::EndOfFrame: return "endofframe";
-    case FramePhase::FinalDestroy: return "finaldestroy";
+    case FramePhase::Idle:
+        return "idle";
+    case FramePhase::Events:
+        return "events";
+    case FramePhase::Queue:
+        return "queue";
+    case FramePhase::SceneLoad:
+        return "load";
+    case FramePhase::Start:
+        return "start";
+    case FramePhase::Fixed:
+        return "fixed";
+    case FramePhase::Pointer:
+        return "pointer";
+    case FramePhase::Update:
+        return "update";
+    case FramePhase::Routines:
+        return "routines";
+    case FramePhase::Animation:
+        return "animation";
+    case FramePhase::LateUpdate:
+        return "late";
+    case FramePhase::Destroy:
+        return "destroy";
+    case FramePhase::Render:
+        return "render";
+    case FramePhase::EndOfFrame:
+        return "endofframe";
+    case FramePhase::FinalDestroy:
+        return "finaldestroy";
     }
     return "?";
 }
@@ -51,7 +66,8 @@ public:
     void OnEnable() override { Note(label, "OnEnable"); }
     void Start() override { Note(label, "Start"); }
     void Update() override {
-        if (logUpdates) Note(label, "Update");
+        if (logUpdates)
+            Note(label, "Update");
         if (onUpdate) {
             auto f = onUpdate;
             onUpdate = nullptr;

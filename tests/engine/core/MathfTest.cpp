@@ -17,7 +17,7 @@ TEST(MathfTest, RoundToIntRoundsHalfToEven) {
     const RoundCase cases[] = {{2.5f, 2},   {3.5f, 4},  {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},
                                {1.5f, 2},   {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2},   {2.6f, 3},
                                {-2.6f, -3}, {0.0f, 0},  {10.0f, 10}, {7.49f, 7},  {1e7f, 10000000}};
-    for (const RoundCase &c : cases) {
+    for (const RoundCase& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.input), c.expected) << c.input;
         EXPECT_EQ(Mathf::Round(c.input), static_cast<float>(c.expected)) << c.input;
     }
@@ -39,7 +39,7 @@ struct BinaryCase {
 TEST(MathfTest, RepeatWrapsIntoZeroToLength) {
     const BinaryCase cases[] = {{3.0f, 2.5f, 0.5f}, {5.0f, 2.5f, 0.0f},  {-0.5f, 2.0f, 1.5f},    {0.0f, 3.0f, 0.0f},
                                 {7.0f, 3.0f, 1.0f}, {-3.0f, 3.0f, 0.0f}, {370.0f, 360.0f, 10.0f}};
-    for (const BinaryCase &c : cases) {
+    for (const BinaryCase& c : cases) {
         EXPECT_NEAR(Mathf::Repeat(c.a, c.b), c.expected, 1e-5f) << c.a << " " << c.b;
     }
 }
@@ -47,7 +47,7 @@ TEST(MathfTest, RepeatWrapsIntoZeroToLength) {
 TEST(MathfTest, PingPongBouncesBetweenZeroAndLength) {
     const BinaryCase cases[] = {{0.0f, 3.0f, 0.0f}, {1.0f, 3.0f, 1.0f}, {3.0f, 3.0f, 3.0f}, {4.0f, 3.0f, 2.0f},
                                 {6.0f, 3.0f, 0.0f}, {7.5f, 3.0f, 1.5f}, {-1.0f, 3.0f, 1.0f}};
-    for (const BinaryCase &c : cases) {
+    for (const BinaryCase& c : cases) {
         EXPECT_NEAR(Mathf::PingPong(c.a, c.b), c.expected, 1e-5f) << c.a << " " << c.b;
     }
 }
@@ -56,7 +56,7 @@ TEST(MathfTest, DeltaAngleIsShortestSignedDifference) {
     const BinaryCase cases[] = {{0.0f, 90.0f, 90.0f},    {0.0f, 270.0f, -90.0f},  {1080.0f, 90.0f, 90.0f},
                                 {350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f}, {0.0f, 180.0f, 180.0f},
                                 {-90.0f, 90.0f, 180.0f}, {45.0f, 45.0f, 0.0f}};
-    for (const BinaryCase &c : cases) {
+    for (const BinaryCase& c : cases) {
         EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " " << c.b;
     }
 }
@@ -72,7 +72,7 @@ TEST(MathfTest, LerpAngleGoesTheShortWayRound) {
     const TernaryCase cases[] = {{350.0f, 10.0f, 0.5f, 360.0f}, {10.0f, 350.0f, 0.5f, 0.0f},
                                  {0.0f, 90.0f, 0.5f, 45.0f},    {0.0f, 270.0f, 0.5f, -45.0f},
                                  {0.0f, 90.0f, 2.0f, 90.0f},    {0.0f, 90.0f, -1.0f, 0.0f}};
-    for (const TernaryCase &c : cases) {
+    for (const TernaryCase& c : cases) {
         EXPECT_NEAR(Mathf::LerpAngle(c.a, c.b, c.t), c.expected, 1e-4f) << c.a << " " << c.b << " " << c.t;
     }
 }
@@ -80,7 +80,7 @@ TEST(MathfTest, LerpAngleGoesTheShortWayRound) {
 TEST(MathfTest, InverseLerpIsClampedAndZeroForAnEmptyRange) {
     const TernaryCase cases[] = {{0.0f, 10.0f, 5.0f, 0.5f},  {10.0f, 20.0f, 12.5f, 0.25f}, {0.0f, 10.0f, -5.0f, 0.0f},
                                  {0.0f, 10.0f, 15.0f, 1.0f}, {10.0f, 0.0f, 2.5f, 0.75f},   {3.0f, 3.0f, 3.0f, 0.0f}};
-    for (const TernaryCase &c : cases) {
+    for (const TernaryCase& c : cases) {
         EXPECT_NEAR(Mathf::InverseLerp(c.a, c.b, c.t), c.expected, 1e-6f) << c.a << " " << c.b << " " << c.t;
     }
 }

@@ -11,13 +11,13 @@ using engine::Vector4;
 
 namespace {
 
-void ExpectNear(const Vector3 &actual, const Vector3 &expected, float tolerance = 1e-4f) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
     EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
     EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
 }
 
-void ExpectNear(const Matrix4x4 &actual, const Matrix4x4 &expected, float tolerance = 1e-4f) {
+void ExpectNear(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-4f) {
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << "element " << i;
     }

@@ -9,14 +9,14 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3 &actual, const Vector3 &expected, float tolerance = 1e-4f) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
     EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
     EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
 }
 
 // Rotations equal up to sign.
-void ExpectSameRotation(const Quaternion &a, const Quaternion &b) {
+void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
     EXPECT_NEAR(std::fabs(Quaternion::Dot(a, b)), 1.0f, 1e-5f);
 }
 
@@ -49,7 +49,7 @@ TEST(QuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
         {{10.0f, 200.0f, 300.0f}, {10.0f, 200.0f, 300.0f}}, {{80.0f, 5.0f, 170.0f}, {80.0f, 5.0f, 170.0f}},
         {{0.0f, 0.0f, 450.0f}, {0.0f, 0.0f, 90.0f}},        {{0.0f, 180.0f, 0.0f}, {0.0f, 180.0f, 0.0f}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         Vector3 angles = Quaternion::Euler(c[0]).eulerAngles();
         ExpectNear(angles, c[1], 2e-3f);
         EXPECT_GE(angles.x, 0.0f);
@@ -64,7 +64,7 @@ TEST(QuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
 TEST(QuaternionTest, EulerAnglesOfAnyRotationRebuildTheSameRotation) {
     const Vector3 cases[] = {
         {100.0f, 0.0f, 0.0f}, {90.0f, 30.0f, 10.0f}, {-90.0f, 0.0f, 45.0f}, {170.0f, 20.0f, 200.0f}};
-    for (const Vector3 &c : cases) {
+    for (const Vector3& c : cases) {
         Quaternion q = Quaternion::Euler(c);
         ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q);
     }

@@ -17,7 +17,7 @@ TEST(RectTest, ContainsIsHalfOpen) {
     const ContainsCase cases[] = {{{0.0f, 0.0f}, true},  {{9.999f, 4.999f}, true}, {{10.0f, 2.0f}, false},
                                   {{5.0f, 5.0f}, false}, {{10.0f, 5.0f}, false},   {{-0.001f, 2.0f}, false},
                                   {{5.0f, 0.0f}, true},  {{0.0f, 4.9f}, true},     {{5.0f, -0.001f}, false}};
-    for (const ContainsCase &c : cases) {
+    for (const ContainsCase& c : cases) {
         EXPECT_EQ(rect.Contains(c.point), c.inside) << c.point.x << " " << c.point.y;
     }
 }

@@ -18,7 +18,9 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
-Stamp Now() { return {Engine::Current().TimeData().frameCount, Engine::Current().Phase()}; }
+Stamp Now() {
+    return {Engine::Current().TimeData().frameCount, Engine::Current().Phase()};
+}
 
 struct RoutineTest : ::testing::Test {
     Engine engine;

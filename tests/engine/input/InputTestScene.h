@@ -16,5 +16,5 @@ protected:
     void Frame() { engine.StepFrames(1); }
 
     engine::Engine engine;
-    engine::ScriptedInput &script;
+    engine::ScriptedInput& script;
 };

@@ -69,10 +69,10 @@ TEST_F(KeysAndAxesTest, HorizontalAxisEasesTowardsTheKeyAndBack) {
 
 TEST_F(KeysAndAxesTest, DefaultButtonsAndMouseAxes) {
     struct Case {
-        const char *button;
+        const char* button;
         KeyCode key;
     };
-    for (const Case &c :
+    for (const Case& c :
          {Case{"Jump", KeyCode::Space}, Case{"Fire1", KeyCode::LeftControl}, Case{"Fire1", KeyCode::Mouse0},
           Case{"Submit", KeyCode::Return}, Case{"Cancel", KeyCode::Escape}}) {
         if (c.key == KeyCode::Mouse0)
@@ -111,7 +111,7 @@ TEST_F(KeysAndAxesTest, UnknownNamesAnswerZeroAndLogOnce) {
     EXPECT_FALSE(Input::GetButton("Nope"));
     EXPECT_FALSE(Input::GetKey("NoSuchKey"));
     int axisErrors = 0;
-    for (const auto &line : log.Lines())
+    for (const auto& line : log.Lines())
         if (line.text.find("'Nope'") != std::string::npos)
             ++axisErrors;
     EXPECT_EQ(axisErrors, 1);

@@ -22,7 +22,7 @@ class GameManager : public Behaviour {};
 class ProgressUser : public Behaviour {
 public:
     void Awake() override {
-        auto *context = SceneContext::Current();
+        auto* context = SceneContext::Current();
         progress = context ? context->Container().ResolveShared<LevelProgress>() : nullptr;
     }
     std::shared_ptr<LevelProgress> progress;
@@ -46,7 +46,7 @@ TEST(InjectionTest, OneInstallerSharesOneRecordWithEveryConsumer) {
     Ref<GameManager> manager;
     engine.RegisterScene("game", [&] {
         early = GameObject::Create("ui")->AddComponent<ProgressUser>(); // before the context
-        GameObject *root = GameObject::Create("context");
+        GameObject* root = GameObject::Create("context");
         installer = root->AddComponent<DefaultBindings>();
         manager = GameObject::Create("manager")->AddComponent<GameManager>();
         installer->manager = manager.get();
@@ -57,7 +57,7 @@ TEST(InjectionTest, OneInstallerSharesOneRecordWithEveryConsumer) {
     ASSERT_TRUE(early->progress);
     EXPECT_EQ(early->progress, late->progress);
     EXPECT_EQ(installer->installs, 1);
-    DiContainer &container = SceneContext::Current()->Container();
+    DiContainer& container = SceneContext::Current()->Container();
     EXPECT_EQ(container.Resolve<GameManager>(), manager.get());
 
     // A destroyed scene object resolves to null, not to freed memory.

@@ -20,7 +20,7 @@ struct UndoRecord {
     bool IsFlip = false;
 };
 
-void to_json(nlohmann::ordered_json &j, const UndoRecord &r) {
+void to_json(nlohmann::ordered_json& j, const UndoRecord& r) {
     j["Index"] = r.Index;
     j["Collum"] = r.Collum;
     j["CollumDes"] = r.CollumDes;
@@ -28,7 +28,7 @@ void to_json(nlohmann::ordered_json &j, const UndoRecord &r) {
     j["IsFlip"] = r.IsFlip;
 }
 
-void from_json(const nlohmann::ordered_json &j, UndoRecord &r) {
+void from_json(const nlohmann::ordered_json& j, UndoRecord& r) {
     JsonUtility::Read(j, "Index", r.Index);
     JsonUtility::Read(j, "Collum", r.Collum);
     JsonUtility::Read(j, "CollumDes", r.CollumDes);
@@ -62,7 +62,7 @@ TEST(JsonUtilityTest, MissingWrongAndUnknownMembersKeepDefaults) {
 
 TEST(JsonUtilityTest, EmptyNullAndBrokenTextReadAsNothing) {
     engine::LogCapture log;
-    for (const char *text : {"", "  \n", "null", "{\"Index\":", "[1,2"})
+    for (const char* text : {"", "  \n", "null", "{\"Index\":", "[1,2"})
         EXPECT_FALSE(JsonUtility::FromJson<cards::UndoRecord>(text)) << '"' << text << '"';
     cards::UndoRecord kept{7, 1, 1, {}, false};
     EXPECT_FALSE(JsonUtility::FromJsonOverwrite("{oops", kept));
@@ -70,7 +70,7 @@ TEST(JsonUtilityTest, EmptyNullAndBrokenTextReadAsNothing) {
 }
 
 TEST(XmlUtilityTest, FindsTheFirstElementInDocumentOrderAtAnyDepth) {
-    const char *text = R"(<?xml version="1.0"?>
+    const char* text = R"(<?xml version="1.0"?>
 <root><meta><data>first</data></meta>
 <map width="3" height="2"><layer name="a"><data encoding="csv">1,2,3,
 4,5,6</data></layer></map><data>last</data></root>)";

@@ -18,7 +18,7 @@ enum class BottleStatus { Idle, Flying, Landed };
 TEST(ReactiveTest, SubjectPushesUntilDisposed) {
     Subject<BottleStatus> status;
     std::vector<BottleStatus> seen;
-    Disposable token = status.Subscribe([&](const BottleStatus &s) { seen.push_back(s); });
+    Disposable token = status.Subscribe([&](const BottleStatus& s) { seen.push_back(s); });
     status.OnNext(BottleStatus::Flying);
     token.Dispose();
     token.Dispose(); // twice is harmless
@@ -31,12 +31,12 @@ TEST(ReactiveTest, TokensEndWithTheirOwnerAndOutliveTheSubject) {
     auto subject = std::make_unique<Subject<int>>();
     int calls = 0;
     {
-        Disposable scoped = subject->Subscribe([&](const int &) { ++calls; });
+        Disposable scoped = subject->Subscribe([&](const int&) { ++calls; });
         subject->OnNext(1);
     }
     subject->OnNext(2);
     EXPECT_EQ(calls, 1);
-    Disposable late = subject->Subscribe([&](const int &) { ++calls; });
+    Disposable late = subject->Subscribe([&](const int&) { ++calls; });
     subject.reset();
     late.Dispose(); // the subject is gone: nothing to do, no crash
 }
@@ -45,11 +45,11 @@ TEST(ReactiveTest, DisposingDuringAPushStopsThatObserver) {
     Subject<int> subject;
     std::vector<int> seen;
     Disposable second;
-    Disposable first = subject.Subscribe([&](const int &v) {
+    Disposable first = subject.Subscribe([&](const int& v) {
         seen.push_back(v);
         second.Dispose();
     });
-    second = subject.Subscribe([&](const int &v) { seen.push_back(100 + v); });
+    second = subject.Subscribe([&](const int& v) { seen.push_back(100 + v); });
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
@@ -58,7 +58,7 @@ TEST(ReactiveTest, DisposingDuringAPushStopsThatObserver) {
 TEST(ReactiveTest, PropertyReplaysTheCurrentValueThenOnlyChanges) {
     ReactiveProperty<float> gravity(9.8f);
     std::vector<float> seen;
-    Disposable token = gravity.Subscribe([&](const float &v) { seen.push_back(v); });
+    Disposable token = gravity.Subscribe([&](const float& v) { seen.push_back(v); });
     gravity.SetValue(9.8f); // equal: nobody told
     gravity.SetValue(4.0f);
     gravity.SetValue(4.0f);
@@ -70,11 +70,11 @@ TEST(ReactiveTest, CompositeEndsEverythingAndRefusesLaterAdditions) {
     Subject<int> subject;
     int calls = 0;
     CompositeDisposable all;
-    all.Add(subject.Subscribe([&](const int &) { ++calls; }));
-    all.Add(subject.Subscribe([&](const int &) { ++calls; }));
+    all.Add(subject.Subscribe([&](const int&) { ++calls; }));
+    all.Add(subject.Subscribe([&](const int&) { ++calls; }));
     subject.OnNext(0);
     all.Dispose();
-    all.Add(subject.Subscribe([&](const int &) { ++calls; }));
+    all.Add(subject.Subscribe([&](const int&) { ++calls; }));
     subject.OnNext(0);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(subject.ObserverCount(), 0u);

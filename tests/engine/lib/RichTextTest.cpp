@@ -28,11 +28,11 @@ std::shared_ptr<SpriteAsset> Emoji(int count) {
     return asset;
 }
 
-float Width(const std::string &text, float size, FontStyle style = FontStyle::Normal) {
+float Width(const std::string& text, float size, FontStyle style = FontStyle::Normal) {
     return FontMetrics::Measure(text, size, style).x;
 }
 
-RichTextLayout::Settings Settings(const SpriteAsset *sprites = nullptr, float maxWidth = 0.0f) {
+RichTextLayout::Settings Settings(const SpriteAsset* sprites = nullptr, float maxWidth = 0.0f) {
     RichTextLayout::Settings s;
     s.size = 10.0f;
     s.sprites = sprites;
@@ -45,7 +45,7 @@ TEST(RichTextLayoutTest, SpritesAndStyleTagsBecomePlacedItems) {
     auto lines = RichTextLayout::Lay("You rock! <sprite=14> <color=#ff0000><b>x</b></color><size=20>y</size>",
                                      Settings(emoji.get()));
     ASSERT_EQ(lines.size(), 1u);
-    const auto &items = lines[0].items;
+    const auto& items = lines[0].items;
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].text, "You rock! ");
     EXPECT_EQ(items[1].sprite, 14);
@@ -65,9 +65,9 @@ TEST(RichTextLayoutTest, SpritesAndStyleTagsBecomePlacedItems) {
 TEST(RichTextLayoutTest, SpriteTagsItCannotDrawShowAsWritten) {
     auto emoji = Emoji(3);
     struct Case {
-        const char *text;
-        const SpriteAsset *asset;
-        const char *shown;
+        const char* text;
+        const SpriteAsset* asset;
+        const char* shown;
     };
     const Case cases[] = {
         {"a<sprite=3>", emoji.get(), "a<sprite=3>"}, // past the asset's end
@@ -76,10 +76,10 @@ TEST(RichTextLayoutTest, SpriteTagsItCannotDrawShowAsWritten) {
         {"a<sprite=1234567>", emoji.get(), "a<sprite=1234567>"},
         {"a\x1f", emoji.get(), "a"}, // the internal marker cannot be forged
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         auto lines = RichTextLayout::Lay(c.text, Settings(c.asset));
         EXPECT_EQ(RichTextLayout::Plain(lines), c.shown) << c.text;
-        for (const RichItem &item : lines[0].items)
+        for (const RichItem& item : lines[0].items)
             EXPECT_LT(item.sprite, 0) << c.text;
     }
 }
@@ -118,27 +118,27 @@ protected:
         engine.RegisterScene("s", [] {});
         engine.LoadSceneNow("s");
     }
-    const DrawList &Drawn() {
+    const DrawList& Drawn() {
         engine.StepFrames(1);
         return RenderSystem::Get().LastDrawList();
     }
-    static const DrawCommand *First(const DrawList &list, const std::string &source, DrawKind kind) {
-        for (const DrawCommand *c : list.FromSource(source))
+    static const DrawCommand* First(const DrawList& list, const std::string& source, DrawKind kind) {
+        for (const DrawCommand* c : list.FromSource(source))
             if (c->kind == kind)
                 return c;
         return nullptr;
     }
     Engine engine;
-    ScriptedInput &input = ScriptedInput::Attach(engine);
+    ScriptedInput& input = ScriptedInput::Attach(engine);
 };
 
 TEST_F(RichTextDrawTest, UiLabelDrawsItsRunsAndSpritesAlignedInItsRect) {
-    GameObject *canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
     Canvas::ForceUpdateCanvases();
-    GameObject *object = GameObject::CreateWith<RectTransform>("Cash", canvas->transform());
-    static_cast<RectTransform *>(object->transform())->SetSizeDelta({200, 60});
-    auto *label = object->AddComponent<RichText>();
+    GameObject* object = GameObject::CreateWith<RectTransform>("Cash", canvas->transform());
+    static_cast<RectTransform*>(object->transform())->SetSizeDelta({200, 60});
+    auto* label = object->AddComponent<RichText>();
     label->spriteAsset = Emoji(15);
     label->fontSize = 20;
     label->alignment = TextAnchor::UpperRight;
@@ -150,9 +150,9 @@ TEST_F(RichTextDrawTest, UiLabelDrawsItsRunsAndSpritesAlignedInItsRect) {
     EXPECT_NEAR(items[1].rect.xMax(), 200.0f, TOL); // right-aligned
     EXPECT_EQ(label->ShownText(), "+40 ");
 
-    const DrawList &list = Drawn();
-    const DrawCommand *text = First(list, "Cash", DrawKind::Text);
-    const DrawCommand *sprite = First(list, "Cash", DrawKind::Triangles);
+    const DrawList& list = Drawn();
+    const DrawCommand* text = First(list, "Cash", DrawKind::Text);
+    const DrawCommand* sprite = First(list, "Cash", DrawKind::Triangles);
     ASSERT_TRUE(text && sprite);
     EXPECT_EQ(text->text, "+40 ");
     EXPECT_EQ(sprite->texture, label->spriteAsset->sprites[2]->texture());
@@ -163,20 +163,20 @@ TEST_F(RichTextDrawTest, UiLabelDrawsItsRunsAndSpritesAlignedInItsRect) {
 }
 
 TEST_F(RichTextDrawTest, WorldLabelDrawsThroughTheCameraWithItsSortingOrder) {
-    GameObject *cameraObject = GameObject::Create("Main Camera");
+    GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    Camera *camera = cameraObject->AddComponent<Camera>();
+    Camera* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     cameraObject->transform()->SetPosition({0, 0, -10});
-    GameObject *bubble = GameObject::Create("Bubble");
-    auto *label = bubble->AddComponent<RichTextMesh>();
+    GameObject* bubble = GameObject::Create("Bubble");
+    auto* label = bubble->AddComponent<RichTextMesh>();
     label->spriteAsset = Emoji(15);
     label->text = "Thanks <sprite=7>";
     label->sortingOrder = 9;
 
-    const DrawList &list = Drawn();
-    const DrawCommand *text = First(list, "Bubble", DrawKind::Text);
-    const DrawCommand *sprite = First(list, "Bubble", DrawKind::Triangles);
+    const DrawList& list = Drawn();
+    const DrawCommand* text = First(list, "Bubble", DrawKind::Text);
+    const DrawCommand* sprite = First(list, "Bubble", DrawKind::Triangles);
     ASSERT_TRUE(text && sprite);
     EXPECT_EQ(text->text, "Thanks ");
     // Centred on the object (the middle of the screen): text left, sprite right.

@@ -27,7 +27,7 @@ protected:
         return Tween::MoveX(card->transform(), to, duration).SetEase(Ease::Linear);
     }
     Engine engine;
-    GameObject *card = nullptr;
+    GameObject* card = nullptr;
 };
 
 TEST_F(SequenceTest, AppendedMovesChainFromWhereThePreviousEnded) {
@@ -44,8 +44,8 @@ TEST_F(SequenceTest, AppendedMovesChainFromWhereThePreviousEnded) {
 
 TEST_F(SequenceTest, JoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     std::vector<std::string> calls;
-    auto at = [&](const std::string &what) { calls.push_back(what + "@" + std::to_string(Time::time())); };
-    GameObject *other = GameObject::Create("other");
+    auto at = [&](const std::string& what) { calls.push_back(what + "@" + std::to_string(Time::time())); };
+    GameObject* other = GameObject::Create("other");
     auto seq = Tween::Sequence();
     seq.Append(MoveX(1.0f, 0.5f).OnComplete([&] { at("move"); }))
         .Join(Tween::Scale(other->transform(), 2.0f, 0.25f).OnComplete([&] { at("join"); }))
@@ -111,7 +111,7 @@ TEST_F(SequenceTest, KillingTheSequenceSilencesItsChildren) {
 }
 
 TEST_F(SequenceTest, AChildWhoseTargetDiesGoesInertAndTheRestPlaysOn) {
-    GameObject *doomed = GameObject::Create("doomed");
+    GameObject* doomed = GameObject::Create("doomed");
     int doomedCalls = 0;
     bool done = false;
     auto seq = Tween::Sequence();
@@ -127,7 +127,7 @@ TEST_F(SequenceTest, AChildWhoseTargetDiesGoesInertAndTheRestPlaysOn) {
 }
 
 TEST_F(SequenceTest, KillByTargetReachesInsideSequences) {
-    GameObject *other = GameObject::Create("other");
+    GameObject* other = GameObject::Create("other");
     auto seq = Tween::Sequence();
     seq.Append(MoveX(4.0f, 1.0f)).Join(Tween::MoveX(other->transform(), 4.0f, 1.0f).SetEase(Ease::Linear));
     engine.Step(0.25f);

@@ -20,9 +20,9 @@ protected:
         sounds().Define({"skateboard_rolling", {AudioClip::Tone("roll", 220.0f, 0.2f)}, 0.5f, true});
         sounds().Define({"ventilator", {AudioClip::Tone("fan", 110.0f, 0.2f)}, 1.0f, true});
     }
-    static SoundGroupSystem &sounds() { return SoundGroupSystem::Get(); }
+    static SoundGroupSystem& sounds() { return SoundGroupSystem::Get(); }
     static bool AllVoicesMuted() {
-        for (AudioSource *s : FindObjectsOfType<AudioSource>(true))
+        for (AudioSource* s : FindObjectsOfType<AudioSource>(true))
             if (!s->mute)
                 return false;
         return true;
@@ -42,8 +42,8 @@ TEST_F(SoundGroupTest, PlayRunsItsCourseLoopsRunOnUntilStopped) {
 }
 
 TEST_F(SoundGroupTest, VoicesAtATransformStopWithItOrOnRequest) {
-    GameObject *fan = GameObject::Create("fan");
-    GameObject *other = GameObject::Create("other fan");
+    GameObject* fan = GameObject::Create("fan");
+    GameObject* other = GameObject::Create("other fan");
     fan->transform()->SetPosition(Vector3(3, 0, 0));
     ASSERT_TRUE(sounds().PlayAt("ventilator", fan->transform()));
     ASSERT_TRUE(sounds().PlayAt("ventilator", other->transform()));
@@ -67,7 +67,7 @@ TEST_F(SoundGroupTest, MuteReachesPlayingAndLaterVoicesAndVoicesOutliveTheScene)
     engine.StepFrames(2);
     EXPECT_TRUE(sounds().IsPlaying("skateboard_rolling"));
     sounds().UnmuteAll();
-    for (AudioSource *s : FindObjectsOfType<AudioSource>(true))
+    for (AudioSource* s : FindObjectsOfType<AudioSource>(true))
         EXPECT_FALSE(s->mute);
 }
 

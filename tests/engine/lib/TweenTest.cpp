@@ -30,7 +30,7 @@ protected:
         engine.LoadSceneNow("s");
     }
     // A float tween 0 -> `to` over `duration`, linear unless changed.
-    TweenHandle Value(float &v, float to, float duration) {
+    TweenHandle Value(float& v, float to, float duration) {
         return Tween::To([&v] { return v; }, [&v](float x) { v = x; }, to, duration).SetEase(Ease::Linear);
     }
     Engine engine;
@@ -64,7 +64,7 @@ TEST_F(TweenTest, EachEaseMatchesWorkedValues) {
     for (int step = 1; step <= 4; ++step) {
         engine.StepFrames(2, 4.0f);
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const Case &c = cases[i];
+            const Case& c = cases[i];
             const float expected = step == 4 ? 1.0f : step == 1 ? c.at25 : step == 2 ? c.at50 : c.at75;
             EXPECT_NEAR(values[i], 10.0f + 10.0f * expected, 1e-3f) << Easing::Name(c.ease) << " step " << step;
         }
@@ -106,7 +106,7 @@ TEST_F(TweenTest, LoopTypes) {
         {LoopType::Yoyo, {1, 2, 3, 4, 3, 2, 1, 0}},
         {LoopType::Incremental, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         float v = 0.0f;
         int steps = 0, completes = 0;
         auto h =
@@ -162,17 +162,17 @@ TEST_F(TweenTest, ZeroLengthCompletesOnTheNextUpdate) {
 
 TEST_F(TweenTest, KillAndCompleteRules) {
     struct Case {
-        const char *name;
-        void (*act)(TweenHandle &);
+        const char* name;
+        void (*act)(TweenHandle&);
         float value;
         int completes;
     };
     const std::vector<Case> cases = {
-        {"Kill", [](TweenHandle &h) { h.Kill(); }, 1.0f, 0},
-        {"Kill(true)", [](TweenHandle &h) { h.Kill(true); }, 4.0f, 1},
-        {"Complete", [](TweenHandle &h) { h.Complete(); }, 4.0f, 1},
+        {"Kill", [](TweenHandle& h) { h.Kill(); }, 1.0f, 0},
+        {"Kill(true)", [](TweenHandle& h) { h.Kill(true); }, 4.0f, 1},
+        {"Complete", [](TweenHandle& h) { h.Complete(); }, 4.0f, 1},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         float v = 0.0f;
         int completes = 0;
         auto h = Value(v, 4.0f, 1.0f).OnComplete([&] { ++completes; });
@@ -237,8 +237,8 @@ TEST_F(TweenTest, IdsKillPauseAndPlay) {
 }
 
 TEST_F(TweenTest, KillByTargetTakesTheObjectsTweensOnly) {
-    GameObject *card = GameObject::Create("card");
-    GameObject *other = GameObject::Create("other");
+    GameObject* card = GameObject::Create("card");
+    GameObject* other = GameObject::Create("other");
     Tween::MoveX(card->transform(), 5.0f, 1.0f);
     Tween::Scale(card->transform(), 2.0f, 1.0f);
     Tween::MoveX(other->transform(), 5.0f, 1.0f);
@@ -250,8 +250,8 @@ TEST_F(TweenTest, KillByTargetTakesTheObjectsTweensOnly) {
 }
 
 TEST_F(TweenTest, DestroyedTargetDiesQuietly) {
-    GameObject *box = GameObject::Create("box");
-    GameObject *wheel = GameObject::Create("wheel", box->transform());
+    GameObject* box = GameObject::Create("box");
+    GameObject* wheel = GameObject::Create("wheel", box->transform());
     int updates = 0, completes = 0;
     auto h = Tween::Move(box->transform(), Vector3(1, 2, 3), 1.0f)
                  .SetLoops(-1, LoopType::Yoyo)
@@ -266,15 +266,15 @@ TEST_F(TweenTest, DestroyedTargetDiesQuietly) {
     engine.StepFrames(8, 4.0f);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(completes, 0);
-    for (TweenHandle *handle : {&h, &child, &paused})
+    for (TweenHandle* handle : {&h, &child, &paused})
         EXPECT_FALSE(handle->IsActive());
     h.Kill(true); // the target is freed: must not touch it
 }
 
 TEST_F(TweenTest, SceneLoadEndsTweensOfItsObjectsAndKeptObjectsTweenOn) {
     engine.RegisterScene("next", [] {});
-    GameObject *prop = GameObject::Create("prop");
-    GameObject *hud = GameObject::Create("hud");
+    GameObject* prop = GameObject::Create("prop");
+    GameObject* hud = GameObject::Create("hud");
     DontDestroyOnLoad(hud);
     auto propBob = Tween::LocalMoveY(prop->transform(), 0.3f, 0.5f).SetLoops(-1, LoopType::Yoyo);
     auto hudBob = Tween::LocalMoveY(hud->transform(), 10.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
@@ -301,11 +301,11 @@ TEST_F(TweenTest, UnscaledTimeRunsWhileTimeStandsStill) {
 }
 
 TEST_F(TweenTest, RelativeAndFrom) {
-    GameObject *a = GameObject::Create("a");
+    GameObject* a = GameObject::Create("a");
     a->transform()->SetPosition(Vector3(2, 0, 0));
     Tween::Move(a->transform(), Vector3(1, 1, 0), 1.0f).SetRelative().SetEase(Ease::Linear);
 
-    GameObject *b = GameObject::Create("b");
+    GameObject* b = GameObject::Create("b");
     Tween::LocalMoveX(b->transform(), 5.0f, 1.0f).SetEase(Ease::Linear).From();
     EXPECT_EQ(b->transform()->localPosition().x, 5.0f); // jumps at once
 
@@ -318,7 +318,7 @@ TEST_F(TweenTest, RelativeAndFrom) {
 }
 
 TEST_F(TweenTest, RotationBeyond360TurnsTheWholeWay) {
-    GameObject *wheel = GameObject::Create("wheel");
+    GameObject* wheel = GameObject::Create("wheel");
     Tween::Rotate(wheel->transform(), Vector3(0, 0, 720), 1.0f).SetEase(Ease::Linear);
     // Sum the signed turn between samples: two full turns, forwards.
     float turned = 0.0f;
@@ -333,14 +333,14 @@ TEST_F(TweenTest, RotationBeyond360TurnsTheWholeWay) {
     }
     EXPECT_NEAR(turned, 720.0f, 0.1f);
 
-    GameObject *door = GameObject::Create("door");
+    GameObject* door = GameObject::Create("door");
     Tween::LocalRotate(door->transform(), Vector3(90, 0, 0), 0.5f);
     engine.StepFrames(2, 4.0f);
     EXPECT_NEAR(Quaternion::Angle(door->transform()->localRotation(), Quaternion::Euler(90, 0, 0)), 0.0f, 0.05f);
 }
 
 TEST_F(TweenTest, NewerTweenOnTheSameValueWritesLast) {
-    GameObject *card = GameObject::Create("card");
+    GameObject* card = GameObject::Create("card");
     Tween::MoveX(card->transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
     Tween::MoveX(card->transform(), -10.0f, 1.0f).SetEase(Ease::Linear);
     engine.StepFrames(2, 4.0f);
@@ -375,13 +375,13 @@ TEST_F(TweenTest, CallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
 }
 
 TEST_F(TweenTest, TargetTweensWriteTheirValues) {
-    GameObject *panel = GameObject::CreateWith<RectTransform>("panel");
-    auto *rect = static_cast<RectTransform *>(panel->transform());
-    auto *group = panel->AddComponent<CanvasGroup>();
-    auto *image = panel->AddComponent<Image>();
-    GameObject *prop = GameObject::Create("prop");
-    auto *sprite = prop->AddComponent<SpriteRenderer>();
-    auto *label = prop->AddComponent<TextMesh>();
+    GameObject* panel = GameObject::CreateWith<RectTransform>("panel");
+    auto* rect = static_cast<RectTransform*>(panel->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* image = panel->AddComponent<Image>();
+    GameObject* prop = GameObject::Create("prop");
+    auto* sprite = prop->AddComponent<SpriteRenderer>();
+    auto* label = prop->AddComponent<TextMesh>();
     auto burner = Material::Create();
     burner->SetColor(Color::black());
 
@@ -389,7 +389,7 @@ TEST_F(TweenTest, TargetTweensWriteTheirValues) {
     rect->SetSizeDelta({100, 100});
     const float d = 1.0f;
     struct Case {
-        const char *name;
+        const char* name;
         TweenHandle handle;
         std::function<float()> read; // the value, which must go 0 -> 1 (or the matching end)
         float end;
@@ -405,16 +405,16 @@ TEST_F(TweenTest, TargetTweensWriteTheirValues) {
     cases.push_back({"Color material", Tween::ColorTo(burner, Color::red(), d), [&] { return burner->color().r; }, 1});
     cases.push_back(
         {"ScaleY", Tween::ScaleY(prop->transform(), 3, d), [&] { return prop->transform()->localScale().y; }, 3});
-    for (Case &c : cases)
+    for (Case& c : cases)
         c.handle.SetEase(Ease::Linear);
     std::vector<float> starts;
-    for (Case &c : cases)
+    for (Case& c : cases)
         starts.push_back(c.read());
     engine.StepFrames(2, 4.0f);
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_NEAR(cases[i].read(), (starts[i] + cases[i].end) * 0.5f, 1e-3f) << cases[i].name;
     engine.StepFrames(2, 4.0f);
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_NEAR(c.read(), c.end, 1e-5f) << c.name;
     EXPECT_EQ(rect->anchoredPosition().y, -66.0f);
 }
@@ -432,7 +432,7 @@ TEST_F(TweenTest, AMaterialTweenDiesWithTheMaterial) {
 
 TEST_F(TweenTest, ShakeStaysOnItsAxisAndEndsWhereItBegan) {
     Random::InitState(7);
-    GameObject *machine = GameObject::Create("machine");
+    GameObject* machine = GameObject::Create("machine");
     machine->transform()->SetLocalPosition(Vector3(1, 2, 3));
     Tween::ShakePosition(machine->transform(), 0.5f, Vector3(0.1f, 0, 0), 10, 90.0f, true);
     float widest = 0.0f;

@@ -18,24 +18,24 @@ protected:
     void SetUp() override {
         engine.RegisterScene("s", [] {});
         engine.LoadSceneNow("s");
-        GameObject *cam = GameObject::Create("Main Camera");
+        GameObject* cam = GameObject::Create("Main Camera");
         camera = cam->AddComponent<Camera>();
         cam->AddComponent<CameraBrain>();
         target = GameObject::Create("target")->transform();
     }
-    VirtualCamera *MakeVirtual(const char *name, int priority = 10) {
-        auto *v = GameObject::Create(name)->AddComponent<VirtualCamera>();
+    VirtualCamera* MakeVirtual(const char* name, int priority = 10) {
+        auto* v = GameObject::Create(name)->AddComponent<VirtualCamera>();
         v->priority = priority;
         return v;
     }
     Vector3 CameraPosition() const { return camera->transform()->position(); }
     Engine engine;
-    Camera *camera = nullptr;
-    Transform *target = nullptr;
+    Camera* camera = nullptr;
+    Transform* target = nullptr;
 };
 
 TEST_F(VirtualCameraTest, FollowsWithAnOffsetAndLooksAtItsTarget) {
-    VirtualCamera *v = MakeVirtual("vcam");
+    VirtualCamera* v = MakeVirtual("vcam");
     v->follow = target;
     v->lookAt = target;
     v->followOffset = Vector3(0, 5, -10);
@@ -47,7 +47,7 @@ TEST_F(VirtualCameraTest, FollowsWithAnOffsetAndLooksAtItsTarget) {
 }
 
 TEST_F(VirtualCameraTest, DampingClosesTheGapExponentially) {
-    VirtualCamera *v = MakeVirtual("vcam");
+    VirtualCamera* v = MakeVirtual("vcam");
     v->follow = target;
     v->followOffset = Vector3::zero();
     v->positionDamping = 0.5f;
@@ -58,7 +58,7 @@ TEST_F(VirtualCameraTest, DampingClosesTheGapExponentially) {
 }
 
 TEST_F(VirtualCameraTest, FramingKeepsItsDistanceAndIsAbsentUntilAdded) {
-    VirtualCamera *v = MakeVirtual("vcam");
+    VirtualCamera* v = MakeVirtual("vcam");
     EXPECT_EQ(v->Framing(), nullptr);
     v->follow = target;
     v->AddFraming().cameraDistance = 12.0f;
@@ -69,20 +69,20 @@ TEST_F(VirtualCameraTest, FramingKeepsItsDistanceAndIsAbsentUntilAdded) {
 }
 
 TEST_F(VirtualCameraTest, FramesAGroupWithItsMargin) {
-    auto *group = GameObject::Create("group")->AddComponent<CameraTargetGroup>();
-    Transform *left = GameObject::Create("left")->transform();
-    Transform *right = GameObject::Create("right")->transform();
+    auto* group = GameObject::Create("group")->AddComponent<CameraTargetGroup>();
+    Transform* left = GameObject::Create("left")->transform();
+    Transform* right = GameObject::Create("right")->transform();
     left->SetPosition(Vector3(-4, 1, 0));
     right->SetPosition(Vector3(6, 1, 0));
     group->AddMember(left);
     group->AddMember(right, 1.0f, 0.5f);
-    VirtualCamera *v = MakeVirtual("vcam");
+    VirtualCamera* v = MakeVirtual("vcam");
     v->follow = group->transform();
     v->AddFraming().groupMargin = 0.2f;
 
     // Perspective: both members on screen, the wider one just inside the margin.
     engine.StepFrames(1);
-    for (Transform *t : {left, right}) {
+    for (Transform* t : {left, right}) {
         const Vector3 p = camera->WorldToViewportPoint(t->position());
         EXPECT_GT(p.x, 0.0f);
         EXPECT_LT(p.x, 1.0f);
@@ -105,8 +105,8 @@ TEST_F(VirtualCameraTest, FramesAGroupWithItsMargin) {
 }
 
 TEST_F(VirtualCameraTest, TheHighestPriorityIsLiveAndHandsOverWhenDisabled) {
-    VirtualCamera *low = MakeVirtual("low", 5);
-    VirtualCamera *high = MakeVirtual("high", 20);
+    VirtualCamera* low = MakeVirtual("low", 5);
+    VirtualCamera* high = MakeVirtual("high", 20);
     low->transform()->SetPosition(Vector3(-1, 0, 0));
     high->transform()->SetPosition(Vector3(1, 0, 0));
     engine.StepFrames(1);

@@ -27,7 +27,7 @@ namespace {
 
 // Runs frames (with a little real time between them, for the sockets) until
 // `done` holds or 10 real seconds pass. Answers whether it held.
-bool StepUntil(Engine &engine, const std::function<bool()> &done) {
+bool StepUntil(Engine& engine, const std::function<bool()>& done) {
     auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > limit)
@@ -38,8 +38,8 @@ bool StepUntil(Engine &engine, const std::function<bool()> &done) {
     return true;
 }
 
-bool AllDone(const std::vector<std::shared_ptr<HttpRequest>> &requests) {
-    for (const auto &request : requests)
+bool AllDone(const std::vector<std::shared_ptr<HttpRequest>>& requests) {
+    for (const auto& request : requests)
         if (!request->isDone())
             return false;
     return true;
@@ -87,7 +87,7 @@ TEST_F(HttpRequestTest, FailuresEndWithAnError) {
     HttpOptions shortTimeout;
     shortTimeout.timeoutSeconds = 0.3f;
     struct Case {
-        const char *name;
+        const char* name;
         std::string url;
         HttpOptions options;
         Result result;
@@ -102,7 +102,7 @@ TEST_F(HttpRequestTest, FailuresEndWithAnError) {
         {"nobody listening", "http://127.0.0.1:1/", {}, Result::ConnectionError, 0},
     };
     std::vector<std::shared_ptr<HttpRequest>> requests;
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         requests.push_back(HttpRequest::Get(c.url, c.options));
     ASSERT_TRUE(StepUntil(engine, [&] { return AllDone(requests); }));
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(HttpRequestTest, SeveralAtOnceWhileFramesGoOn) {
     // Frames run while the server holds half of one body; the others are
     // answered only because all of them are in flight at once.
     ASSERT_TRUE(StepUntil(engine, [&] { return AllDone(together) && held->progress() >= 0.5f; }));
-    for (const auto &request : together) {
+    for (const auto& request : together) {
         EXPECT_EQ(request->responseCode(), 200);
         EXPECT_EQ(request->text(), "together");
     }
@@ -164,7 +164,7 @@ TEST_F(HttpRequestTest, AddressRules) {
     };
     std::vector<std::shared_ptr<HttpRequest>> requests;
     engine::LogCapture log;
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         requests.push_back(HttpRequest::Get(c.url, c.options));
     ASSERT_TRUE(StepUntil(engine, [&] { return AllDone(requests); }));
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -195,7 +195,7 @@ public:
 TEST_F(HttpRequestTest, RoutineAwaitsTheRequest) {
     engine::Ref<Fetcher> fetcher;
     engine.RegisterScene("s", [&] {
-        auto *go = engine::GameObject::Create("fetcher");
+        auto* go = engine::GameObject::Create("fetcher");
         fetcher = go->AddComponent<Fetcher>();
         fetcher->url = server.Url("/text");
     });

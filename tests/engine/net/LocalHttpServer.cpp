@@ -6,19 +6,19 @@ namespace nettest {
 
 LocalHttpServer::LocalHttpServer() {
     server.Get("/text",
-               [](const httplib::Request &, httplib::Response &res) { res.set_content("hello world", "text/plain"); });
-    server.Get("/image.png", [](const httplib::Request &, httplib::Response &res) {
-        res.set_content(reinterpret_cast<const char *>(TEST_PNG), sizeof(TEST_PNG), "image/png");
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("hello world", "text/plain"); });
+    server.Get("/image.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(reinterpret_cast<const char*>(TEST_PNG), sizeof(TEST_PNG), "image/png");
     });
-    server.Get("/missing", [](const httplib::Request &, httplib::Response &res) {
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("not here", "text/plain");
     });
-    server.Get("/big", [](const httplib::Request &, httplib::Response &res) {
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(4000, 'x'), "text/plain");
     });
-    server.Get("/big-chunked", [](const httplib::Request &, httplib::Response &res) {
-        res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink &sink) {
+    server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= 4000) {
                 sink.done();
                 return true;
@@ -28,8 +28,8 @@ LocalHttpServer::LocalHttpServer() {
         });
     });
     // Promises 1000 bytes, sends 500 and hangs up.
-    server.Get("/half", [](const httplib::Request &, httplib::Response &res) {
-        res.set_content_provider(1000, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+    server.Get("/half", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
             if (offset > 0)
                 return false;
             std::string part(500, 'h');
@@ -37,13 +37,13 @@ LocalHttpServer::LocalHttpServer() {
         });
     });
     // Accepts the request and says nothing until released.
-    server.Get("/hang", [this](const httplib::Request &, httplib::Response &res) {
+    server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
         WaitForRelease(std::chrono::seconds(20));
         res.set_content("late", "text/plain");
     });
     // Sends half of a 1000-byte body, the rest once released.
-    server.Get("/held", [this](const httplib::Request &, httplib::Response &res) {
-        res.set_content_provider(1000, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+    server.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
             if (offset >= 500 && !WaitForRelease(std::chrono::seconds(20)))
                 return false;
             std::string part(500, 'd');
@@ -51,7 +51,7 @@ LocalHttpServer::LocalHttpServer() {
         });
     });
     // Answers only once TOGETHER of them are in flight at the same time.
-    server.Get("/together", [this](const httplib::Request &, httplib::Response &res) {
+    server.Get("/together", [this](const httplib::Request&, httplib::Response& res) {
         std::unique_lock lock(mutex);
         ++together;
         changed.notify_all();

@@ -17,7 +17,7 @@ public:
     LocalHttpServer();
     ~LocalHttpServer();
 
-    std::string Url(const std::string &path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     // Lets every waiting handler answer.
     void Release();
     // How many "/together" requests have arrived.

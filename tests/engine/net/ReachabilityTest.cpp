@@ -19,14 +19,14 @@ struct FakeInterface {
     int family; // 0: no address
 };
 
-NetworkReachability Classify(const std::vector<FakeInterface> &interfaces) {
+NetworkReachability Classify(const std::vector<FakeInterface>& interfaces) {
     std::vector<sockaddr_storage> addresses(interfaces.size());
     std::vector<ifaddrs> list(interfaces.size());
     for (std::size_t i = 0; i < interfaces.size(); ++i) {
         addresses[i].ss_family = static_cast<sa_family_t>(interfaces[i].family);
         list[i] = {};
         list[i].ifa_flags = interfaces[i].flags;
-        list[i].ifa_addr = interfaces[i].family ? reinterpret_cast<sockaddr *>(&addresses[i]) : nullptr;
+        list[i].ifa_addr = interfaces[i].family ? reinterpret_cast<sockaddr*>(&addresses[i]) : nullptr;
         list[i].ifa_next = i + 1 < list.size() ? &list[i + 1] : nullptr;
     }
     return Reachability::FromInterfaces(list.empty() ? nullptr : list.data());
@@ -36,7 +36,7 @@ TEST(ReachabilityTest, DesktopRuleOverInterfaces) {
     constexpr unsigned UP = IFF_UP;
     constexpr unsigned LOOP = IFF_UP | IFF_LOOPBACK;
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<FakeInterface> interfaces;
         NetworkReachability expected;
     };
@@ -48,7 +48,7 @@ TEST(ReachabilityTest, DesktopRuleOverInterfaces) {
         {"ethernet down", {{0, AF_INET}}, NetworkReachability::NotReachable},
         {"up without an address", {{UP, 0}, {UP, AF_PACKET}}, NetworkReachability::NotReachable},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(Classify(c.interfaces), c.expected) << c.name;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // Which pairs report trigger events: one collider a trigger and at least one
 // of the two on a body that moves (dynamic or kinematic), however it moves.
 struct TriggerCase {
-    const char *name;
+    const char* name;
     bool moverHasBody;
     RigidbodyType2D moverType;
     bool moverIsTrigger;
@@ -23,16 +23,16 @@ struct TriggerCase {
 class TriggerPairs : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(TriggerPairs, EnterStayExitOrNothing) {
-    const TriggerCase &c = GetParam();
+    const TriggerCase& c = GetParam();
     Scene2D s;
-    GameObject *target = s.Box("target", {0, 0}, {1, 1}, RigidbodyType2D::Static, false, c.targetIsTrigger);
-    GameObject *mover = s.Box("mover", {-3, 0}, {1, 1}, c.moverType, c.moverHasBody, c.moverIsTrigger);
+    GameObject* target = s.Box("target", {0, 0}, {1, 1}, RigidbodyType2D::Static, false, c.targetIsTrigger);
+    GameObject* mover = s.Box("mover", {-3, 0}, {1, 1}, c.moverType, c.moverHasBody, c.moverIsTrigger);
     if (mover->GetComponent<Rigidbody2D>())
         mover->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
-    Recorder *onTarget = Scene2D::Listen(target);
-    Recorder *onMover = Scene2D::Listen(mover);
+    Recorder* onTarget = Scene2D::Listen(target);
+    Recorder* onMover = Scene2D::Listen(mover);
     auto moveTo = [&](float x) {
-        auto *body = mover->GetComponent<Rigidbody2D>();
+        auto* body = mover->GetComponent<Rigidbody2D>();
         if (body && !c.moveByTransform)
             body->MovePosition({x, 0});
         else
@@ -50,7 +50,7 @@ TEST_P(TriggerPairs, EnterStayExitOrNothing) {
         EXPECT_TRUE(onMover->lines.empty()) << onMover->Last();
         return;
     }
-    for (Recorder *r : {onTarget, onMover}) {
+    for (Recorder* r : {onTarget, onMover}) {
         std::string other = r == onTarget ? "mover" : "target";
         EXPECT_EQ(r->Count("tenter:" + other), 1);
         EXPECT_GE(r->Count("tstay:" + other), 3);
@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"StaticColliderMovedByTransformGetsNothing", false, RigidbodyType2D::Static, false,
                                   true, true, false},
                       TriggerCase{"StaticBodyGetsNothing", true, RigidbodyType2D::Static, false, true, true, false}),
-    [](const ::testing::TestParamInfo<TriggerCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
 TEST(Physics2DContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEachReceiver) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.5f}, 0.5f);
-    Recorder *onBall = Scene2D::Listen(ball);
-    Recorder *onBox = Scene2D::Listen(box);
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.5f}, 0.5f);
+    Recorder* onBall = Scene2D::Listen(ball);
+    Recorder* onBox = Scene2D::Listen(box);
     int steps = 0;
     while (onBall->lines.empty() && steps < 100) {
         s.Step();
@@ -91,7 +91,7 @@ TEST(Physics2DContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEac
     }
     ASSERT_EQ(onBall->lines, std::vector<std::string>{"enter:box"});
     ASSERT_EQ(onBox->lines, std::vector<std::string>{"enter:ball"});
-    const Collision2D &enter = onBall->collisions.front();
+    const Collision2D& enter = onBall->collisions.front();
     ASSERT_GE(enter.contactCount(), 1);
     EXPECT_NEAR(enter.GetContact(0).normal.x, 0.0f, 1e-4f);
     EXPECT_NEAR(enter.GetContact(0).normal.y, 1.0f, 1e-4f) << "from the box into the ball";
@@ -107,7 +107,7 @@ TEST(Physics2DContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEac
     ASSERT_EQ(onBall->lines.size(), 21u);
     for (std::size_t i = 1; i < onBall->lines.size(); ++i)
         EXPECT_EQ(onBall->lines[i], "stay:box") << i;
-    const Collision2D &stay = onBall->collisions.back();
+    const Collision2D& stay = onBall->collisions.back();
     ASSERT_GE(stay.contactCount(), 1);
     EXPECT_NEAR(stay.GetContact(0).normal.y, 1.0f, 1e-4f);
     EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f) << "the ball rests on the box";
@@ -117,18 +117,18 @@ TEST(Physics2DContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEac
 TEST(Physics2DContacts, ScriptAddedDuringAContactHearsItBeginThenStay) {
     Scene2D s;
     s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
     s.Step(30);
-    Recorder *late = Scene2D::Listen(ball);
+    Recorder* late = Scene2D::Listen(ball);
     s.Step(3);
     EXPECT_EQ(late->lines, (std::vector<std::string>{"enter:box", "stay:box", "stay:box"}));
 }
 
 TEST(Physics2DContacts, TurningASolidIntoATriggerSwapsCollisionForTrigger) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBall = Scene2D::Listen(ball);
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    Recorder* onBall = Scene2D::Listen(ball);
     s.Step(30);
     ASSERT_EQ(onBall->Count("enter:box"), 1);
     box->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
@@ -143,8 +143,8 @@ TEST(Physics2DContacts, TurningASolidIntoATriggerSwapsCollisionForTrigger) {
 TEST(Physics2DContacts, CollisionsAreReportedToTheBodyObjectOfAChildCollider) {
     Scene2D s;
     s.Box("floor", {0, 0}, {4, 1});
-    GameObject *car;
-    GameObject *wheel;
+    GameObject* car;
+    GameObject* wheel;
     {
         BuildScope scope;
         car = s.Object("car", {0, 2});
@@ -153,8 +153,8 @@ TEST(Physics2DContacts, CollisionsAreReportedToTheBodyObjectOfAChildCollider) {
         wheel->transform()->SetLocalPosition(Vector3(0, -0.5f, 0));
         wheel->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
     }
-    Recorder *onCar = Scene2D::Listen(car);
-    Recorder *onWheel = Scene2D::Listen(wheel);
+    Recorder* onCar = Scene2D::Listen(car);
+    Recorder* onWheel = Scene2D::Listen(wheel);
     s.Step(60);
     EXPECT_EQ(onCar->Count("enter:floor"), 1);
     EXPECT_EQ(onWheel->Count("enter:floor"), 1);
@@ -166,11 +166,11 @@ TEST(Physics2DContacts, CollisionsAreReportedToTheBodyObjectOfAChildCollider) {
 // sound, running contacts end with exits, receivers that are gone get nothing.
 TEST(Physics2DContacts, ColliderDisabledInItsEnterHandlerGetsExit) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBall = Scene2D::Listen(ball);
-    Recorder *onBox = Scene2D::Listen(box);
-    onBall->onEvent = [](Recorder &r, const std::string &kind, Collider2D &) {
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    Recorder* onBall = Scene2D::Listen(ball);
+    Recorder* onBox = Scene2D::Listen(box);
+    onBall->onEvent = [](Recorder& r, const std::string& kind, Collider2D&) {
         if (kind == "enter")
             r.GetComponent<CircleCollider2D>()->SetEnabled(false);
     };
@@ -182,11 +182,11 @@ TEST(Physics2DContacts, ColliderDisabledInItsEnterHandlerGetsExit) {
 
 TEST(Physics2DContacts, ReceiverDeactivatedEarlierInTheBatchGetsNothing) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1}); // created first: its side is delivered first
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBall = Scene2D::Listen(ball);
-    Recorder *onBox = Scene2D::Listen(box);
-    onBox->onEvent = [ball](Recorder &, const std::string &kind, Collider2D &) {
+    GameObject* box = s.Box("box", {0, 0}, {4, 1}); // created first: its side is delivered first
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    Recorder* onBall = Scene2D::Listen(ball);
+    Recorder* onBox = Scene2D::Listen(box);
+    onBox->onEvent = [ball](Recorder&, const std::string& kind, Collider2D&) {
         if (kind == "enter")
             ball->SetActive(false);
     };
@@ -197,11 +197,11 @@ TEST(Physics2DContacts, ReceiverDeactivatedEarlierInTheBatchGetsNothing) {
 
 TEST(Physics2DContacts, DestroyingTheOtherObjectInAHandlerEndsTheContact) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBall = Scene2D::Listen(ball);
-    Recorder *onBox = Scene2D::Listen(box);
-    onBox->onEvent = [](Recorder &, const std::string &kind, Collider2D &other) {
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    Recorder* onBall = Scene2D::Listen(ball);
+    Recorder* onBox = Scene2D::Listen(box);
+    onBox->onEvent = [](Recorder&, const std::string& kind, Collider2D& other) {
         if (kind == "enter")
             Destroy(other.gameObject());
     };
@@ -214,11 +214,11 @@ TEST(Physics2DContacts, DestroyingTheOtherObjectInAHandlerEndsTheContact) {
 
 TEST(Physics2DContacts, DestroyImmediateInsideAHandlerIsSafe) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
     for (int i = 0; i < 3; ++i)
         s.Ball("ball" + std::to_string(i), {-1.0f + i, 1.2f}, 0.4f);
-    Recorder *onBox = Scene2D::Listen(box);
-    onBox->onEvent = [](Recorder &, const std::string &kind, Collider2D &other) {
+    Recorder* onBox = Scene2D::Listen(box);
+    onBox->onEvent = [](Recorder&, const std::string& kind, Collider2D& other) {
         if (kind == "enter")
             DestroyImmediate(other.gameObject());
     };
@@ -229,11 +229,11 @@ TEST(Physics2DContacts, DestroyImmediateInsideAHandlerIsSafe) {
 
 TEST(Physics2DContacts, SpawningABodyInsideAHandlerWorks) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
     s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBox = Scene2D::Listen(box);
-    GameObject *spawned = nullptr;
-    onBox->onEvent = [&](Recorder &, const std::string &kind, Collider2D &) {
+    Recorder* onBox = Scene2D::Listen(box);
+    GameObject* spawned = nullptr;
+    onBox->onEvent = [&](Recorder&, const std::string& kind, Collider2D&) {
         if (kind == "enter" && !spawned)
             spawned = s.Ball("spawned", {1.5f, 3.0f}, 0.3f);
     };
@@ -244,7 +244,7 @@ TEST(Physics2DContacts, SpawningABodyInsideAHandlerWorks) {
 }
 
 struct LayerCase {
-    const char *name;
+    const char* name;
     bool byMatrix; // otherwise by moving the ball to an ignored layer
 };
 
@@ -252,11 +252,11 @@ class LayerChanges : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerChanges, StopRunningContacts) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
     box->SetLayer(9);
     ball->SetLayer(8);
-    Recorder *onBall = Scene2D::Listen(ball);
+    Recorder* onBall = Scene2D::Listen(ball);
     s.Step(30);
     ASSERT_EQ(onBall->Count("enter:box"), 1);
     ASSERT_GT(ball->transform()->position().y, 0.9f);
@@ -277,14 +277,14 @@ TEST_P(LayerChanges, StopRunningContacts) {
 
 INSTANTIATE_TEST_SUITE_P(Physics2D, LayerChanges,
                          ::testing::Values(LayerCase{"MatrixChange", true}, LayerCase{"ObjectLayerChange", false}),
-                         [](const ::testing::TestParamInfo<LayerCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 TEST(Physics2DContacts, IgnoredLayersNeverMeetTriggersEither) {
     Scene2D s;
     Physics2D::IgnoreLayerCollision(0, 0);
-    GameObject *zone = s.Box("zone", {0, 0}, {2, 2}, RigidbodyType2D::Static, false, true);
+    GameObject* zone = s.Box("zone", {0, 0}, {2, 2}, RigidbodyType2D::Static, false, true);
     s.Ball("ball", {0, 0}, 0.5f, RigidbodyType2D::Kinematic);
-    Recorder *onZone = Scene2D::Listen(zone);
+    Recorder* onZone = Scene2D::Listen(zone);
     s.Step(3);
     EXPECT_TRUE(onZone->lines.empty());
     Physics2D::IgnoreLayerCollision(0, 0, false);
@@ -294,9 +294,9 @@ TEST(Physics2DContacts, IgnoredLayersNeverMeetTriggersEither) {
 
 TEST(Physics2DContacts, GrowingATriggerKeepsItsOverlapRunning) {
     Scene2D s;
-    GameObject *zone = s.Box("zone", {0, 0}, {2, 2}, RigidbodyType2D::Static, false, true);
+    GameObject* zone = s.Box("zone", {0, 0}, {2, 2}, RigidbodyType2D::Static, false, true);
     s.Ball("ball", {0.8f, 0}, 0.3f, RigidbodyType2D::Kinematic);
-    Recorder *onZone = Scene2D::Listen(zone);
+    Recorder* onZone = Scene2D::Listen(zone);
     s.Step();
     ASSERT_EQ(onZone->lines, std::vector<std::string>{"tenter:ball"});
     for (int i = 0; i < 5; ++i) {
@@ -313,9 +313,9 @@ TEST(Physics2DContacts, GrowingATriggerKeepsItsOverlapRunning) {
 
 TEST(Physics2DContacts, DisablingTheBodySimulationEndsContacts) {
     Scene2D s;
-    GameObject *box = s.Box("box", {0, 0}, {4, 1});
-    GameObject *ball = s.Ball("ball", {0, 1.2f}, 0.5f);
-    Recorder *onBox = Scene2D::Listen(box);
+    GameObject* box = s.Box("box", {0, 0}, {4, 1});
+    GameObject* ball = s.Ball("ball", {0, 1.2f}, 0.5f);
+    Recorder* onBox = Scene2D::Listen(box);
     s.Step(20);
     ASSERT_EQ(onBox->Count("enter:ball"), 1);
     ball->GetComponent<Rigidbody2D>()->SetSimulated(false);
@@ -338,8 +338,8 @@ int teardownCalls = 0;
 
 class CountingListener : public Behaviour {
 public:
-    void OnTriggerExit2D(Collider2D &) override { ++teardownCalls; }
-    void OnCollisionExit2D(const Collision2D &) override { ++teardownCalls; }
+    void OnTriggerExit2D(Collider2D&) override { ++teardownCalls; }
+    void OnCollisionExit2D(const Collision2D&) override { ++teardownCalls; }
 };
 
 TEST(Physics2DContacts, SceneLoadAndTeardownEndContactsSilently) {
@@ -347,7 +347,7 @@ TEST(Physics2DContacts, SceneLoadAndTeardownEndContactsSilently) {
     {
         Scene2D s;
         s.engine.RegisterScene("next", [] {});
-        GameObject *zone = s.Box("zone", {0, 0}, {3, 3}, RigidbodyType2D::Static, false, true);
+        GameObject* zone = s.Box("zone", {0, 0}, {3, 3}, RigidbodyType2D::Static, false, true);
         DontDestroyOnLoad(zone);
         zone->AddComponent<CountingListener>();
         s.Ball("visitor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic)->AddComponent<CountingListener>();

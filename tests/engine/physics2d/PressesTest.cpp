@@ -24,32 +24,32 @@ public:
 // A 200 x 200 pixel screen seen by an orthographic camera at z = -10 looking
 // along +z, 20 pixels a unit, pixel (100, 100) on the origin.
 struct PressScene : Scene2D {
-    ScriptedInput &input = ScriptedInput::Attach(engine);
+    ScriptedInput& input = ScriptedInput::Attach(engine);
 
     PressScene() {
         input.SetScreenSize(200, 200);
-        GameObject *eye = Object("camera", {0, 0});
+        GameObject* eye = Object("camera", {0, 0});
         eye->tag = "MainCamera";
         eye->transform()->SetPosition(Vector3(0, 0, -10));
-        auto *camera = eye->AddComponent<Camera>();
+        auto* camera = eye->AddComponent<Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5.0f;
         engine.StepFrames(1);
     }
 
-    PressRecorder *Card(const std::string &name, const Vector2 &position, float z) {
-        GameObject *go = Box(name, position, {2, 3});
+    PressRecorder* Card(const std::string& name, const Vector2& position, float z) {
+        GameObject* go = Box(name, position, {2, 3});
         go->transform()->SetPosition(Vector3(position.x, position.y, z));
         return go->AddComponent<PressRecorder>();
     }
 
-    static Vector2 Pixel(const Vector2 &world) { return {100 + world.x * 20, 100 + world.y * 20}; }
+    static Vector2 Pixel(const Vector2& world) { return {100 + world.x * 20, 100 + world.y * 20}; }
 };
 
 TEST(Physics2DPresses, PressOnOverlappingCollidersGoesToTheFrontOne) {
     PressScene s;
-    PressRecorder *back = s.Card("back", {0, 0}, 0.0f);
-    PressRecorder *front = s.Card("front", {0.5f, 0}, -1.0f);
+    PressRecorder* back = s.Card("back", {0, 0}, 0.0f);
+    PressRecorder* front = s.Card("front", {0.5f, 0}, -1.0f);
     s.input.MouseDown(PressScene::Pixel({0.2f, 0}));
     s.engine.StepFrames(1);
     EXPECT_EQ(front->lines, (std::vector<std::string>{"down", "enter"}));
@@ -63,8 +63,8 @@ TEST(Physics2DPresses, PressOnOverlappingCollidersGoesToTheFrontOne) {
 
 TEST(Physics2DPresses, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
     PressScene s;
-    PressRecorder *card = s.Card("card", {0, 0}, 0.0f);
-    PressRecorder *other = s.Card("other", {3, 0}, 0.0f);
+    PressRecorder* card = s.Card("card", {0, 0}, 0.0f);
+    PressRecorder* other = s.Card("other", {3, 0}, 0.0f);
     s.input.MouseDown(PressScene::Pixel({0, 0}));
     s.engine.StepFrames(1);
     s.input.MouseMove(PressScene::Pixel({3, 0}));
@@ -77,8 +77,8 @@ TEST(Physics2DPresses, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
 
 TEST(Physics2DPresses, DisabledFrontColliderLetsThePressThrough) {
     PressScene s;
-    PressRecorder *back = s.Card("back", {0, 0}, 0.0f);
-    PressRecorder *front = s.Card("front", {0, 0}, -1.0f);
+    PressRecorder* back = s.Card("back", {0, 0}, 0.0f);
+    PressRecorder* front = s.Card("front", {0, 0}, -1.0f);
     front->GetComponent<BoxCollider2D>()->SetEnabled(false);
     s.input.Click(PressScene::Pixel({0, 0}));
     s.engine.StepFrames(2);
@@ -88,7 +88,7 @@ TEST(Physics2DPresses, DisabledFrontColliderLetsThePressThrough) {
 
 TEST(Physics2DPresses, ObjectDestroyedWhileHeldGetsNoRelease) {
     PressScene s;
-    PressRecorder *card = s.Card("card", {0, 0}, 0.0f);
+    PressRecorder* card = s.Card("card", {0, 0}, 0.0f);
     s.input.MouseDown(PressScene::Pixel({0, 0}));
     s.engine.StepFrames(1);
     ASSERT_EQ(card->lines.front(), "down");

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Physics2DQueries, RaycastHitsATriggerUnlessTriggersAreOff) {
     Scene2D s;
-    GameObject *zone = s.Box("zone", {3, 0}, {1, 1}, RigidbodyType2D::Static, false, true);
+    GameObject* zone = s.Box("zone", {3, 0}, {1, 1}, RigidbodyType2D::Static, false, true);
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, zone->GetComponent<BoxCollider2D>());
@@ -22,7 +22,7 @@ TEST(Physics2DQueries, RaycastHitsATriggerUnlessTriggersAreOff) {
 
 TEST(Physics2DQueries, RaycastRespectsDistanceMaskAndDirection) {
     Scene2D s;
-    GameObject *wall = s.Box("wall", {3, 0}, {1, 1});
+    GameObject* wall = s.Box("wall", {3, 0}, {1, 1});
     wall->SetLayer(8);
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.0f));
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 2.6f));
@@ -37,7 +37,7 @@ TEST(Physics2DQueries, RaycastAllGivesOneHitPerColliderNearestFirst) {
     Scene2D s;
     s.Box("far", {6, 0}, {1, 1});
     s.Box("near", {3, 0}, {1, 1});
-    GameObject *wide = s.Object("wide", {9, 0});
+    GameObject* wide = s.Object("wide", {9, 0});
     wide->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     wide->AddComponent<CircleCollider2D>()->SetOffset({0.5f, 0});
     std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({0, 0}, {1, 0});
@@ -51,7 +51,7 @@ TEST(Physics2DQueries, RaycastAllGivesOneHitPerColliderNearestFirst) {
 TEST(Physics2DQueries, RayStartingInsideAColliderReportsItAtDistanceZero) {
     Scene2D s;
     s.Box("around", {0, 0}, {2, 2});
-    GameObject *ahead = s.Box("ahead", {4, 0}, {1, 1});
+    GameObject* ahead = s.Box("ahead", {4, 0}, {1, 1});
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->name(), "around");
@@ -74,9 +74,9 @@ TEST(Physics2DQueries, LinecastStopsAtItsEnd) {
 
 TEST(Physics2DQueries, OverlapsFindShapesByAreaLayerAndTriggerSetting) {
     Scene2D s;
-    GameObject *ball = s.Ball("ball", {0, 0}, 0.5f, RigidbodyType2D::Kinematic);
-    GameObject *crate = s.Box("crate", {3, 0}, {1, 1});
-    GameObject *zone = s.Box("zone", {0, 3}, {1, 1}, RigidbodyType2D::Static, false, true);
+    GameObject* ball = s.Ball("ball", {0, 0}, 0.5f, RigidbodyType2D::Kinematic);
+    GameObject* crate = s.Box("crate", {3, 0}, {1, 1});
+    GameObject* zone = s.Box("zone", {0, 3}, {1, 1}, RigidbodyType2D::Static, false, true);
     crate->SetLayer(8);
     EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0}), ball->GetComponent<CircleCollider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 0.45f}), nullptr) << "outside the circle, inside its box";
@@ -92,8 +92,8 @@ TEST(Physics2DQueries, OverlapsFindShapesByAreaLayerAndTriggerSetting) {
 
 TEST(Physics2DQueries, DisabledCollidersAreNotFound) {
     Scene2D s;
-    GameObject *crate = s.Box("crate", {0, 0}, {1, 1});
-    auto *box = crate->GetComponent<BoxCollider2D>();
+    GameObject* crate = s.Box("crate", {0, 0}, {1, 1});
+    auto* box = crate->GetComponent<BoxCollider2D>();
     box->SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
     EXPECT_EQ(box->bounds().size(), Vector3::zero());
@@ -107,8 +107,8 @@ TEST(Physics2DQueries, DisabledCollidersAreNotFound) {
 
 TEST(Physics2DQueries, RayIntersectionPicksTheNearestAlongA3DRay) {
     Scene2D s;
-    GameObject *back = s.Box("back", {0, 0}, {2, 2});
-    GameObject *front = s.Box("front", {0.5f, 0}, {2, 2});
+    GameObject* back = s.Box("back", {0, 0}, {2, 2});
+    GameObject* front = s.Box("front", {0.5f, 0}, {2, 2});
     back->transform()->SetPosition(Vector3(0, 0, 5));
     front->transform()->SetPosition(Vector3(0.5f, 0, 1));
     Ray ray(Vector3(0.2f, 0, -10), Vector3::forward());

@@ -23,29 +23,29 @@ class Recorder : public Behaviour {
 public:
     std::vector<std::string> lines;
     std::vector<Collision2D> collisions;
-    std::function<void(Recorder &, const std::string &kind, Collider2D &other)> onEvent;
+    std::function<void(Recorder&, const std::string& kind, Collider2D& other)> onEvent;
 
-    void OnCollisionEnter2D(const Collision2D &c) override { Note("enter", c); }
-    void OnCollisionStay2D(const Collision2D &c) override { Note("stay", c); }
-    void OnCollisionExit2D(const Collision2D &c) override { Note("exit", c); }
-    void OnTriggerEnter2D(Collider2D &other) override { Note("tenter", other); }
-    void OnTriggerStay2D(Collider2D &other) override { Note("tstay", other); }
-    void OnTriggerExit2D(Collider2D &other) override { Note("texit", other); }
+    void OnCollisionEnter2D(const Collision2D& c) override { Note("enter", c); }
+    void OnCollisionStay2D(const Collision2D& c) override { Note("stay", c); }
+    void OnCollisionExit2D(const Collision2D& c) override { Note("exit", c); }
+    void OnTriggerEnter2D(Collider2D& other) override { Note("tenter", other); }
+    void OnTriggerStay2D(Collider2D& other) override { Note("tstay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("texit", other); }
 
-    int Count(const std::string &line) const {
+    int Count(const std::string& line) const {
         int n = 0;
-        for (const auto &l : lines)
+        for (const auto& l : lines)
             n += l == line;
         return n;
     }
     std::string Last() const { return lines.empty() ? "" : lines.back(); }
 
 private:
-    void Note(const std::string &kind, const Collision2D &c) {
+    void Note(const std::string& kind, const Collision2D& c) {
         collisions.push_back(c);
         Note(kind, *c.collider());
     }
-    void Note(const std::string &kind, Collider2D &other) {
+    void Note(const std::string& kind, Collider2D& other) {
         lines.push_back(kind + ":" + other.gameObject()->name);
         if (onEvent)
             onEvent(*this, kind, other);
@@ -66,18 +66,18 @@ struct Scene2D {
             engine.Step(Time::fixedDeltaTime());
     }
 
-    GameObject *Object(const std::string &name, const Vector2 &position, Transform *parent = nullptr) {
-        GameObject *go = GameObject::Create(name, parent);
+    GameObject* Object(const std::string& name, const Vector2& position, Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
         go->transform()->SetPosition(Vector3(position.x, position.y, 0.0f));
         return go;
     }
 
     // A box collider, with a body of the given type unless `bodyless`.
-    GameObject *Box(const std::string &name, const Vector2 &position, const Vector2 &size,
+    GameObject* Box(const std::string& name, const Vector2& position, const Vector2& size,
                     RigidbodyType2D type = RigidbodyType2D::Static, bool withBody = false, bool trigger = false) {
         BuildScope scope;
-        GameObject *go = Object(name, position);
-        auto *box = go->AddComponent<BoxCollider2D>();
+        GameObject* go = Object(name, position);
+        auto* box = go->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetIsTrigger(trigger);
         if (withBody)
@@ -85,18 +85,18 @@ struct Scene2D {
         return go;
     }
 
-    GameObject *Ball(const std::string &name, const Vector2 &position, float radius,
+    GameObject* Ball(const std::string& name, const Vector2& position, float radius,
                      RigidbodyType2D type = RigidbodyType2D::Dynamic, bool trigger = false) {
         BuildScope scope;
-        GameObject *go = Object(name, position);
-        auto *circle = go->AddComponent<CircleCollider2D>();
+        GameObject* go = Object(name, position);
+        auto* circle = go->AddComponent<CircleCollider2D>();
         circle->SetRadius(radius);
         circle->SetIsTrigger(trigger);
         go->AddComponent<Rigidbody2D>()->SetBodyType(type);
         return go;
     }
 
-    static Recorder *Listen(GameObject *go) { return go->AddComponent<Recorder>(); }
+    static Recorder* Listen(GameObject* go) { return go->AddComponent<Recorder>(); }
 };
 
 } // namespace physics2d_test

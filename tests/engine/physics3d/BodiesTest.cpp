@@ -15,16 +15,16 @@ using Body = Scene3D::Body;
 
 TEST(PhysicsBodies, BoxRidesAMovingKinematicPlatformByFriction) {
     Scene3D s;
-    GameObject *platform = s.Box("platform", {0, 0, 0}, {8, 0.5f, 4}, Body::Kinematic);
-    GameObject *box = s.Box("box", {0, 0.75f, 0}, {1, 1, 1}, Body::Dynamic);
+    GameObject* platform = s.Box("platform", {0, 0, 0}, {8, 0.5f, 4}, Body::Kinematic);
+    GameObject* box = s.Box("box", {0, 0.75f, 0}, {1, 1, 1}, Body::Dynamic);
     s.Step(20);
-    auto *deck = platform->GetComponent<Rigidbody>();
+    auto* deck = platform->GetComponent<Rigidbody>();
     for (int i = 1; i <= 100; ++i) {
         deck->MovePosition({0.04f * i, 0, 0});
         s.Step();
     }
     EXPECT_NEAR(platform->transform()->position().x, 4.0f, 1e-3f);
-    auto *body = box->GetComponent<Rigidbody>();
+    auto* body = box->GetComponent<Rigidbody>();
     EXPECT_NEAR(body->velocity().x, 2.0f, 0.1f) << "friction brought the box up to the platform's speed";
     EXPECT_GT(box->transform()->position().x, 2.5f);
     EXPECT_NEAR(box->transform()->position().y, 0.75f, 0.05f);
@@ -36,8 +36,8 @@ TEST(PhysicsBodies, GravityDefaultsAndSurvivesSceneLoads) {
     Physics::SetGravity({0, -98.1f, 0});
     s.engine.LoadSceneNow("s");
     EXPECT_EQ(Physics::gravity(), Vector3(0.0f, -98.1f, 0.0f));
-    GameObject *ball = s.Ball("ball", {0, 0, 0}, 0.5f);
-    GameObject *floating = s.Ball("floating", {5, 0, 0}, 0.5f);
+    GameObject* ball = s.Ball("ball", {0, 0, 0}, 0.5f);
+    GameObject* floating = s.Ball("floating", {5, 0, 0}, 0.5f);
     floating->GetComponent<Rigidbody>()->SetUseGravity(false);
     s.Step(10);
     EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().y, -98.1f * 0.2f, 0.01f);
@@ -46,8 +46,8 @@ TEST(PhysicsBodies, GravityDefaultsAndSurvivesSceneLoads) {
 
 TEST(PhysicsBodies, StepWritesPosesBackToTransforms) {
     Scene3D s;
-    GameObject *go = s.Ball("ball", {0, 10, 0}, 0.5f);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Ball("ball", {0, 10, 0}, 0.5f);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetUseGravity(false);
     body->SetAngularDrag(0.0f);
     body->SetVelocity({1, 0, 0});
@@ -59,8 +59,8 @@ TEST(PhysicsBodies, StepWritesPosesBackToTransforms) {
 
 TEST(PhysicsBodies, TransformEditsOfTheBodyOrItsParentMoveItAtTheNextStep) {
     Scene3D s;
-    GameObject *car = s.Object("car", {0, 0, 0});
-    GameObject *bottle = s.Box("bottle", {1, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    GameObject* car = s.Object("car", {0, 0, 0});
+    GameObject* bottle = s.Box("bottle", {1, 0, 0}, {1, 1, 1}, Body::Dynamic);
     bottle->transform()->SetParent(car->transform(), true);
     bottle->GetComponent<Rigidbody>()->SetUseGravity(false);
     s.Step();
@@ -75,17 +75,17 @@ TEST(PhysicsBodies, TransformEditsOfTheBodyOrItsParentMoveItAtTheNextStep) {
 
 TEST(PhysicsBodies, KinematicMoveGivesContactVelocityButATeleportDoesNot) {
     Scene3D s;
-    GameObject *pusher = s.Box("pusher", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
-    GameObject *crate = s.Box("crate", {1.05f, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    GameObject* pusher = s.Box("pusher", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    GameObject* crate = s.Box("crate", {1.05f, 0, 0}, {1, 1, 1}, Body::Dynamic);
     crate->GetComponent<Rigidbody>()->SetUseGravity(false);
-    auto *body = pusher->GetComponent<Rigidbody>();
+    auto* body = pusher->GetComponent<Rigidbody>();
     body->MovePosition({0.2f, 0, 0});
     s.Step();
     EXPECT_GT(crate->GetComponent<Rigidbody>()->velocity().x, 1.0f) << "pushed at the move's speed";
     EXPECT_NEAR(pusher->transform()->position().x, 0.2f, 1e-4f);
 
-    GameObject *other = s.Box("other", {10, 0, 0}, {1, 1, 1}, Body::Kinematic);
-    GameObject *still = s.Box("still", {12.05f, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    GameObject* other = s.Box("other", {10, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    GameObject* still = s.Box("still", {12.05f, 0, 0}, {1, 1, 1}, Body::Dynamic);
     still->GetComponent<Rigidbody>()->SetUseGravity(false);
     s.Step();
     other->transform()->SetPosition({11.0f, 0, 0}); // a jump into contact, not a move
@@ -95,8 +95,8 @@ TEST(PhysicsBodies, KinematicMoveGivesContactVelocityButATeleportDoesNot) {
 
 TEST(PhysicsBodies, LastMoveRequestOfAStepWins) {
     Scene3D s;
-    GameObject *go = s.Box("mover", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Box("mover", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    auto* body = go->GetComponent<Rigidbody>();
     body->MovePosition({5, 5, 5});
     body->MovePosition({1, 2, 3});
     body->MoveRotation(Quaternion::Euler(0, 0, 30));
@@ -111,8 +111,8 @@ TEST(PhysicsBodies, LastMoveRequestOfAStepWins) {
 
 TEST(PhysicsBodies, DynamicMoveRotationPlacesTheBodyEachStep) {
     Scene3D s;
-    GameObject *go = s.Box("bottle", {0, 0, 0}, {0.5f, 2, 0.5f}, Body::Dynamic);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Box("bottle", {0, 0, 0}, {0.5f, 2, 0.5f}, Body::Dynamic);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetUseGravity(false);
     for (int i = 1; i <= 10; ++i) {
         body->MoveRotation(Quaternion::Euler(0, 0, -10.0f * i));
@@ -123,16 +123,16 @@ TEST(PhysicsBodies, DynamicMoveRotationPlacesTheBodyEachStep) {
 
 TEST(PhysicsBodies, OffsetColliderPutsTheCentreOfMassAtItsMiddle) {
     Scene3D s;
-    GameObject *go;
+    GameObject* go;
     {
         BuildScope scope;
         go = s.Object("bottle", {0, 0, 0});
-        auto *box = go->AddComponent<BoxCollider>();
+        auto* box = go->AddComponent<BoxCollider>();
         box->SetSize({0.5f, 2, 0.5f});
         box->SetCenter({0, 1, 0}); // the pivot sits at the bottom
         go->AddComponent<Rigidbody>()->SetUseGravity(false);
     }
-    auto *body = go->GetComponent<Rigidbody>();
+    auto* body = go->GetComponent<Rigidbody>();
     EXPECT_TRUE(body->centerOfMass() == Vector3(0, 1, 0));
     EXPECT_TRUE(body->worldCenterOfMass() == Vector3(0, 1, 0));
     body->SetAngularDrag(0.0f);
@@ -146,8 +146,8 @@ TEST(PhysicsBodies, OffsetColliderPutsTheCentreOfMassAtItsMiddle) {
 TEST(PhysicsBodies, ChildCollidersBuildOneBodyAndLeaveWithTheirObject) {
     Scene3D s;
     s.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
-    GameObject *table;
-    GameObject *leg;
+    GameObject* table;
+    GameObject* leg;
     {
         BuildScope scope;
         table = s.Object("table", {0, 2, 0});
@@ -167,11 +167,11 @@ TEST(PhysicsBodies, ChildCollidersBuildOneBodyAndLeaveWithTheirObject) {
 
 TEST(PhysicsBodies, BodyAddedAndRemovedAtRunTimeTakesAndReleasesTheCollider) {
     Scene3D s;
-    GameObject *go = s.Object("toast", {0, 5, 0});
-    auto *box = go->AddComponent<BoxCollider>();
+    GameObject* go = s.Object("toast", {0, 5, 0});
+    auto* box = go->AddComponent<BoxCollider>();
     s.Step(5);
     EXPECT_EQ(go->transform()->position().y, 5.0f);
-    auto *body = go->AddComponent<Rigidbody>();
+    auto* body = go->AddComponent<Rigidbody>();
     EXPECT_EQ(box->attachedRigidbody(), body);
     s.Step(10);
     float y = go->transform()->position().y;
@@ -185,8 +185,8 @@ TEST(PhysicsBodies, BodyAddedAndRemovedAtRunTimeTakesAndReleasesTheCollider) {
 
 TEST(PhysicsBodies, InstantiatedCopySharesNothingWithItsOriginal) {
     Scene3D s;
-    GameObject *original = s.Box("crate", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
-    GameObject *copy = Instantiate(original);
+    GameObject* original = s.Box("crate", {0, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    GameObject* copy = Instantiate(original);
     copy->transform()->SetPosition({5, 0, 0});
     EXPECT_EQ(copy->GetComponent<BoxCollider>()->attachedRigidbody(), copy->GetComponent<Rigidbody>());
     EXPECT_TRUE(copy->GetComponent<Rigidbody>()->isKinematic());
@@ -200,8 +200,8 @@ TEST(PhysicsBodies, InstantiatedCopySharesNothingWithItsOriginal) {
 
 TEST(PhysicsBodies, ConstraintsFreezeAxes) {
     Scene3D s;
-    GameObject *go = s.Box("bottle", {0, 0, 0}, {1, 1, 1}, Body::Dynamic);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Box("bottle", {0, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
                          RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY);
     body->SetVelocity({1, 0, 0});
@@ -218,8 +218,8 @@ TEST(PhysicsBodies, ConstraintsFreezeAxes) {
 TEST(PhysicsBodies, ForceModesAndSpinLimit) {
     Scene3D s;
     Physics::SetGravity({0, 0, 0});
-    GameObject *go = s.Ball("ball", {0, 0, 0}, 0.5f);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Ball("ball", {0, 0, 0}, 0.5f);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetMass(2.0f);
     body->AddForce({2, 0, 0}, ForceMode::Impulse);
     body->AddForce({0, 3, 0}, ForceMode::VelocityChange);
@@ -238,8 +238,8 @@ TEST(PhysicsBodies, ForceModesAndSpinLimit) {
 
 TEST(PhysicsBodies, KinematicSwitchStopsAndRestartsTheBody) {
     Scene3D s;
-    GameObject *go = s.Box("toast", {0, 0, 0}, {1, 1, 1}, Body::Dynamic);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Box("toast", {0, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetIsKinematic(true);
     s.Step(10);
     EXPECT_EQ(go->transform()->position().y, 0.0f);
@@ -250,8 +250,8 @@ TEST(PhysicsBodies, KinematicSwitchStopsAndRestartsTheBody) {
 
 // Each collider type stops a falling ball on its top face.
 struct ShapeCase {
-    const char *name;
-    std::function<void(GameObject *)> add;
+    const char* name;
+    std::function<void(GameObject*)> add;
     float top;
 };
 
@@ -259,35 +259,35 @@ class ColliderShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ColliderShapes, CatchAFallingBall) {
     Scene3D s;
-    GameObject *ground = s.Object("ground", {0, 0, 0});
+    GameObject* ground = s.Object("ground", {0, 0, 0});
     GetParam().add(ground);
-    GameObject *ball = s.Ball("ball", {0, 3, 0}, 0.25f);
+    GameObject* ball = s.Ball("ball", {0, 3, 0}, 0.25f);
     s.Step(150);
     EXPECT_NEAR(ball->transform()->position().y, GetParam().top + 0.25f, 0.04f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, ColliderShapes,
                          ::testing::Values(ShapeCase{"Box",
-                                                     [](GameObject *g) {
+                                                     [](GameObject* g) {
                                                          g->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
                                                      },
                                                      0.5f},
                                            ShapeCase{"ScaledBox",
-                                                     [](GameObject *g) {
+                                                     [](GameObject* g) {
                                                          g->transform()->SetLocalScale({2, 2, 2});
                                                          g->AddComponent<BoxCollider>()->SetCenter({0, 0.25f, 0});
                                                      },
                                                      1.5f},
                                            ShapeCase{"Capsule",
-                                                     [](GameObject *g) {
-                                                         auto *capsule = g->AddComponent<CapsuleCollider>();
+                                                     [](GameObject* g) {
+                                                         auto* capsule = g->AddComponent<CapsuleCollider>();
                                                          capsule->SetDirection(0);
                                                          capsule->SetHeight(4);
                                                          capsule->SetRadius(0.5f);
                                                      },
                                                      0.5f},
                                            ShapeCase{"ConvexMesh",
-                                                     [](GameObject *g) {
+                                                     [](GameObject* g) {
                                                          auto mesh = Mesh::Create("slab");
                                                          for (float x : {-2.0f, 2.0f})
                                                              for (float y : {-0.5f, 0.5f})
@@ -296,12 +296,12 @@ INSTANTIATE_TEST_SUITE_P(Physics, ColliderShapes,
                                                          g->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
                                                      },
                                                      0.51f}),
-                         [](const ::testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBodies, InterpolatedBodyShowsAnInBetweenPoseBetweenSteps) {
     Scene3D s;
-    GameObject *go = s.Ball("ball", {0, 0, 0}, 0.5f);
-    auto *body = go->GetComponent<Rigidbody>();
+    GameObject* go = s.Ball("ball", {0, 0, 0}, 0.5f);
+    auto* body = go->GetComponent<Rigidbody>();
     body->SetUseGravity(false);
     body->SetInterpolation(RigidbodyInterpolation::Interpolate);
     body->SetVelocity({1, 0, 0});

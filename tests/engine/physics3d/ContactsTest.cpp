@@ -9,7 +9,7 @@ namespace {
 using Body = Scene3D::Body;
 
 struct TriggerCase {
-    const char *name;
+    const char* name;
     Body moverBody;
     bool moverIsTrigger;
     bool moveByTransform;
@@ -20,16 +20,16 @@ struct TriggerCase {
 class TriggerPairs : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(TriggerPairs, EnterStayExitOrNothing) {
-    const TriggerCase &c = GetParam();
+    const TriggerCase& c = GetParam();
     Scene3D s;
-    GameObject *target = s.Box("target", {0, 0, 0}, {1, 1, 1}, Body::None, c.targetIsTrigger);
-    GameObject *mover = s.Box("mover", {-3, 0, 0}, {1, 1, 1}, c.moverBody, c.moverIsTrigger);
-    if (auto *body = mover->GetComponent<Rigidbody>())
+    GameObject* target = s.Box("target", {0, 0, 0}, {1, 1, 1}, Body::None, c.targetIsTrigger);
+    GameObject* mover = s.Box("mover", {-3, 0, 0}, {1, 1, 1}, c.moverBody, c.moverIsTrigger);
+    if (auto* body = mover->GetComponent<Rigidbody>())
         body->SetUseGravity(false);
-    Recorder *onTarget = Scene3D::Listen(target);
-    Recorder *onMover = Scene3D::Listen(mover);
+    Recorder* onTarget = Scene3D::Listen(target);
+    Recorder* onMover = Scene3D::Listen(mover);
     auto moveTo = [&](float x) {
-        auto *body = mover->GetComponent<Rigidbody>();
+        auto* body = mover->GetComponent<Rigidbody>();
         if (body && !c.moveByTransform)
             body->MovePosition({x, 0, 0});
         else
@@ -48,7 +48,7 @@ TEST_P(TriggerPairs, EnterStayExitOrNothing) {
         EXPECT_TRUE(onMover->lines.empty()) << onMover->Last();
         return;
     }
-    for (Recorder *r : {onTarget, onMover}) {
+    for (Recorder* r : {onTarget, onMover}) {
         std::string other = r == onTarget ? "mover" : "target";
         EXPECT_EQ(r->Count("tenter:" + other), 1);
         EXPECT_GE(r->Count("tstay:" + other), 3);
@@ -71,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"TwoTriggersMeet", Body::Kinematic, true, false, true, true},
                       TriggerCase{"KinematicTriggerOverStaticCollider", Body::Kinematic, true, false, false, true},
                       TriggerCase{"StaticColliderMovedByTransformGetsNothing", Body::None, false, true, true, false}),
-    [](const ::testing::TestParamInfo<TriggerCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
 TEST(PhysicsContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEachReceiver) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {4, 1, 4});
-    GameObject *ball = s.Ball("ball", {0, 1.5f, 0}, 0.5f);
-    Recorder *onBall = Scene3D::Listen(ball);
-    Recorder *onBox = Scene3D::Listen(box);
+    GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
+    GameObject* ball = s.Ball("ball", {0, 1.5f, 0}, 0.5f);
+    Recorder* onBall = Scene3D::Listen(ball);
+    Recorder* onBox = Scene3D::Listen(box);
     int steps = 0;
     while (onBall->lines.empty() && steps < 100) {
         s.Step();
@@ -86,7 +86,7 @@ TEST(PhysicsContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEachR
     }
     ASSERT_EQ(onBall->lines, std::vector<std::string>{"enter:box"});
     ASSERT_EQ(onBox->lines, std::vector<std::string>{"enter:ball"});
-    const Collision &enter = onBall->collisions.front();
+    const Collision& enter = onBall->collisions.front();
     ASSERT_GE(enter.contactCount(), 1);
     EXPECT_NEAR(enter.GetContact(0).normal.y, 1.0f, 1e-3f) << "from the box into the ball";
     EXPECT_NEAR(enter.GetContact(0).point.y, 0.5f, 0.05f);
@@ -105,11 +105,11 @@ TEST(PhysicsContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEachR
 
 TEST(PhysicsContacts, ColliderDisabledInItsEnterHandlerGetsExit) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {4, 1, 4});
-    GameObject *ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
-    Recorder *onBall = Scene3D::Listen(ball);
-    Recorder *onBox = Scene3D::Listen(box);
-    onBall->onEvent = [](Recorder &r, const std::string &kind, Collider &) {
+    GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
+    GameObject* ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
+    Recorder* onBall = Scene3D::Listen(ball);
+    Recorder* onBox = Scene3D::Listen(box);
+    onBall->onEvent = [](Recorder& r, const std::string& kind, Collider&) {
         if (kind == "enter")
             r.GetComponent<SphereCollider>()->SetEnabled(false);
     };
@@ -121,11 +121,11 @@ TEST(PhysicsContacts, ColliderDisabledInItsEnterHandlerGetsExit) {
 
 TEST(PhysicsContacts, ReceiverDeactivatedEarlierInTheBatchGetsNothing) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {4, 1, 4});
-    GameObject *ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
-    Recorder *onBall = Scene3D::Listen(ball);
-    Recorder *onBox = Scene3D::Listen(box);
-    onBox->onEvent = [ball](Recorder &, const std::string &kind, Collider &) {
+    GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
+    GameObject* ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
+    Recorder* onBall = Scene3D::Listen(ball);
+    Recorder* onBox = Scene3D::Listen(box);
+    onBox->onEvent = [ball](Recorder&, const std::string& kind, Collider&) {
         if (kind == "enter")
             ball->SetActive(false);
     };
@@ -136,12 +136,12 @@ TEST(PhysicsContacts, ReceiverDeactivatedEarlierInTheBatchGetsNothing) {
 
 TEST(PhysicsContacts, DestroyingObjectsInsideHandlersIsSafe) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {6, 1, 6});
+    GameObject* box = s.Box("box", {0, 0, 0}, {6, 1, 6});
     for (int i = 0; i < 4; ++i)
         s.Ball("ball" + std::to_string(i), {-1.5f + i, 1.2f, 0}, 0.4f);
-    Recorder *onBox = Scene3D::Listen(box);
+    Recorder* onBox = Scene3D::Listen(box);
     int n = 0;
-    onBox->onEvent = [&n](Recorder &, const std::string &kind, Collider &other) {
+    onBox->onEvent = [&n](Recorder&, const std::string& kind, Collider& other) {
         if (kind != "enter")
             return;
         if (n++ % 2)
@@ -156,11 +156,11 @@ TEST(PhysicsContacts, DestroyingObjectsInsideHandlersIsSafe) {
 
 TEST(PhysicsContacts, LayerMatrixChangeStopsRunningContacts) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {4, 1, 4});
-    GameObject *ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
+    GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
+    GameObject* ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
     box->SetLayer(9);
     ball->SetLayer(8);
-    Recorder *onBall = Scene3D::Listen(ball);
+    Recorder* onBall = Scene3D::Listen(ball);
     s.Step(30);
     ASSERT_EQ(onBall->Count("enter:box"), 1);
     Physics::IgnoreLayerCollision(8, 9);
@@ -172,10 +172,10 @@ TEST(PhysicsContacts, LayerMatrixChangeStopsRunningContacts) {
 
 TEST(PhysicsContacts, ObjectLayerChangeStopsRunningContacts) {
     Scene3D s;
-    GameObject *box = s.Box("box", {0, 0, 0}, {4, 1, 4});
-    GameObject *ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
+    GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
+    GameObject* ball = s.Ball("ball", {0, 1.2f, 0}, 0.5f);
     Physics::IgnoreLayerCollision(10, 0);
-    Recorder *onBall = Scene3D::Listen(ball);
+    Recorder* onBall = Scene3D::Listen(ball);
     s.Step(30);
     ASSERT_EQ(onBall->Count("enter:box"), 1);
     ball->SetLayer(10);
@@ -187,27 +187,27 @@ TEST(PhysicsContacts, ObjectLayerChangeStopsRunningContacts) {
 
 TEST(PhysicsContacts, TriggerOnAChildOfABodyFollowsItAndNeverPushes) {
     Scene3D s;
-    GameObject *zone = s.Box("zone", {3, 0, 0}, {1, 1, 1}, Body::None, true);
-    GameObject *car;
-    GameObject *sensor;
+    GameObject* zone = s.Box("zone", {3, 0, 0}, {1, 1, 1}, Body::None, true);
+    GameObject* car;
+    GameObject* sensor;
     {
         BuildScope scope;
         car = s.Object("car", {0, 0, 0});
         car->AddComponent<BoxCollider>();
-        auto *body = car->AddComponent<Rigidbody>();
+        auto* body = car->AddComponent<Rigidbody>();
         body->SetIsKinematic(true);
         sensor = s.Object("sensor", {0, 0, 0}, car->transform());
         sensor->transform()->SetLocalPosition({1.5f, 0, 0});
-        auto *box = sensor->AddComponent<BoxCollider>();
+        auto* box = sensor->AddComponent<BoxCollider>();
         box->SetSize({0.5f, 0.5f, 0.5f});
         box->SetIsTrigger(true);
     }
-    Recorder *onCar = Scene3D::Listen(car);
-    Recorder *onSensor = Scene3D::Listen(sensor);
+    Recorder* onCar = Scene3D::Listen(car);
+    Recorder* onSensor = Scene3D::Listen(sensor);
     s.Step();
     EXPECT_EQ(sensor->GetComponent<BoxCollider>()->attachedRigidbody(), car->GetComponent<Rigidbody>());
     EXPECT_TRUE(onSensor->lines.empty());
-    auto *body = car->GetComponent<Rigidbody>();
+    auto* body = car->GetComponent<Rigidbody>();
     for (int i = 1; i <= 10; ++i) {
         body->MovePosition({0.1f * i, 0, 0});
         s.Step();

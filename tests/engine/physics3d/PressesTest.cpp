@@ -20,11 +20,11 @@ public:
 
 // A perspective camera at z = -10 looking along +z over a 200 x 200 screen.
 struct PressScene : Scene3D {
-    ScriptedInput &input = ScriptedInput::Attach(engine);
+    ScriptedInput& input = ScriptedInput::Attach(engine);
 
     PressScene() {
         input.SetScreenSize(200, 200);
-        GameObject *eye = Object("camera", {0, 0, -10});
+        GameObject* eye = Object("camera", {0, 0, -10});
         eye->tag = "MainCamera";
         eye->AddComponent<Camera>();
         engine.StepFrames(1);
@@ -33,8 +33,8 @@ struct PressScene : Scene3D {
 
 TEST(PhysicsPresses, PressGoesToTheNearest3DCollider) {
     PressScene s;
-    PressRecorder *back = s.Box("back", {0, 0, 3}, {2, 2, 2})->AddComponent<PressRecorder>();
-    PressRecorder *front = s.Box("front", {0, 0, 0}, {1, 1, 1})->AddComponent<PressRecorder>();
+    PressRecorder* back = s.Box("back", {0, 0, 3}, {2, 2, 2})->AddComponent<PressRecorder>();
+    PressRecorder* front = s.Box("front", {0, 0, 0}, {1, 1, 1})->AddComponent<PressRecorder>();
     s.input.Click({100, 100});
     s.engine.StepFrames(2);
     EXPECT_EQ(front->lines, (std::vector<std::string>{"down", "button", "up"}));
@@ -43,15 +43,15 @@ TEST(PhysicsPresses, PressGoesToTheNearest3DCollider) {
 
 TEST(PhysicsPresses, PressGoesToTheBodyObjectOfAChildCollider) {
     PressScene s;
-    GameObject *car;
+    GameObject* car;
     {
         BuildScope scope;
         car = s.Object("car", {0, 0, 0});
         car->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        GameObject *door = s.Object("door", {0, 0, 0}, car->transform());
+        GameObject* door = s.Object("door", {0, 0, 0}, car->transform());
         door->AddComponent<BoxCollider>();
     }
-    PressRecorder *onCar = car->AddComponent<PressRecorder>();
+    PressRecorder* onCar = car->AddComponent<PressRecorder>();
     s.input.Click({100, 100});
     s.engine.StepFrames(2);
     EXPECT_EQ(onCar->lines, (std::vector<std::string>{"down", "button", "up"}));
@@ -59,11 +59,11 @@ TEST(PhysicsPresses, PressGoesToTheBodyObjectOfAChildCollider) {
 
 TEST(PhysicsPresses, NearestOf2DAnd3DWins) {
     PressScene s;
-    GameObject *flat = GameObject::Create("flat");
+    GameObject* flat = GameObject::Create("flat");
     flat->transform()->SetPosition({0, 0, -2});
     flat->AddComponent<BoxCollider2D>()->SetSize({1, 1});
-    PressRecorder *onFlat = flat->AddComponent<PressRecorder>();
-    PressRecorder *onBox = s.Box("box", {0, 0, 0}, {1, 1, 1})->AddComponent<PressRecorder>();
+    PressRecorder* onFlat = flat->AddComponent<PressRecorder>();
+    PressRecorder* onBox = s.Box("box", {0, 0, 0}, {1, 1, 1})->AddComponent<PressRecorder>();
     s.input.Click({100, 100});
     s.engine.StepFrames(2);
     EXPECT_EQ(onFlat->lines.size(), 3u);

@@ -12,7 +12,7 @@ using Body = Scene3D::Body;
 
 TEST(PhysicsQueries, RaycastHitsATriggerUnlessTriggersAreOff) {
     Scene3D s;
-    GameObject *zone = s.Box("zone", {3, 0, 0}, {1, 1, 1}, Body::None, true);
+    GameObject* zone = s.Box("zone", {3, 0, 0}, {1, 1, 1}, Body::None, true);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_EQ(hit.collider, zone->GetComponent<BoxCollider>());
@@ -25,7 +25,7 @@ TEST(PhysicsQueries, RaycastHitsATriggerUnlessTriggersAreOff) {
 
 TEST(PhysicsQueries, RaycastRespectsDistanceMaskAndOrder) {
     Scene3D s;
-    GameObject *near = s.Box("near", {3, 0, 0}, {1, 1, 1});
+    GameObject* near = s.Box("near", {3, 0, 0}, {1, 1, 1});
     s.Box("far", {6, 0, 0}, {1, 1, 1}, Body::Dynamic)->GetComponent<Rigidbody>()->SetUseGravity(false);
     near->SetLayer(8);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 2.0f));
@@ -43,7 +43,7 @@ TEST(PhysicsQueries, RaycastRespectsDistanceMaskAndOrder) {
 TEST(PhysicsQueries, RayStartingInsideAColliderDoesNotReportIt) {
     Scene3D s;
     s.Box("around", {0, 0, 0}, {2, 2, 2});
-    GameObject *ahead = s.Box("ahead", {4, 0, 0}, {1, 1, 1});
+    GameObject* ahead = s.Box("ahead", {4, 0, 0}, {1, 1, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_EQ(hit.collider, ahead->GetComponent<BoxCollider>());
@@ -65,7 +65,7 @@ TEST(PhysicsQueries, SphereCastTouchesWhatARayMisses) {
 TEST(PhysicsQueries, OverlapsFindCollidersByVolumeAndLayer) {
     Scene3D s;
     s.Ball("ball", {0, 0, 0}, 0.5f, Body::Kinematic);
-    GameObject *crate = s.Box("crate", {3, 0, 0}, {1, 1, 1});
+    GameObject* crate = s.Box("crate", {3, 0, 0}, {1, 1, 1});
     crate->SetLayer(8);
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 0.9f).size(), 0u);
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 1.1f).size(), 2u);
@@ -76,8 +76,8 @@ TEST(PhysicsQueries, OverlapsFindCollidersByVolumeAndLayer) {
 
 TEST(PhysicsQueries, ClosestPointAndBounds) {
     Scene3D s;
-    GameObject *crate = s.Box("crate", {0, 0, 0}, {2, 2, 2});
-    auto *box = crate->GetComponent<BoxCollider>();
+    GameObject* crate = s.Box("crate", {0, 0, 0}, {2, 2, 2});
+    auto* box = crate->GetComponent<BoxCollider>();
     Vector3 outside = box->ClosestPoint({5, 0.5f, 0});
     EXPECT_NEAR(outside.x, 1.0f, 1e-3f);
     EXPECT_NEAR(outside.y, 0.5f, 1e-3f);
@@ -92,8 +92,8 @@ TEST(PhysicsQueries, ClosestPointAndBounds) {
 
 TEST(PhysicsQueries, ComputePenetrationPushesTheFirstColliderOut) {
     Scene3D s;
-    auto *a = s.Box("a", {0, 0, 0}, {1, 1, 1})->GetComponent<BoxCollider>();
-    auto *b = s.Ball("b", {10, 0, 0}, 0.5f, Body::None)->GetComponent<SphereCollider>();
+    auto* a = s.Box("a", {0, 0, 0}, {1, 1, 1})->GetComponent<BoxCollider>();
+    auto* b = s.Ball("b", {10, 0, 0}, 0.5f, Body::None)->GetComponent<SphereCollider>();
     Vector3 direction;
     float distance = 0.0f;
     ASSERT_TRUE(Physics::ComputePenetration(*a, {0, 0, 0}, Quaternion::identity(), *b, {0.8f, 0, 0},
@@ -106,7 +106,7 @@ TEST(PhysicsQueries, ComputePenetrationPushesTheFirstColliderOut) {
 
 TEST(PhysicsQueries, StaticColliderMovedByItsTransformIsFoundAtOnce) {
     Scene3D s;
-    GameObject *wall = s.Box("wall", {0, 0, 0}, {1, 1, 1});
+    GameObject* wall = s.Box("wall", {0, 0, 0}, {1, 1, 1});
     wall->transform()->SetPosition({0, 0, 5});
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     wall->GetComponent<BoxCollider>()->SetEnabled(false);

@@ -9,8 +9,8 @@ namespace {
 
 class CameraTest : public RenderTestScene {
 protected:
-    Camera *Make(bool orthographic, Vector3 position, Vector3 euler = {}) {
-        Camera *made = nullptr;
+    Camera* Make(bool orthographic, Vector3 position, Vector3 euler = {}) {
+        Camera* made = nullptr;
         Run([&] {
             made = OrthoCamera();
             made->orthographic = orthographic;
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-void ExpectNear(const Vector3 &actual, const Vector3 &expected, float tolerance = 0.01f) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -47,8 +47,8 @@ TEST_F(CameraTest, WorkedValuesForBothKinds) {
         // Turned to look along +x: the camera's right is -z.
         {false, {0, 0, 0}, {0, 90, 0}, {10, 1, -1}, {353.138f, 563.138f, 10}},
     };
-    Camera *camera = Make(true, {});
-    for (const Case &c : cases) {
+    Camera* camera = Make(true, {});
+    for (const Case& c : cases) {
         camera->orthographic = c.orthographic;
         camera->transform()->SetPosition(c.cameraPosition);
         camera->transform()->SetEulerAngles(c.cameraEuler);
@@ -64,7 +64,7 @@ TEST_F(CameraTest, WorkedValuesForBothKinds) {
 }
 
 TEST_F(CameraTest, ViewportCornersAndPixelRect) {
-    Camera *camera = Make(true, {0, 0, -10});
+    Camera* camera = Make(true, {0, 0, -10});
     ExpectNear(camera->ViewportToWorldPoint({0, 0, 10}), {-2.8125f, -5, 0}, 1e-4f);
     ExpectNear(camera->ViewportToWorldPoint({1, 1, 10}), {2.8125f, 5, 0}, 1e-4f);
     EXPECT_FLOAT_EQ(camera->aspect(), 0.5625f);
@@ -78,7 +78,7 @@ TEST_F(CameraTest, ViewportCornersAndPixelRect) {
 }
 
 TEST_F(CameraTest, RaysStartOnTheNearPlane) {
-    Camera *ortho = Make(true, {0, 0, -10});
+    Camera* ortho = Make(true, {0, 0, -10});
     engine::Ray ray = ortho->ScreenPointToRay({366, 672, 0});
     ExpectNear(ray.origin(), {1, 2, -9.7f}, 1e-4f);
     ExpectNear(ray.direction(), {0, 0, 1}, 1e-5f);
@@ -102,7 +102,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreByDepth) {
         c->depth = 2;
     });
     EXPECT_EQ(Camera::main(), b);
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera *>{b, c, a}));
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{b, c, a}));
     b->SetEnabled(false);
     EXPECT_EQ(Camera::main(), c);
     c->gameObject()->SetActive(false);

@@ -15,12 +15,12 @@ class DrawListTest : public RenderTestScene {
 protected:
     std::vector<std::string> Sources(int view = -1) {
         std::vector<std::string> names;
-        for (const auto &c : List().commands)
+        for (const auto& c : List().commands)
             if (c.kind != DrawKind::Clear && (view < 0 || c.view == view))
                 names.push_back(c.source);
         return names;
     }
-    void ExpectRect(const Rect &actual, const Rect &expected) {
+    void ExpectRect(const Rect& actual, const Rect& expected) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f);
         EXPECT_NEAR(actual.y, expected.y, 0.01f);
         EXPECT_NEAR(actual.width, expected.width, 0.01f);
@@ -33,7 +33,7 @@ TEST_F(DrawListTest, SmallSceneGivesClearSpritesAndTextInOrder) {
         OrthoCamera();
         Square("Front", Color::green(), {0, 0, 0}, 1);
         Square("Back", Color::red(), {1, 0, 0}, 0);
-        auto *label = engine::GameObject::Create("Label")->AddComponent<engine::TextMesh>();
+        auto* label = engine::GameObject::Create("Label")->AddComponent<engine::TextMesh>();
         label->transform()->SetPosition({0, 2, 0});
         label->text = "Hello";
         label->characterSize = 0.5f;
@@ -42,14 +42,14 @@ TEST_F(DrawListTest, SmallSceneGivesClearSpritesAndTextInOrder) {
         label->color = Color::yellow();
         label->sortingOrder = 5;
     });
-    const engine::DrawList &list = List();
+    const engine::DrawList& list = List();
     EXPECT_EQ(list.screenWidth, 540);
     EXPECT_EQ(list.screenHeight, 960);
     ASSERT_EQ(list.views.size(), 1u);
     EXPECT_EQ(list.views[0].name, "Main Camera");
     ASSERT_EQ(list.commands.size(), 4u);
 
-    const auto &clear = list.commands[0];
+    const auto& clear = list.commands[0];
     EXPECT_EQ(clear.kind, DrawKind::Clear);
     EXPECT_TRUE(clear.color == Color(0, 0, 0.5f, 1));
     ExpectRect(clear.rect, {0, 0, 540, 960});
@@ -57,7 +57,7 @@ TEST_F(DrawListTest, SmallSceneGivesClearSpritesAndTextInOrder) {
     EXPECT_EQ(Sources(), (std::vector<std::string>{"Back", "Front", "Label"}));
 
     // The back square, one unit right of centre: 96 pixels a side, top-left origin.
-    const auto &back = list.commands[1];
+    const auto& back = list.commands[1];
     EXPECT_EQ(back.kind, DrawKind::Triangles);
     EXPECT_EQ(back.indexCount, 6u);
     ASSERT_EQ(back.vertexCount, 4u);
@@ -67,7 +67,7 @@ TEST_F(DrawListTest, SmallSceneGivesClearSpritesAndTextInOrder) {
     EXPECT_TRUE(list.vertices[back.firstVertex + 2].uv == engine::Vector2(1, 1));
     ASSERT_TRUE(back.texture);
 
-    const engine::DrawCommand *text = list.FindText("Hello");
+    const engine::DrawCommand* text = list.FindText("Hello");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->source, "Label");
     EXPECT_EQ(text->view, 0);
@@ -92,7 +92,7 @@ TEST_F(DrawListTest, SortingLayersThenOrderThenDistance) {
 }
 
 TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
-    engine::SpriteRenderer *disabled = nullptr;
+    engine::SpriteRenderer* disabled = nullptr;
     Run([&] {
         OrthoCamera()->cullingMask = ~(1 << 8);
         Square("Shown", Color::white(), {0, 0, 0});
@@ -112,7 +112,7 @@ TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
 
 TEST_F(DrawListTest, CamerasDrawByDepthAndAPartialViewportIsClipped) {
     Run([] {
-        engine::Camera *overlay = OrthoCamera("Overlay");
+        engine::Camera* overlay = OrthoCamera("Overlay");
         overlay->depth = 1;
         overlay->rect = Rect(0, 0.5f, 1, 0.5f); // upper half of the screen
         overlay->clearFlags = engine::CameraClearFlags::Depth;
@@ -121,7 +121,7 @@ TEST_F(DrawListTest, CamerasDrawByDepthAndAPartialViewportIsClipped) {
         Square("InWorld", Color::white(), {0, 0, 0});
         Square("InOverlay", Color::white(), {0, 0, 0})->gameObject()->SetLayer(9);
     });
-    const engine::DrawList &list = List();
+    const engine::DrawList& list = List();
     ASSERT_EQ(list.views.size(), 2u);
     EXPECT_EQ(list.views[0].name, "World");
     EXPECT_EQ(list.views[1].name, "Overlay");
@@ -138,8 +138,8 @@ TEST_F(DrawListTest, CamerasDrawByDepthAndAPartialViewportIsClipped) {
 }
 
 TEST_F(DrawListTest, OverlayPassesComeAfterTheCameras) {
-    auto &render = engine::RenderSystem::Get();
-    engine::Subscription pass = render.OverlayPasses().Subscribe([](engine::DrawList &list) {
+    auto& render = engine::RenderSystem::Get();
+    engine::Subscription pass = render.OverlayPasses().Subscribe([](engine::DrawList& list) {
         const int view = list.AddView("Canvas", engine::ViewKind::Canvas, Rect(0, 0, 540, 960));
         list.AddText(view, "Title", "Score", 40, Color::white(), Rect(0, 0, 540, 100), engine::TextAnchor::UpperCenter);
     });
@@ -148,7 +148,7 @@ TEST_F(DrawListTest, OverlayPassesComeAfterTheCameras) {
         Square("Sprite", Color::white(), {0, 0, 0});
     });
     EXPECT_EQ(Sources(), (std::vector<std::string>{"Sprite", "Title"}));
-    const engine::DrawCommand *title = List().FindText("Score");
+    const engine::DrawCommand* title = List().FindText("Score");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(List().views[title->view].kind, engine::ViewKind::Canvas);
     EXPECT_NEAR(title->position.x, 270 - 5 * 0.55f * 40 / 2, 1e-3f);
@@ -158,19 +158,19 @@ TEST_F(DrawListTest, OverlayPassesComeAfterTheCameras) {
 }
 
 TEST_F(DrawListTest, InstalledFontMeasurerLaysTextOut) {
-    engine::FontMetrics::SetMeasurer([](const std::string &text, float size, engine::FontStyle) {
+    engine::FontMetrics::SetMeasurer([](const std::string& text, float size, engine::FontStyle) {
         return engine::Vector2(static_cast<float>(text.size()) * size, size);
     });
     engine::DrawList list;
-    const auto &c = list.AddText(0, "t", "ab", 10, Color::white(), Rect(0, 0, 100, 50), engine::TextAnchor::LowerRight);
+    const auto& c = list.AddText(0, "t", "ab", 10, Color::white(), Rect(0, 0, 100, 50), engine::TextAnchor::LowerRight);
     EXPECT_TRUE(c.position == engine::Vector2(80, 40));
     engine::FontMetrics::SetMeasurer(nullptr);
     EXPECT_TRUE(engine::FontMetrics::Measure("ab\ncde", 10) == engine::Vector2(16.5f, 24));
 }
 
 TEST_F(DrawListTest, SpriteColourFlipAndSlicing) {
-    engine::SpriteRenderer *flipped = nullptr;
-    engine::SpriteRenderer *sliced = nullptr;
+    engine::SpriteRenderer* flipped = nullptr;
+    engine::SpriteRenderer* sliced = nullptr;
     Run([&] {
         OrthoCamera();
         auto texture = engine::Texture2D::Create(40, 40);
@@ -183,14 +183,14 @@ TEST_F(DrawListTest, SpriteColourFlipAndSlicing) {
         sliced->size = {4, 2};
         sliced->sortingOrder = 1;
     });
-    const engine::DrawList &list = List();
-    const auto &f = *list.FromSource("Flipped")[0];
+    const engine::DrawList& list = List();
+    const auto& f = *list.FromSource("Flipped")[0];
     // Pivot at the left edge, mirrored: the quad extends left of the centre.
     ExpectRect(list.Bounds(f), {270 - 192, 480 - 192, 192, 384});
     EXPECT_EQ(list.vertices[f.firstVertex].color.a, 128);
     EXPECT_NEAR(list.vertices[f.firstVertex].position.x, 270, 0.01f);
 
-    const auto &s = *list.FromSource("Sliced")[0];
+    const auto& s = *list.FromSource("Sliced")[0];
     EXPECT_EQ(s.indexCount, 9u * 6u);
     ExpectRect(list.Bounds(s), {270 - 192, 480 - 96, 384, 192});
     // The top-left corner patch keeps its 10-pixel border: one unit, 96 px.

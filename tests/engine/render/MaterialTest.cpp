@@ -33,8 +33,8 @@ TEST_F(MaterialTest, OwnMaterialIsMadeOnFirstAccessAndSharedOneStaysShared) {
     EXPECT_TRUE(List().FromSource("B")[0]->color == Color::blue());
 
     // A copy shares what the original drew with and makes its own copy when asked.
-    engine::GameObject *copy = engine::Instantiate(a->gameObject());
-    auto *copied = copy->GetComponent<engine::SpriteRenderer>();
+    engine::GameObject* copy = engine::Instantiate(a->gameObject());
+    auto* copied = copy->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(copied->sharedMaterial(), own);
     EXPECT_NE(copied->material(), own);
 }
@@ -62,7 +62,7 @@ TEST_F(MaterialTest, NamedPropertiesAndTemplateCopies) {
 }
 
 TEST_F(MaterialTest, PropertyBlockOverridesOneRendererOnly) {
-    engine::SpriteRenderer *a = nullptr;
+    engine::SpriteRenderer* a = nullptr;
     Run([&] {
         OrthoCamera();
         a = Square("A", Color::white(), {-1, 0, 0});
@@ -82,10 +82,10 @@ TEST_F(MaterialTest, PropertyBlockOverridesOneRendererOnly) {
 }
 
 TEST_F(MaterialTest, SecondMaterialColoursTheSecondSubMesh) {
-    engine::MeshRenderer *renderer = nullptr;
+    engine::MeshRenderer* renderer = nullptr;
     Run([&] {
         OrthoCamera();
-        engine::GameObject *object = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Stove");
+        engine::GameObject* object = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Stove");
         renderer = object->GetComponent<engine::MeshRenderer>();
         auto mesh = engine::PrimitiveMesh::Create(engine::PrimitiveType::Quad);
         const std::vector<int> tris = mesh->triangles();

@@ -15,15 +15,15 @@ namespace {
 
 class MeshDrawTest : public RenderTestScene {
 protected:
-    static engine::MeshRenderer *Cube(const std::string &name, Vector3 position, const Color &color) {
-        engine::GameObject *object = PrimitiveMesh::CreateObject(PrimitiveType::Cube, name);
+    static engine::MeshRenderer* Cube(const std::string& name, Vector3 position, const Color& color) {
+        engine::GameObject* object = PrimitiveMesh::CreateObject(PrimitiveType::Cube, name);
         object->transform()->SetPosition(position);
-        auto *renderer = object->GetComponent<engine::MeshRenderer>();
+        auto* renderer = object->GetComponent<engine::MeshRenderer>();
         renderer->material()->SetColor(color);
         return renderer;
     }
     static void Sun(Vector3 euler, float intensity = 1.0f) {
-        engine::GameObject *object = engine::GameObject::Create("Sun");
+        engine::GameObject* object = engine::GameObject::Create("Sun");
         object->transform()->SetEulerAngles(euler);
         object->AddComponent<engine::Light>()->intensity = intensity;
     }
@@ -38,7 +38,7 @@ TEST_F(MeshDrawTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
     const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}, true},     {PrimitiveType::Sphere, {1, 1, 1}, true},
                           {PrimitiveType::Cylinder, {1, 2, 1}, true}, {PrimitiveType::Capsule, {1, 2, 1}, true},
                           {PrimitiveType::Plane, {10, 0, 10}, false}, {PrimitiveType::Quad, {1, 1, 0}, false}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const auto mesh = PrimitiveMesh::Create(c.type);
         SCOPED_TRACE(mesh->name);
         const Vector3 size = mesh->bounds.size();
@@ -63,19 +63,19 @@ TEST_F(MeshDrawTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
 
 TEST_F(MeshDrawTest, OnlyFrontFacesAreDrawnAndFarMeshesFirst) {
     Run([] {
-        engine::Camera *camera = OrthoCamera();
+        engine::Camera* camera = OrthoCamera();
         camera->orthographic = false;
         Cube("Near", {0, 0, 0}, Color::red());
         Cube("Far", {0.5f, 0.5f, 5}, Color::blue());
     });
-    const engine::DrawList &list = List();
+    const engine::DrawList& list = List();
     std::vector<std::string> order;
-    for (const auto &c : list.commands)
+    for (const auto& c : list.commands)
         if (c.kind == engine::DrawKind::Triangles)
             order.push_back(c.source);
     EXPECT_EQ(order, (std::vector<std::string>{"Far", "Near"}));
     // Looking straight at the near cube, only its front face shows.
-    const auto &near = *list.FromSource("Near")[0];
+    const auto& near = *list.FromSource("Near")[0];
     EXPECT_EQ(near.indexCount, 6u);
     // The front face at z = -0.5 is 9.5 units away.
     const float perUnit = 960.0f / (2.0f * 9.5f * std::tan(30.0f * 3.14159265f / 180.0f));
@@ -86,7 +86,7 @@ TEST_F(MeshDrawTest, OnlyFrontFacesAreDrawnAndFarMeshesFirst) {
 
 TEST_F(MeshDrawTest, FlatShadingByTheDirectionalLight) {
     struct Case {
-        const char *name;
+        const char* name;
         Vector3 lightEuler;
         float intensity;
         std::uint8_t red;
@@ -97,14 +97,14 @@ TEST_F(MeshDrawTest, FlatShadingByTheDirectionalLight) {
                           {"quarter intensity", {0, 0, 0}, 0.25f, 140},
                           {"light at 60 degrees, half intensity", {0, 60, 0}, 0.5f, 140},
                           {"light at 60 degrees, double intensity", {0, 60, 0}, 2.0f, 255}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Run([&] {
             OrthoCamera();
             Cube("Box", {0, 0, 0}, Color::red());
             Sun(c.lightEuler, c.intensity);
         });
-        const auto &box = *List().FromSource("Box")[0];
+        const auto& box = *List().FromSource("Box")[0];
         EXPECT_EQ(List().vertices[box.firstVertex].color.r, c.red);
         EXPECT_EQ(List().vertices[box.firstVertex].color.g, 0);
     }
@@ -114,7 +114,7 @@ TEST_F(MeshDrawTest, UnlitShaderAndVertexColoursAndTextureOffset) {
     Run([] {
         OrthoCamera();
         Sun({90, 0, 0});
-        engine::MeshRenderer *quad = Cube("Quad", {0, 0, 0}, Color::white());
+        engine::MeshRenderer* quad = Cube("Quad", {0, 0, 0}, Color::white());
         auto mesh = PrimitiveMesh::Create(PrimitiveType::Quad);
         mesh->colors.assign(mesh->vertices.size(), Color(0.5f, 1, 1, 1));
         quad->GetComponent<engine::MeshFilter>()->SetMesh(mesh);
@@ -123,10 +123,10 @@ TEST_F(MeshDrawTest, UnlitShaderAndVertexColoursAndTextureOffset) {
         material->SetMainTextureOffset({0.25f, 0});
         quad->SetSharedMaterial(material);
     });
-    const engine::DrawList &list = List();
-    const auto &quad = *list.FromSource("Quad")[0];
+    const engine::DrawList& list = List();
+    const auto& quad = *list.FromSource("Quad")[0];
     ASSERT_TRUE(quad.texture);
-    const engine::DrawVertex &v = list.vertices[quad.firstVertex];
+    const engine::DrawVertex& v = list.vertices[quad.firstVertex];
     EXPECT_TRUE(v.color == Color32(128, 255, 255, 255));
     float minU = 10;
     for (std::uint32_t i = 0; i < quad.vertexCount; ++i)
@@ -136,9 +136,9 @@ TEST_F(MeshDrawTest, UnlitShaderAndVertexColoursAndTextureOffset) {
 
 TEST_F(MeshDrawTest, TrianglesCrossingTheNearPlaneAreCut) {
     Run([] {
-        engine::Camera *camera = OrthoCamera();
+        engine::Camera* camera = OrthoCamera();
         camera->orthographic = false;
-        engine::GameObject *floor = PrimitiveMesh::CreateObject(PrimitiveType::Plane, "Floor");
+        engine::GameObject* floor = PrimitiveMesh::CreateObject(PrimitiveType::Plane, "Floor");
         floor->transform()->SetPosition({0, -2, -10});
     });
     const auto found = List().FromSource("Floor");
@@ -146,7 +146,7 @@ TEST_F(MeshDrawTest, TrianglesCrossingTheNearPlaneAreCut) {
     // The floor runs from 5 units behind the camera to 5 in front: every vertex
     // lands at a finite place below the horizon.
     for (std::uint32_t i = 0; i < found[0]->vertexCount; ++i) {
-        const auto &p = List().vertices[found[0]->firstVertex + i].position;
+        const auto& p = List().vertices[found[0]->firstVertex + i].position;
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
         EXPECT_GE(p.y, 480.0f);
     }
@@ -168,7 +168,7 @@ TEST_F(MeshDrawTest, MeshEditsAreChecked) {
     // Vertices taken away after the triangles were set: drawing skips them.
     Run([&] {
         OrthoCamera();
-        engine::GameObject *object = engine::GameObject::Create("Shrunk");
+        engine::GameObject* object = engine::GameObject::Create("Shrunk");
         object->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
         object->AddComponent<engine::MeshRenderer>();
         mesh->vertices.resize(2);

@@ -9,8 +9,8 @@ namespace {
 
 class ParticleSystemTest : public RenderTestScene {
 protected:
-    ParticleSystem *MakeSystem(const std::function<void(ParticleSystem &)> &setUp) {
-        ParticleSystem *made = nullptr;
+    ParticleSystem* MakeSystem(const std::function<void(ParticleSystem&)>& setUp) {
+        ParticleSystem* made = nullptr;
         Run([&] {
             OrthoCamera();
             made = engine::GameObject::Create("Effect")->AddComponent<ParticleSystem>();
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, PlayOnAwakeIsAliveFromActivationUntilTheLastParticleDies) {
-    ParticleSystem *ps = nullptr;
+    ParticleSystem* ps = nullptr;
     engine.RegisterScene("burst", [&] {
         ps = engine::GameObject::Create("Burst")->AddComponent<ParticleSystem>();
         ps->main.loop = false;
@@ -45,7 +45,7 @@ TEST_F(ParticleSystemTest, PlayOnAwakeIsAliveFromActivationUntilTheLastParticleD
 }
 
 TEST_F(ParticleSystemTest, StopActionDestroyRemovesTheObject) {
-    ParticleSystem *ps = MakeSystem([](ParticleSystem &p) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
         p.main.loop = false;
         p.main.duration = 0.1f;
         p.main.startLifetime = 0.1f;
@@ -57,7 +57,7 @@ TEST_F(ParticleSystemTest, StopActionDestroyRemovesTheObject) {
 }
 
 TEST_F(ParticleSystemTest, EmitPauseStopAndClear) {
-    ParticleSystem *ps = MakeSystem([](ParticleSystem &p) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
         p.main.playOnAwake = false;
         p.main.startLifetime = 10.0f;
         p.main.maxParticles = 120;
@@ -91,7 +91,7 @@ TEST_F(ParticleSystemTest, EmitPauseStopAndClear) {
 }
 
 TEST_F(ParticleSystemTest, LiveParticlesCanBeReadAndWritten) {
-    ParticleSystem *ps = MakeSystem([](ParticleSystem &p) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
         p.main.playOnAwake = false;
         p.main.startLifetime = 10.0f;
         p.main.startSpeed = 0.0f;
@@ -115,13 +115,13 @@ TEST_F(ParticleSystemTest, LiveParticlesCanBeReadAndWritten) {
     const auto commands = List().FromSource("Effect");
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0]->indexCount, 49u * 6u);
-    const engine::DrawVertex &v = List().vertices[commands[0]->firstVertex];
+    const engine::DrawVertex& v = List().vertices[commands[0]->firstVertex];
     EXPECT_TRUE(v.color == engine::Color32(0, 255, 0, 255));
     EXPECT_NEAR(List().Bounds(*commands[0]).width, 0.1f * 48 * 96 + 48, 0.05f);
 }
 
 TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
-    ParticleSystem *ps = MakeSystem([](ParticleSystem &p) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
         p.main.playOnAwake = false;
         p.main.startLifetime = 10.0f;
         p.main.startSpeed = 0.0f;
@@ -136,11 +136,11 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
 }
 
 TEST_F(ParticleSystemTest, CopiesStartEmptyAndDeactivationClears) {
-    ParticleSystem *ps = MakeSystem([](ParticleSystem &p) { p.main.startLifetime = 10.0f; });
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) { p.main.startLifetime = 10.0f; });
     engine.StepFrames(30);
     ASSERT_GT(ps->particleCount(), 0);
-    engine::GameObject *copy = engine::Instantiate(ps->gameObject());
-    auto *copied = copy->GetComponent<ParticleSystem>();
+    engine::GameObject* copy = engine::Instantiate(ps->gameObject());
+    auto* copied = copy->GetComponent<ParticleSystem>();
     EXPECT_EQ(copied->particleCount(), 0);
     EXPECT_TRUE(copied->isPlaying()); // play on awake
     ps->gameObject()->SetActive(false);

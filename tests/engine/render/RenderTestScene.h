@@ -22,14 +22,14 @@ protected:
         engine.LoadSceneNow(name);
         engine.StepFrames(1);
     }
-    const engine::DrawList &List() { return engine::RenderSystem::Get().LastDrawList(); }
+    const engine::DrawList& List() { return engine::RenderSystem::Get().LastDrawList(); }
 
     // An orthographic camera of size 5 at z = -10 looking +z (96 pixels per unit).
-    static engine::Camera *OrthoCamera(const std::string &name = "Main Camera") {
-        engine::GameObject *object = engine::GameObject::Create(name);
+    static engine::Camera* OrthoCamera(const std::string& name = "Main Camera") {
+        engine::GameObject* object = engine::GameObject::Create(name);
         object->tag = "MainCamera";
         object->transform()->SetPosition({0, 0, -10});
-        auto *camera = object->AddComponent<engine::Camera>();
+        auto* camera = object->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5.0f;
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
@@ -38,11 +38,11 @@ protected:
     }
 
     // A one-unit square sprite of one colour (100 x 100 pixels, 100 per unit).
-    static engine::SpriteRenderer *Square(const std::string &name, const engine::Color &color,
-                                          const engine::Vector3 &position, int order = 0) {
-        engine::GameObject *object = engine::GameObject::Create(name);
+    static engine::SpriteRenderer* Square(const std::string& name, const engine::Color& color,
+                                          const engine::Vector3& position, int order = 0) {
+        engine::GameObject* object = engine::GameObject::Create(name);
         object->transform()->SetPosition(position);
-        auto *renderer = object->AddComponent<engine::SpriteRenderer>();
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
         renderer->sprite = engine::Sprite::Create(engine::Texture2D::Create(100, 100));
         renderer->color = color;
         renderer->sortingOrder = order;

@@ -13,9 +13,9 @@ using engine::Texture2D;
 
 namespace {
 
-void Append(void *context, void *data, int size) {
-    auto *out = static_cast<std::vector<std::uint8_t> *>(context);
-    const auto *bytes = static_cast<const std::uint8_t *>(data);
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
 }
 
@@ -60,7 +60,7 @@ TEST(TextureTest, BadImagesAreErrorsAndLeaveTheTextureAlone) {
     huge[18] = 0x86;
     huge[19] = 0xA0;
     const std::vector<std::vector<std::uint8_t>> bad = {{}, {1, 2, 3, 4, 5}, truncated, huge};
-    for (const auto &bytes : bad) {
+    for (const auto& bytes : bad) {
         engine::LogCapture log;
         EXPECT_FALSE(Texture2D::FromImageBytes(bytes));
         EXPECT_FALSE(log.Lines().empty());

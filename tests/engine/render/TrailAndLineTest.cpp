@@ -11,7 +11,7 @@ namespace {
 using TrailAndLineTest = RenderTestScene;
 
 TEST_F(TrailAndLineTest, LineIsAStripOfItsWidthAndColours) {
-    engine::LineRenderer *line = nullptr;
+    engine::LineRenderer* line = nullptr;
     Run([&] {
         OrthoCamera();
         line = engine::GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
@@ -27,8 +27,8 @@ TEST_F(TrailAndLineTest, LineIsAStripOfItsWidthAndColours) {
     const engine::Rect bounds = List().Bounds(*commands[0]);
     EXPECT_NEAR(bounds.width, 192, 0.01f);
     EXPECT_NEAR(bounds.height, 48, 0.01f);
-    const auto &first = List().vertices[commands[0]->firstVertex];
-    const auto &last = List().vertices[commands[0]->firstVertex + commands[0]->vertexCount - 1];
+    const auto& first = List().vertices[commands[0]->firstVertex];
+    const auto& last = List().vertices[commands[0]->firstVertex + commands[0]->vertexCount - 1];
     EXPECT_TRUE(first.color == engine::Color32(255, 0, 0, 255));
     EXPECT_TRUE(last.color == engine::Color32(0, 0, 255, 255));
 
@@ -39,7 +39,7 @@ TEST_F(TrailAndLineTest, LineIsAStripOfItsWidthAndColours) {
 }
 
 TEST_F(TrailAndLineTest, TrailFollowsItsObjectAndForgetsOldPoints) {
-    engine::TrailRenderer *trail = nullptr;
+    engine::TrailRenderer* trail = nullptr;
     Run([&] {
         OrthoCamera();
         trail = engine::GameObject::Create("Trail")->AddComponent<engine::TrailRenderer>();
@@ -73,7 +73,7 @@ TEST_F(TrailAndLineTest, TrailFollowsItsObjectAndForgetsOldPoints) {
     EXPECT_EQ(trail->positionCount(), 1);
     trail->Clear();
     EXPECT_EQ(trail->positionCount(), 0);
-    engine::GameObject *copy = engine::Instantiate(trail->gameObject());
+    engine::GameObject* copy = engine::Instantiate(trail->gameObject());
     EXPECT_EQ(copy->GetComponent<engine::TrailRenderer>()->positionCount(), 0);
 }
 

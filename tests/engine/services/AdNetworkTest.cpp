@@ -31,16 +31,16 @@ struct Seen {
     std::function<void()> Note(std::string name) {
         return [this, name] { Add(name); };
     }
-    void Add(const std::string &name) {
+    void Add(const std::string& name) {
         events.push_back(name);
         allOnMainQueue = allOnMainQueue && std::this_thread::get_id() == main &&
                          Engine::Current().Phase() == engine::FramePhase::Queue;
     }
 };
 
-std::vector<std::string> Actions(const Engine &engine, const std::string &format) {
+std::vector<std::string> Actions(const Engine& engine, const std::string& format) {
     std::vector<std::string> actions;
-    for (const auto &line : const_cast<Engine &>(engine).Journals().Entries("ads"))
+    for (const auto& line : const_cast<Engine&>(engine).Journals().Entries("ads"))
         if (line["format"] == format)
             actions.push_back(line["action"].get<std::string>() + ":" + line["unit"].get<std::string>());
     return actions;
@@ -48,7 +48,7 @@ std::vector<std::string> Actions(const Engine &engine, const std::string &format
 
 // Steps frames until `done` or `seconds` of frame time pass, sleeping a
 // little so a worker thread can hand its notifications over.
-void StepWhile(Engine &engine, float seconds, const std::function<bool()> &done = {}) {
+void StepWhile(Engine& engine, float seconds, const std::function<bool()>& done = {}) {
     int frames = static_cast<int>(seconds * 60.0f + 0.5f);
     for (int i = 0; i < frames && !(done && done()); ++i) {
         engine.StepFrames(1);
@@ -102,7 +102,7 @@ TEST_F(AdNetworkTest, InterstitialLoadsAfterASecondShowsAndCloses) {
     EXPECT_TRUE(seen.allOnMainQueue);
     EXPECT_EQ(Actions(engine, "interstitial"),
               (std::vector<std::string>{"request:inter-1", "load:inter-1", "show:inter-1", "close:inter-1"}));
-    const AdRequest &sent = ad->LastRequest();
+    const AdRequest& sent = ad->LastRequest();
     EXPECT_EQ(sent.TestDevices(), std::vector<std::string>{"SIMULATOR"});
     EXPECT_EQ(sent.Keywords(), std::vector<std::string>{"game"});
     EXPECT_EQ(sent.GetGender(), engine::Gender::Male);
@@ -112,11 +112,11 @@ TEST_F(AdNetworkTest, InterstitialLoadsAfterASecondShowsAndCloses) {
 }
 
 TEST_F(AdNetworkTest, FillSettingChangesAtRunTime) {
-    AdNetwork &network = AdNetwork::Current();
+    AdNetwork& network = AdNetwork::Current();
     std::vector<std::string> failures;
     engine::InterstitialAd ad("inter-2");
     auto failed = ad.OnAdFailedToLoad.Subscribe(
-        [&](const engine::AdFailedToLoadEventArgs &args) { failures.push_back(args.message); });
+        [&](const engine::AdFailedToLoadEventArgs& args) { failures.push_back(args.message); });
 
     EXPECT_EQ(network.RunCommand("nofill"), "");
     ad.LoadAd(AdRequest::Builder().Build());
@@ -141,7 +141,7 @@ TEST_F(AdNetworkTest, FillSettingChangesAtRunTime) {
 TEST(AdNetworkRewardedTest, RewardAndCloseFromAWorkerThreadReachTheMainThread) {
     enum class Finish { Countdown, Command, CloseEarly };
     struct Case {
-        const char *name;
+        const char* name;
         engine::RewardOrder order;
         Finish finish;
         std::vector<std::string> events;
@@ -164,21 +164,21 @@ TEST(AdNetworkRewardedTest, RewardAndCloseFromAWorkerThreadReachTheMainThread) {
          {"loaded", "opening", "started", "closed"},
          {"request:video", "load:video", "show:video", "close:video"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine engine;
-        AdNetwork &network = AdNetwork::Current();
+        AdNetwork& network = AdNetwork::Current();
         network.SetNotifyFromWorkerThread(true);
         network.SetRewardOrder(c.order);
         Seen seen;
-        auto &video = engine::RewardBasedVideoAd::Instance();
+        auto& video = engine::RewardBasedVideoAd::Instance();
         std::vector<engine::Subscription> subs;
         subs.push_back(video.OnAdLoaded.Subscribe(seen.Note("loaded")));
         subs.push_back(video.OnAdOpening.Subscribe(seen.Note("opening")));
         subs.push_back(video.OnAdStarted.Subscribe(seen.Note("started")));
         subs.push_back(video.OnAdCompleted.Subscribe(seen.Note("completed")));
         subs.push_back(video.OnAdClosed.Subscribe(seen.Note("closed")));
-        subs.push_back(video.OnAdRewarded.Subscribe([&](const engine::Reward &reward) {
+        subs.push_back(video.OnAdRewarded.Subscribe([&](const engine::Reward& reward) {
             seen.Add("rewarded " + reward.type + " " + std::to_string(static_cast<int>(reward.amount)));
         }));
 
@@ -259,12 +259,12 @@ TEST_F(AdNetworkTest, OneFullWindowAdAtATime) {
 }
 
 TEST_F(AdNetworkTest, BannerShowsWhenLoadedAndFollowsHideAndShow) {
-    AdNetwork &network = AdNetwork::Current();
+    AdNetwork& network = AdNetwork::Current();
     Seen seen;
     engine::BannerView banner("banner-1", engine::AdSize::Banner(), engine::AdPosition::Bottom);
     auto loaded = banner.OnAdLoaded.Subscribe(seen.Note("loaded"));
     auto failed = banner.OnAdFailedToLoad.Subscribe(
-        [&](const engine::AdFailedToLoadEventArgs &args) { seen.Add("failed: " + args.message); });
+        [&](const engine::AdFailedToLoadEventArgs& args) { seen.Add("failed: " + args.message); });
     EXPECT_EQ(banner.size().width, 320);
     EXPECT_EQ(banner.size().height, 50);
 

@@ -25,15 +25,15 @@ using namespace engine;
 class AdOverlayTest : public ::testing::Test {
 protected:
     Engine engine;
-    ScriptedInput &input = ScriptedInput::Attach(engine);
+    ScriptedInput& input = ScriptedInput::Attach(engine);
     int gameClicks = 0;
 
     void SetUp() override {
         engine.RegisterScene("game", [this] {
-            GameObject *canvas = GameObject::CreateWith<RectTransform>("GameCanvas");
+            GameObject* canvas = GameObject::CreateWith<RectTransform>("GameCanvas");
             canvas->AddComponent<Canvas>();
-            GameObject *button = GameObject::CreateWith<RectTransform>("Play", canvas->transform());
-            auto *rt = static_cast<RectTransform *>(button->transform());
+            GameObject* button = GameObject::CreateWith<RectTransform>("Play", canvas->transform());
+            auto* rt = static_cast<RectTransform*>(button->transform());
             rt->SetAnchorMin({0.0f, 0.0f});
             rt->SetAnchorMax({1.0f, 1.0f});
             rt->SetSizeDelta({0.0f, 0.0f});
@@ -44,8 +44,8 @@ protected:
         engine.StepFrames(1);
     }
 
-    void ClickCentreOf(const std::string &name) {
-        GameObject *target = GameObject::Find(name);
+    void ClickCentreOf(const std::string& name) {
+        GameObject* target = GameObject::Find(name);
         ASSERT_NE(target, nullptr) << name;
         std::optional<Rect> rect = CanvasSystem::ScreenRectOf(*target);
         ASSERT_TRUE(rect) << name;
@@ -54,15 +54,15 @@ protected:
     }
 
     std::string Countdown() {
-        GameObject *label = GameObject::Find("AdCountdown");
+        GameObject* label = GameObject::Find("AdCountdown");
         return label ? label->GetComponent<Text>()->text : "<none>";
     }
 };
 
 TEST_F(AdOverlayTest, RewardedOverlayCountsDownBlocksTheGameAndClosesFromItsControl) {
-    RewardBasedVideoAd &video = RewardBasedVideoAd::Instance();
+    RewardBasedVideoAd& video = RewardBasedVideoAd::Instance();
     int rewards = 0;
-    auto rewarded = video.OnAdRewarded.Subscribe([&](const Reward &) { ++rewards; });
+    auto rewarded = video.OnAdRewarded.Subscribe([&](const Reward&) { ++rewards; });
     video.LoadAd(AdRequest::Builder().Build(), "video");
     engine.StepSeconds(1.1f);
     video.Show();
@@ -94,7 +94,7 @@ TEST_F(AdOverlayTest, BannerStripFollowsTheDisplayedBanners) {
     BannerView banner("banner", AdSize::Banner(), AdPosition::Bottom);
     banner.LoadAd(AdRequest::Builder().Build());
     engine.StepSeconds(1.1f);
-    GameObject *strip = GameObject::Find(BannerOverlay::STRIP_NAME);
+    GameObject* strip = GameObject::Find(BannerOverlay::STRIP_NAME);
     ASSERT_NE(strip, nullptr);
     std::optional<Rect> rect = CanvasSystem::ScreenRectOf(*strip);
     ASSERT_TRUE(rect);

@@ -10,15 +10,15 @@ namespace {
 TEST(AdPresentationTest, CountdownEndsOnceAndOnlyRewardedEarns) {
     struct Case {
         AdFormat format;
-        const char *statusAtStart;
-        const char *statusAtEnd;
+        const char* statusAtStart;
+        const char* statusAtEnd;
         bool earns;
     };
     const Case cases[] = {
         {AdFormat::Rewarded, "Reward in 5", "Reward earned", true},
         {AdFormat::Interstitial, "5", "", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         AdPresentation ad(c.format, "unit");
         EXPECT_EQ(ad.StatusText(), c.statusAtStart);
         EXPECT_FALSE(ad.Tick(0.5f));

@@ -23,14 +23,14 @@ using engine::UrlOpener;
 
 namespace {
 
-fs::path TempFolder(const std::string &name) {
+fs::path TempFolder(const std::string& name) {
     fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
 }
 
-std::vector<nlohmann::ordered_json> ReadLines(const fs::path &file) {
+std::vector<nlohmann::ordered_json> ReadLines(const fs::path& file) {
     std::vector<nlohmann::ordered_json> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);)
@@ -58,7 +58,7 @@ TEST(AnalyticsTest, EventsGoToTheJournalFileAndStayInMemory) {
 
 TEST(UrlOpenerTest, OnlyWebAndStoreAddressesAreAccepted) {
     struct Case {
-        const char *url;
+        const char* url;
         bool allowed;
     };
     const Case cases[] = {
@@ -74,14 +74,14 @@ TEST(UrlOpenerTest, OnlyWebAndStoreAddressesAreAccepted) {
         {"https://a\nb", false},
         {"", false},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
 
     Engine engine;
     engine::LogCapture log;
     UrlOpener::OpenURL("https://example.com/page");
     UrlOpener::OpenURL("intent://scan/#Intent;end");
-    const auto &opened = engine.Journals().Entries("urls");
+    const auto& opened = engine.Journals().Entries("urls");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["url"], "https://example.com/page");
     EXPECT_TRUE(log.Contains("OpenURL refused 'intent://scan/#Intent;end'"));

@@ -30,7 +30,7 @@ TEST(AndroidBridgeTest, InstalledSetDecidesLaunchIntents) {
     EXPECT_TRUE(AndroidBridge::MoveTaskToBack(activity, true));
     EXPECT_EQ(minimised, 1);
 
-    const auto &calls = engine.Journals().Entries("android");
+    const auto& calls = engine.Journals().Entries("android");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0]["call"], "startActivity");
     EXPECT_EQ(calls[0]["package"], "c.d");

@@ -34,7 +34,7 @@ protected:
         Resources::SetRoot(previousRoot);
         fs::remove_all(root);
     }
-    void Write(const fs::path &relative, const std::string &text) {
+    void Write(const fs::path& relative, const std::string& text) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
     }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(ResourcesTest, LoadsByNameWithOrWithoutExtension) {
-    for (const char *name : {"RandomLevels", "RandomLevels.json"}) {
+    for (const char* name : {"RandomLevels", "RandomLevels.json"}) {
         auto asset = Resources::Load(name);
         ASSERT_TRUE(asset) << name;
         EXPECT_EQ(asset->name(), "RandomLevels");

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char *const SETTINGS_SQL =
+const char* const SETTINGS_SQL =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)";
 
 // A fresh folder under /tmp, removed with everything in it at the end.
@@ -41,17 +41,17 @@ public:
         std::error_code ec;
         fs::remove_all(path, ec);
     }
-    fs::path operator/(const char *name) const { return path / name; }
+    fs::path operator/(const char* name) const { return path / name; }
     // Every file name in the folder.
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto &entry : fs::directory_iterator(path))
+        for (const auto& entry : fs::directory_iterator(path))
             names.insert(entry.path().filename().string());
         return names;
     }
     std::vector<fs::path> Broken() const {
         std::vector<fs::path> broken;
-        for (const auto &entry : fs::directory_iterator(path)) {
+        for (const auto& entry : fs::directory_iterator(path)) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("settings.sqlite3.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
                 broken.push_back(entry.path());
@@ -61,28 +61,28 @@ public:
     fs::path path;
 };
 
-std::string ReadFile(const fs::path &path) {
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteFile(const fs::path &path, const std::string &bytes) {
+void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Runs SQL on a file directly, outside the store; returns the rows as "a|b" lines.
-std::vector<std::string> Sql(const fs::path &path, const char *sql) {
-    sqlite3 *db = nullptr;
+std::vector<std::string> Sql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     std::vector<std::string> rows;
-    auto collect = [](void *out, int columns, char **values, char **) {
+    auto collect = [](void* out, int columns, char** values, char**) {
         std::string row;
         for (int i = 0; i < columns; ++i)
             row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        static_cast<std::vector<std::string> *>(out)->push_back(row);
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
         return 0;
     };
-    char *error = nullptr;
+    char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql, collect, &rows, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
@@ -130,17 +130,17 @@ TEST(SettingsStore, FileStoreKeepsValuesAcrossReopen) {
 
 // A get of another kind than the stored one returns the default.
 struct KindCase {
-    const char *stored;
-    std::function<void(SettingsStore &)> set;
+    const char* stored;
+    std::function<void(SettingsStore&)> set;
 };
 
 TEST(SettingsStore, GetOfAnotherKindReturnsTheDefault) {
     const KindCase cases[] = {
-        {"int", [](SettingsStore &s) { s.SetInt("k", 5); }},
-        {"float", [](SettingsStore &s) { s.SetFloat("k", 5.0f); }},
-        {"string", [](SettingsStore &s) { s.SetString("k", "5"); }},
+        {"int", [](SettingsStore& s) { s.SetInt("k", 5); }},
+        {"float", [](SettingsStore& s) { s.SetFloat("k", 5.0f); }},
+        {"string", [](SettingsStore& s) { s.SetString("k", "5"); }},
     };
-    for (const KindCase &c : cases) {
+    for (const KindCase& c : cases) {
         SCOPED_TRACE(c.stored);
         auto store = SettingsStore::OpenInMemory();
         c.set(*store);
@@ -185,7 +185,7 @@ TEST(SettingsStore, KeysAndValuesAreStoredVerbatim) {
     };
     TempDir dir;
     auto store = SettingsStore::OpenFile(dir / "settings.sqlite3");
-    for (const std::string &text : texts) {
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(store->SetString(text, text));
         EXPECT_EQ(store->GetString(text), text);
@@ -208,32 +208,32 @@ TEST(SettingsStore, HasExactlyTheSettingsTable) {
 
 // A file that is not a readable store is moved aside; a fresh store starts and nothing else is deleted.
 struct BrokenCase {
-    const char *name;
-    std::function<void(const fs::path &)> make;
-    std::function<void(const fs::path &)> checkMovedFile;
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<void(const fs::path&)> checkMovedFile;
 };
 
 TEST(SettingsStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     std::mt19937 random(1234);
     std::string noise(8192, '\0');
-    for (char &byte : noise)
+    for (char& byte : noise)
         byte = static_cast<char>(random());
 
     const BrokenCase cases[] = {
-        {"random bytes", [&](const fs::path &p) { WriteFile(p, noise); },
-         [&](const fs::path &moved) { EXPECT_EQ(ReadFile(moved), noise); }},
+        {"random bytes", [&](const fs::path& p) { WriteFile(p, noise); },
+         [&](const fs::path& moved) { EXPECT_EQ(ReadFile(moved), noise); }},
         {"SQLite with another table",
-         [](const fs::path &p) { Sql(p, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('ada', 3)"); },
-         [](const fs::path &moved) {
+         [](const fs::path& p) { Sql(p, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('ada', 3)"); },
+         [](const fs::path& moved) {
              EXPECT_EQ(Sql(moved, "SELECT name, points FROM scores"), std::vector<std::string>{"ada|3"});
          }},
         {"settings table of another shape",
-         [](const fs::path &p) { Sql(p, "CREATE TABLE settings (key TEXT PRIMARY KEY, value)"); },
-         [](const fs::path &moved) {
+         [](const fs::path& p) { Sql(p, "CREATE TABLE settings (key TEXT PRIMARY KEY, value)"); },
+         [](const fs::path& moved) {
              EXPECT_EQ(Sql(moved, "SELECT count(*) FROM settings"), std::vector<std::string>{"0"});
          }},
     };
-    for (const BrokenCase &c : cases) {
+    for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path file = dir / "settings.sqlite3";
@@ -255,13 +255,13 @@ TEST(SettingsStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_TRUE(log.Contains("not a readable store"));
         EXPECT_TRUE(log.Lines().size() >= 1 && log.Lines()[0].level == LogLevel::Error);
         std::vector<fs::path> moved;
-        for (const fs::path &p : dir.Broken())
+        for (const fs::path& p : dir.Broken())
             if (!before.contains(p.filename().string()))
                 moved.push_back(p);
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_TRUE(log.Contains(moved[0].filename().string()));
         c.checkMovedFile(moved[0]);
-        for (const std::string &name : before)
+        for (const std::string& name : before)
             EXPECT_TRUE(fs::exists(dir.path / name)) << name;
         EXPECT_EQ(ReadFile(dir / "other.txt"), "keep me");
         for (int i = 0; i < 3; ++i)

@@ -10,15 +10,15 @@ namespace {
 
 class ButtonTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
-    Button *button = nullptr;
+    GameObject* canvas = nullptr;
+    Button* button = nullptr;
     const Vector2 centre{270, 480};
     int persistent = 0, runtime = 0;
 
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
-        Image *image = MakeImage("Play", canvas, {}, {160, 60});
+        Image* image = MakeImage("Play", canvas, {}, {160, 60});
         button = image->gameObject()->AddComponent<Button>();
         button->onClick.AddPersistentListener([this] { ++persistent; });
         button->onClick.AddListener([this] { ++runtime; });
@@ -43,7 +43,7 @@ TEST_F(ButtonTest, NoClickWhileNotInteractable) {
     button->SetInteractable(false);
     ClickAt(centre);
     button->SetInteractable(true);
-    CanvasGroup *group = canvas->AddComponent<CanvasGroup>();
+    CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
     group->interactable = false;
     ClickAt(centre);
     EXPECT_EQ(persistent + runtime, 0);
@@ -56,7 +56,7 @@ TEST_F(ButtonTest, NoClickWhileNotInteractable) {
 }
 
 TEST_F(ButtonTest, ColourTintFollowsThePointer) {
-    Graphic *face = button->targetGraphic.get();
+    Graphic* face = button->targetGraphic.get();
     ASSERT_NE(face, nullptr) << "the graphic on the same object is the default target";
     button->colors.fadeDuration = 0.0f;
     EXPECT_EQ(face->tint(), button->colors.normalColor);
@@ -73,7 +73,7 @@ TEST_F(ButtonTest, ColourTintFollowsThePointer) {
 }
 
 TEST_F(ButtonTest, TintFadesOverTheFadeDuration) {
-    Graphic *face = button->targetGraphic.get();
+    Graphic* face = button->targetGraphic.get();
     button->colors.fadeDuration = 0.1f;
     input.MouseDown(centre);
     Frames(3); // 0.05 s
@@ -88,7 +88,7 @@ TEST_F(ButtonTest, CodeCanDriveItWithPointerEvents) {
     // then click; the button shows its pressed look and raises onClick.
     button->colors.fadeDuration = 0.0f;
     PointerEventData data(EventSystem::Current());
-    GameObject *target = button->gameObject();
+    GameObject* target = button->gameObject();
     ExecuteEvents::Execute(target, data, EventTriggerType::PointerEnter);
     ExecuteEvents::Execute(target, data, EventTriggerType::PointerDown);
     EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
@@ -100,8 +100,8 @@ TEST_F(ButtonTest, CodeCanDriveItWithPointerEvents) {
 }
 
 TEST_F(ButtonTest, ACopyHasNoListeners) {
-    GameObject *copy = Instantiate(button->gameObject(), canvas->transform());
-    Button *copied = copy->GetComponent<Button>();
+    GameObject* copy = Instantiate(button->gameObject(), canvas->transform());
+    Button* copied = copy->GetComponent<Button>();
     EXPECT_EQ(copied->onClick.GetPersistentEventCount(), 0u);
     EXPECT_EQ(copied->onClick.RuntimeListenerCount(), 0u);
     EXPECT_EQ(copied->targetGraphic.get(), copy->GetComponent<Graphic>()) << "the target points into the copy";

@@ -28,7 +28,7 @@ TEST(CanvasScalerMaths, ScaleForScreenMatchesWorkedValues) {
     CanvasScaler scaler;
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080, 1920};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         scaler.screenMatchMode = c.mode;
         scaler.matchWidthOrHeight = c.match;
         EXPECT_NEAR(scaler.ScaleFor(c.screen), c.scale, 1e-5f)
@@ -49,11 +49,11 @@ TEST(CanvasScalerMaths, BadReferenceResolutionGivesScaleOne) {
 class CanvasScalerTest : public UiFixture {};
 
 TEST_F(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {
-    GameObject *canvasObject = MakeCanvas();
-    auto *scaler = canvasObject->AddComponent<CanvasScaler>();
+    GameObject* canvasObject = MakeCanvas();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    GameObject *corner = MakeRect("Corner", canvasObject, {}, {100, 100});
+    GameObject* corner = MakeRect("Corner", canvasObject, {}, {100, 100});
     Rt(corner)->SetAnchorMin({1, 1});
     Rt(corner)->SetAnchorMax({1, 1});
     Rt(corner)->SetPivot({1, 1});

@@ -9,7 +9,7 @@
 
 namespace engine::test {
 
-inline std::vector<std::string> &EventLog() {
+inline std::vector<std::string>& EventLog() {
     static std::vector<std::string> log;
     return log;
 }
@@ -19,7 +19,7 @@ public:
     PointerEventData last;
 
 protected:
-    void Note(const char *event, PointerEventData &data) {
+    void Note(const char* event, PointerEventData& data) {
         EventLog().push_back(name() + ":" + event);
         last = data;
     }
@@ -30,15 +30,15 @@ class ClickRecorder : public Recorder,
                       public IPointerUpHandler,
                       public IPointerClickHandler {
 public:
-    void OnPointerDown(PointerEventData &data) override { Note("down", data); }
-    void OnPointerUp(PointerEventData &data) override { Note("up", data); }
-    void OnPointerClick(PointerEventData &data) override { Note("click", data); }
+    void OnPointerDown(PointerEventData& data) override { Note("down", data); }
+    void OnPointerUp(PointerEventData& data) override { Note("up", data); }
+    void OnPointerClick(PointerEventData& data) override { Note("click", data); }
 };
 
 class HoverRecorder : public Recorder, public IPointerEnterHandler, public IPointerExitHandler {
 public:
-    void OnPointerEnter(PointerEventData &data) override { Note("enter", data); }
-    void OnPointerExit(PointerEventData &data) override { Note("exit", data); }
+    void OnPointerEnter(PointerEventData& data) override { Note("enter", data); }
+    void OnPointerExit(PointerEventData& data) override { Note("exit", data); }
 };
 
 class DragRecorder : public Recorder,
@@ -47,15 +47,15 @@ class DragRecorder : public Recorder,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
-    void OnInitializePotentialDrag(PointerEventData &data) override { Note("potential", data); }
-    void OnBeginDrag(PointerEventData &data) override { Note("begin", data); }
-    void OnDrag(PointerEventData &data) override { Note("drag", data); }
-    void OnEndDrag(PointerEventData &data) override { Note("end", data); }
+    void OnInitializePotentialDrag(PointerEventData& data) override { Note("potential", data); }
+    void OnBeginDrag(PointerEventData& data) override { Note("begin", data); }
+    void OnDrag(PointerEventData& data) override { Note("drag", data); }
+    void OnEndDrag(PointerEventData& data) override { Note("end", data); }
 };
 
 class ScrollRecorder : public Recorder, public IScrollHandler {
 public:
-    void OnScroll(PointerEventData &data) override { Note("scroll", data); }
+    void OnScroll(PointerEventData& data) override { Note("scroll", data); }
 };
 
 } // namespace engine::test

@@ -17,14 +17,14 @@ using Log = std::vector<std::string>;
 // Answers every hit with false, so pointers pass through its graphic.
 class IgnoreRaycast : public Behaviour, public ICanvasRaycastFilter {
 public:
-    bool IsRaycastLocationValid(Vector2, Camera *) const override { return false; }
+    bool IsRaycastLocationValid(Vector2, Camera*) const override { return false; }
 };
 
 // The canvas covers the 540 x 960 screen at scale 1; its centre is the
 // screen point (270, 480).
 class EventSystemTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
+    GameObject* canvas = nullptr;
     const Vector2 centre{270, 480};
 
     void SetUp() override {
@@ -40,12 +40,12 @@ protected:
 };
 
 TEST_F(EventSystemTest, TheFrontMostRaycastTargetIsChosen) {
-    Image *back = MakeImage("Back", canvas, {}, {200, 200});
-    Image *front = MakeImage("Front", canvas, {50, 0}, {200, 200});
-    GameObject *otherCanvas = MakeCanvas("Top", 5);
+    Image* back = MakeImage("Back", canvas, {}, {200, 200});
+    Image* front = MakeImage("Front", canvas, {50, 0}, {200, 200});
+    GameObject* otherCanvas = MakeCanvas("Top", 5);
     MakeImage("Badge", otherCanvas, {-150, 0}, {100, 100});
     // Made after "Top" but drawn below it.
-    GameObject *lowCanvas = MakeCanvas("Low", -1);
+    GameObject* lowCanvas = MakeCanvas("Low", -1);
     MakeImage("Floor", lowCanvas, {-150, 0}, {100, 100});
 
     EXPECT_EQ(Front(centre), "Front") << "later sibling draws on top";
@@ -68,18 +68,18 @@ TEST_F(EventSystemTest, TheFrontMostRaycastTargetIsChosen) {
 
 TEST_F(EventSystemTest, TheBlockingQueryForCollidersFollowsTheUi) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre)) << "an empty canvas blocks nothing";
-    Image *panel = MakeImage("Panel", canvas, {}, {100, 100});
+    Image* panel = MakeImage("Panel", canvas, {}, {100, 100});
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre + Vector2{80, 0}));
 
     // Alpha 0 still blocks (the usual invisible blocker); a non-blocking group does not.
     panel->color.a = 0.0f;
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
-    CanvasGroup *group = canvas->AddComponent<CanvasGroup>();
+    CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre));
     // A child group that ignores its parents blocks again.
-    CanvasGroup *own = panel->gameObject()->AddComponent<CanvasGroup>();
+    CanvasGroup* own = panel->gameObject()->AddComponent<CanvasGroup>();
     own->ignoreParentGroups = true;
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
 
@@ -88,7 +88,7 @@ TEST_F(EventSystemTest, TheBlockingQueryForCollidersFollowsTheUi) {
 }
 
 TEST_F(EventSystemTest, AMaskStopsHitsOutsideItsRect) {
-    Image *window = MakeImage("Window", canvas, {}, {100, 100});
+    Image* window = MakeImage("Window", canvas, {}, {100, 100});
     window->gameObject()->AddComponent<Mask>();
     MakeImage("Row", window->gameObject(), {0, 0}, {300, 20});
     EXPECT_EQ(Front(centre), "Row");
@@ -96,8 +96,8 @@ TEST_F(EventSystemTest, AMaskStopsHitsOutsideItsRect) {
 }
 
 TEST_F(EventSystemTest, ClickSendsEnterDownUpClickWithPositions) {
-    Image *button = MakeImage("Button", canvas, {}, {100, 100});
-    auto *clicks = button->gameObject()->AddComponent<ClickRecorder>();
+    Image* button = MakeImage("Button", canvas, {}, {100, 100});
+    auto* clicks = button->gameObject()->AddComponent<ClickRecorder>();
     button->gameObject()->AddComponent<HoverRecorder>();
 
     ClickAt(centre + Vector2{10, 5});
@@ -122,7 +122,7 @@ TEST_F(EventSystemTest, ClickSendsEnterDownUpClickWithPositions) {
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerAbove) {
-    GameObject *card = MakeRect("Card", canvas, {}, {200, 200});
+    GameObject* card = MakeRect("Card", canvas, {}, {200, 200});
     card->AddComponent<ClickRecorder>();
     MakeImage("Face", card, {}, {100, 100});
     ClickAt(centre);
@@ -140,8 +140,8 @@ TEST_F(EventSystemTest, ReleasingElsewhereGivesNoClick) {
 }
 
 TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesThePressOver) {
-    GameObject *list = MakeRect("List", canvas, {}, {300, 300});
-    auto *drags = list->AddComponent<DragRecorder>();
+    GameObject* list = MakeRect("List", canvas, {}, {300, 300});
+    auto* drags = list->AddComponent<DragRecorder>();
     MakeImage("Item", list, {}, {100, 100})->gameObject()->AddComponent<ClickRecorder>();
 
     input.MouseDown(centre);
@@ -163,8 +163,8 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesThePressOver) {
 }
 
 TEST_F(EventSystemTest, ScrollGoesToTheScrollHandlerUnderThePointer) {
-    GameObject *view = MakeRect("View", canvas, {}, {300, 300});
-    auto *scrolls = view->AddComponent<ScrollRecorder>();
+    GameObject* view = MakeRect("View", canvas, {}, {300, 300});
+    auto* scrolls = view->AddComponent<ScrollRecorder>();
     MakeImage("Row", view, {}, {100, 100});
     input.MouseMove(centre);
     input.Scroll({0, 2});
@@ -174,7 +174,7 @@ TEST_F(EventSystemTest, ScrollGoesToTheScrollHandlerUnderThePointer) {
 }
 
 TEST_F(EventSystemTest, EnterAndExitStopAtTheCommonParent) {
-    GameObject *panel = MakeImage("Panel", canvas, {}, {400, 400})->gameObject();
+    GameObject* panel = MakeImage("Panel", canvas, {}, {400, 400})->gameObject();
     panel->AddComponent<HoverRecorder>();
     MakeImage("A", panel, {-100, 0}, {100, 100})->gameObject()->AddComponent<HoverRecorder>();
     MakeImage("B", panel, {100, 0}, {100, 100})->gameObject()->AddComponent<HoverRecorder>();
@@ -188,7 +188,7 @@ TEST_F(EventSystemTest, EnterAndExitStopAtTheCommonParent) {
 
 TEST_F(EventSystemTest, TouchesArePointersWhenTheMouseIsNotATouch) {
     InputSystem::Get().mouseIsTouch = false;
-    auto *clicks = MakeImage("Button", canvas, {}, {100, 100})->gameObject()->AddComponent<ClickRecorder>();
+    auto* clicks = MakeImage("Button", canvas, {}, {100, 100})->gameObject()->AddComponent<ClickRecorder>();
     input.TouchDown(centre);
     Frames();
     input.TouchUp(centre);
@@ -198,12 +198,12 @@ TEST_F(EventSystemTest, TouchesArePointersWhenTheMouseIsNotATouch) {
 }
 
 TEST_F(EventSystemTest, EventTriggerForwardsEntriesByType) {
-    Image *pad = MakeImage("Pad", canvas, {}, {200, 200});
-    auto *trigger = pad->gameObject()->AddComponent<EventTrigger>();
+    Image* pad = MakeImage("Pad", canvas, {}, {200, 200});
+    auto* trigger = pad->gameObject()->AddComponent<EventTrigger>();
     Log got;
     for (EventTriggerType type : {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::Drag,
                                   EventTriggerType::EndDrag})
-        trigger->Callback(type).AddListener([&got, type](PointerEventData &data) {
+        trigger->Callback(type).AddListener([&got, type](PointerEventData& data) {
             got.push_back(std::to_string(static_cast<int>(type)) + "@" + std::to_string(int(data.position.y)));
         });
     input.MouseDown(centre);
@@ -216,19 +216,19 @@ TEST_F(EventSystemTest, EventTriggerForwardsEntriesByType) {
 }
 
 TEST_F(EventSystemTest, CanvasesSeenThroughACameraAreHitWhereTheyShow) {
-    GameObject *cameraObject = GameObject::Create("Main Camera");
+    GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    Camera *camera = cameraObject->AddComponent<Camera>();
+    Camera* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     cameraObject->transform()->SetPosition({0, 0, -10});
 
     // Camera space: the canvas fills the view, so it lines up with the screen.
-    GameObject *hud = MakeCanvas("Hud");
+    GameObject* hud = MakeCanvas("Hud");
     hud->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
     hud->GetComponent<Canvas>()->worldCamera = camera;
     MakeImage("Coin", hud, {100, 0}, {50, 50});
     // World space: a 2 x 2 unit board at the origin, 96 pixels per unit.
-    GameObject *board = MakeCanvas("Board");
+    GameObject* board = MakeCanvas("Board");
     board->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
     Rt(board)->SetSizeDelta({200, 200});
     Rt(board)->SetLocalScale({0.01f, 0.01f, 0.01f});
@@ -245,7 +245,7 @@ TEST_F(EventSystemTest, CanvasesSeenThroughACameraAreHitWhereTheyShow) {
 // Destroys its own object when clicked.
 class SelfDestroyer : public Behaviour, public IPointerClickHandler {
 public:
-    void OnPointerClick(PointerEventData &) override { Destroy(gameObject()); }
+    void OnPointerClick(PointerEventData&) override { Destroy(gameObject()); }
 };
 
 TEST_F(EventSystemTest, AHandlerMayDestroyItsTarget) {

@@ -12,25 +12,25 @@ namespace {
 
 class InputFieldTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
-    InputField *field = nullptr;
-    Text *label = nullptr;
-    Text *hint = nullptr;
+    GameObject* canvas = nullptr;
+    InputField* field = nullptr;
+    Text* label = nullptr;
+    Text* hint = nullptr;
     std::vector<std::string> changes, ends;
     const Vector2 centre{270, 480};
 
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
-        GameObject *object = MakeImage("Level", canvas, {}, {200, 40})->gameObject();
+        GameObject* object = MakeImage("Level", canvas, {}, {200, 40})->gameObject();
         label = MakeRect("Text", object, {}, {200, 40})->AddComponent<Text>();
         hint = MakeRect("Placeholder", object, {}, {200, 40})->AddComponent<Text>();
         label->raycastTarget = hint->raycastTarget = false;
         field = object->AddComponent<InputField>();
         field->textComponent = label;
         field->placeholder = hint;
-        field->onValueChanged.AddListener([this](const std::string &t) { changes.push_back(t); });
-        field->onEndEdit.AddListener([this](const std::string &t) { ends.push_back(t); });
+        field->onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
+        field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
         MakeImage("Elsewhere", canvas, {0, 200}, {100, 100});
         Frames();
     }

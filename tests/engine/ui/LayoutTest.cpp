@@ -16,19 +16,19 @@ namespace {
 // relative to the parent's centre.
 class LayoutTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
+    GameObject* canvas = nullptr;
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
     }
     // Left, bottom, right, top of a child relative to `parent`'s centre.
-    static std::array<float, 4> Edges(GameObject *child, GameObject *parent) {
+    static std::array<float, 4> Edges(GameObject* child, GameObject* parent) {
         std::array<Vector3, 4> corners;
         Rt(child)->GetWorldCorners(corners);
         Vector3 origin = parent->transform()->position();
         return {corners[0].x - origin.x, corners[0].y - origin.y, corners[2].x - origin.x, corners[2].y - origin.y};
     }
-    static void ExpectEdges(GameObject *child, GameObject *parent, std::array<float, 4> expected) {
+    static void ExpectEdges(GameObject* child, GameObject* parent, std::array<float, 4> expected) {
         std::array<float, 4> got = Edges(child, parent);
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(got[i], expected[i], 1e-3f) << child->name << " edge " << i;
@@ -36,13 +36,13 @@ protected:
 };
 
 TEST_F(LayoutTest, HorizontalGroupSharesTheWidthBetweenExpandingChildren) {
-    GameObject *row = MakeRect("Row", canvas, {}, {400, 100});
-    auto *group = row->AddComponent<HorizontalLayoutGroup>();
+    GameObject* row = MakeRect("Row", canvas, {}, {400, 100});
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
     group->padding = {10, 10, 5, 5};
     group->spacing = 10;
-    GameObject *a = MakeRect("A", row, {}, {10, 10});
-    GameObject *b = MakeRect("B", row, {}, {10, 10});
-    GameObject *c = MakeRect("C", row, {}, {10, 10});
+    GameObject* a = MakeRect("A", row, {}, {10, 10});
+    GameObject* b = MakeRect("B", row, {}, {10, 10});
+    GameObject* c = MakeRect("C", row, {}, {10, 10});
     Frames();
     ExpectEdges(a, row, {-190, -45, -70, 45});
     ExpectEdges(b, row, {-60, -45, 60, 45});
@@ -54,14 +54,14 @@ TEST_F(LayoutTest, HorizontalGroupSharesTheWidthBetweenExpandingChildren) {
 }
 
 TEST_F(LayoutTest, VerticalGroupAlignsChildrenItDoesNotSize) {
-    GameObject *column = MakeRect("Column", canvas, {}, {200, 200});
-    auto *group = column->AddComponent<VerticalLayoutGroup>();
+    GameObject* column = MakeRect("Column", canvas, {}, {200, 200});
+    auto* group = column->AddComponent<VerticalLayoutGroup>();
     group->childControlWidth = group->childControlHeight = false;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
     group->childAlignment = TextAnchor::MiddleCenter;
     group->spacing = 5;
-    GameObject *a = MakeRect("A", column, {}, {100, 20});
-    GameObject *b = MakeRect("B", column, {}, {60, 30});
+    GameObject* a = MakeRect("A", column, {}, {100, 20});
+    GameObject* b = MakeRect("B", column, {}, {60, 30});
     Frames();
     ExpectEdges(a, column, {-50, 7.5f, 50, 27.5f});
     ExpectEdges(b, column, {-30, -27.5f, 30, 2.5f});
@@ -69,11 +69,11 @@ TEST_F(LayoutTest, VerticalGroupAlignsChildrenItDoesNotSize) {
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
-    GameObject *grid = MakeRect("Grid", canvas, {}, {300, 300});
-    auto *layout = grid->AddComponent<GridLayoutGroup>();
+    GameObject* grid = MakeRect("Grid", canvas, {}, {300, 300});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = {90, 90};
     layout->spacing = {10, 10};
-    std::vector<GameObject *> cells;
+    std::vector<GameObject*> cells;
     for (int i = 0; i < 5; ++i)
         cells.push_back(MakeRect("Cell" + std::to_string(i), grid, {}, {1, 1}));
     Frames();
@@ -90,11 +90,11 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
 }
 
 TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSize) {
-    GameObject *label = MakeRect("Label", canvas, {}, {10, 10});
-    Text *text = label->AddComponent<Text>();
+    GameObject* label = MakeRect("Label", canvas, {}, {10, 10});
+    Text* text = label->AddComponent<Text>();
     text->text = "Hello";
     text->fontSize = 20;
-    auto *fitter = label->AddComponent<ContentSizeFitter>();
+    auto* fitter = label->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     Frames();
     // The headless font estimate: 0.55 x size per character, 1.2 x size per line.
@@ -103,9 +103,9 @@ TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSize) {
 }
 
 TEST_F(LayoutTest, AListGrowsWithItsItems) {
-    GameObject *content = MakeRect("Content", canvas, {}, {200, 10});
+    GameObject* content = MakeRect("Content", canvas, {}, {200, 10});
     Rt(content)->SetPivot({0.5f, 1});
-    auto *group = content->AddComponent<VerticalLayoutGroup>();
+    auto* group = content->AddComponent<VerticalLayoutGroup>();
     group->childControlHeight = false;
     group->childForceExpandHeight = false;
     group->spacing = 10;
@@ -114,7 +114,7 @@ TEST_F(LayoutTest, AListGrowsWithItsItems) {
         MakeRect("Item", content, {}, {50, 30});
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rt(content));
     EXPECT_NEAR(Rt(content)->rect().height, 110.0f, 1e-3f);
-    GameObject *last = Rt(content)->GetChild(2)->gameObject();
+    GameObject* last = Rt(content)->GetChild(2)->gameObject();
     ExpectEdges(last, content, {-100, -110, 100, -80});
 }
 

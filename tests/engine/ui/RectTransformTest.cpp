@@ -5,7 +5,7 @@
 namespace engine::test {
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected, const std::string &what) {
+void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
 }
@@ -14,17 +14,17 @@ void ExpectNear(Vector2 actual, Vector2 expected, const std::string &what) {
 // (200, 100).
 class RectTransformTest : public UiFixture {
 protected:
-    GameObject *parent = nullptr;
+    GameObject* parent = nullptr;
     void SetUp() override {
         UiFixture::SetUp();
         parent = GameObject::CreateWith<RectTransform>("Parent");
         Rt(parent)->SetSizeDelta({400, 200});
     }
-    RectTransform *Child() { return Rt(GameObject::CreateWith<RectTransform>("Child", parent->transform())); }
+    RectTransform* Child() { return Rt(GameObject::CreateWith<RectTransform>("Child", parent->transform())); }
 };
 
 struct AnchorCase {
-    const char *name;
+    const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Vector2 local;              // expected local position
     Rect rect;                  // expected rect
@@ -94,8 +94,8 @@ TEST_F(RectTransformTest, EveryAnchorModeMatchesWorkedValues) {
          {-195, -95},
          {-155, 95}},
     };
-    for (const AnchorCase &c : cases) {
-        RectTransform *rt = Child();
+    for (const AnchorCase& c : cases) {
+        RectTransform* rt = Child();
         rt->SetAnchorMin(c.anchorMin);
         rt->SetAnchorMax(c.anchorMax);
         rt->SetPivot(c.pivot);
@@ -113,7 +113,7 @@ TEST_F(RectTransformTest, EveryAnchorModeMatchesWorkedValues) {
 }
 
 TEST_F(RectTransformTest, OffsetsPlaceAStretchedRectFromTheParentEdges) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 1});
     rt->SetOffsetMin({10, 20});
@@ -132,7 +132,7 @@ TEST_F(RectTransformTest, OffsetsPlaceAStretchedRectFromTheParentEdges) {
 }
 
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAccountsForTheAnchorSpan) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 0.5f});
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
@@ -142,7 +142,7 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAccountsForTheAnchorSpan) {
 }
 
 TEST_F(RectTransformTest, PointAnchoredChildKeepsItsAnchoredPositionWhenTheParentResizes) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetAnchorMin({1, 0});
     rt->SetAnchorMax({1, 0});
     rt->SetAnchoredPosition({-20, 30});
@@ -152,7 +152,7 @@ TEST_F(RectTransformTest, PointAnchoredChildKeepsItsAnchoredPositionWhenTheParen
 }
 
 TEST_F(RectTransformTest, WritingThePositionMovesTheAnchoredPosition) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetLocalPosition({-150, -50, 0});
@@ -165,7 +165,7 @@ TEST_F(RectTransformTest, WritingThePositionMovesTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, InsetFromAParentEdge) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetPivot({0.5f, 0.5f});
     rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 40);
     std::array<Vector3, 4> corners;
@@ -175,22 +175,22 @@ TEST_F(RectTransformTest, InsetFromAParentEdge) {
 }
 
 TEST_F(RectTransformTest, CopiesStayRectTransformsAndFollowTheirNewParent) {
-    RectTransform *rt = Child();
+    RectTransform* rt = Child();
     rt->SetAnchorMin({1, 1});
     rt->SetAnchorMax({1, 1});
     rt->SetAnchoredPosition({-10, -10});
-    GameObject *other = GameObject::CreateWith<RectTransform>("Other");
+    GameObject* other = GameObject::CreateWith<RectTransform>("Other");
     Rt(other)->SetSizeDelta({100, 100});
 
-    GameObject *copy = Instantiate(rt->gameObject(), other->transform());
-    auto *copied = dynamic_cast<RectTransform *>(copy->transform());
+    GameObject* copy = Instantiate(rt->gameObject(), other->transform());
+    auto* copied = dynamic_cast<RectTransform*>(copy->transform());
     ASSERT_NE(copied, nullptr);
     // The copy is placed against its own parent's corner.
     ExpectNear(copied->anchoredPosition(), {-10, -10}, "anchored position");
     ExpectNear(copied->localPosition(), {40, 40}, "local position");
 
-    GameObject *twice = Instantiate(copy);
-    EXPECT_NE(dynamic_cast<RectTransform *>(twice->transform()), nullptr);
+    GameObject* twice = Instantiate(copy);
+    EXPECT_NE(dynamic_cast<RectTransform*>(twice->transform()), nullptr);
 }
 
 } // namespace

@@ -11,15 +11,15 @@ namespace {
 // anchored at its top; only vertical scrolling.
 class ScrollRectTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
-    ScrollRect *scroll = nullptr;
-    RectTransform *content = nullptr;
+    GameObject* canvas = nullptr;
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
     const Vector2 centre{270, 480};
 
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
-        GameObject *view = MakeImage("View", canvas, {}, {200, 200})->gameObject();
+        GameObject* view = MakeImage("View", canvas, {}, {200, 200})->gameObject();
         view->AddComponent<RectMask2D>();
         content = Rt(MakeRect("Content", view, {}, {0, 600}));
         content->SetAnchorMin({0, 1});
@@ -105,10 +105,10 @@ TEST_F(ScrollRectTest, WheelDownScrollsTowardsTheBottom) {
 }
 
 TEST_F(ScrollRectTest, AScrollbarShowsAndDrivesThePosition) {
-    GameObject *bar = MakeImage("Bar", canvas, {150, 0}, {20, 200})->gameObject();
-    GameObject *area = MakeRect("Sliding Area", bar, {}, {20, 200});
-    RectTransform *handle = Rt(MakeImage("Handle", area, {}, {0, 0})->gameObject());
-    Scrollbar *scrollbar = bar->AddComponent<Scrollbar>();
+    GameObject* bar = MakeImage("Bar", canvas, {150, 0}, {20, 200})->gameObject();
+    GameObject* area = MakeRect("Sliding Area", bar, {}, {20, 200});
+    RectTransform* handle = Rt(MakeImage("Handle", area, {}, {0, 0})->gameObject());
+    Scrollbar* scrollbar = bar->AddComponent<Scrollbar>();
     scrollbar->handleRect = handle;
     scrollbar->direction = Scrollbar::Direction::BottomToTop;
     scroll->SetEnabled(false);

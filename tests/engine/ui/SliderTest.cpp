@@ -9,20 +9,20 @@ namespace {
 
 class SliderTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
-    Slider *slider = nullptr;
-    RectTransform *fill = nullptr;
-    RectTransform *handle = nullptr;
+    GameObject* canvas = nullptr;
+    Slider* slider = nullptr;
+    RectTransform* fill = nullptr;
+    RectTransform* handle = nullptr;
     std::vector<float> changes;
 
     // A 200-wide slider centred on the screen: x from 170 to 370.
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
-        GameObject *root = MakeImage("Volume", canvas, {}, {200, 20})->gameObject();
-        GameObject *fillArea = MakeRect("Fill Area", root, {}, {200, 20});
+        GameObject* root = MakeImage("Volume", canvas, {}, {200, 20})->gameObject();
+        GameObject* fillArea = MakeRect("Fill Area", root, {}, {200, 20});
         fill = Rt(MakeImage("Fill", fillArea, {}, {0, 0})->gameObject());
-        GameObject *handleArea = MakeRect("Handle Area", root, {}, {200, 20});
+        GameObject* handleArea = MakeRect("Handle Area", root, {}, {200, 20});
         handle = Rt(MakeImage("Handle", handleArea, {}, {20, 0})->gameObject());
         slider = root->AddComponent<Slider>();
         slider->fillRect = fill;
@@ -41,7 +41,7 @@ TEST_F(SliderTest, ValueIsClampedAndRoundedToWholeNumbers) {
         {0, 10, true, 3.4f, 3.0f},   {0, 10, true, 3.6f, 4.0f},    {0, 10, true, 2.5f, 2.0f},
         {0, 10, true, 12.0f, 10.0f}, {-5, 5, false, -7.0f, -5.0f},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         slider->SetMinValue(c.min);
         slider->SetMaxValue(c.max);
         slider->SetWholeNumbers(c.whole);

@@ -8,9 +8,9 @@
 namespace engine::test {
 namespace {
 
-std::string Describe(const std::vector<TextRun> &runs) {
+std::string Describe(const std::vector<TextRun>& runs) {
     std::string out;
-    for (const TextRun &run : runs) {
+    for (const TextRun& run : runs) {
         out += "[" + run.text + "|" + std::to_string(static_cast<int>(run.style)) + "|" +
                std::to_string(static_cast<int>(run.size)) + "|" + std::to_string(static_cast<int>(run.color.r * 255)) +
                "]";
@@ -20,8 +20,8 @@ std::string Describe(const std::vector<TextRun> &runs) {
 
 TEST(TextLayoutParse, RichTagsGiveStyledRuns) {
     struct Case {
-        const char *text;
-        const char *runs;
+        const char* text;
+        const char* runs;
     } cases[] = {
         {"plain", "[plain|0|10|0]"},
         {"a<b>b</b>c", "[a|0|10|0][b|1|10|0][c|0|10|0]"},
@@ -37,7 +37,7 @@ TEST(TextLayoutParse, RichTagsGiveStyledRuns) {
         {"a < b", "[a < b|0|10|0]"},
         {"<b>x</i>", "[x</i>|1|10|0]"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(Describe(TextLayout::Parse(c.text, true, Color::black(), FontStyle::Normal, 10)), c.runs) << c.text;
     EXPECT_EQ(Describe(TextLayout::Parse("<b>x</b>", false, Color::black(), FontStyle::Normal, 10)),
               "[<b>x</b>|0|10|0]")
@@ -63,8 +63,8 @@ TEST(TextLayoutBreak, WrapsAtSpacesToFitTheWidth) {
 
 class TextTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
-    Text *label = nullptr;
+    GameObject* canvas = nullptr;
+    Text* label = nullptr;
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
@@ -72,7 +72,7 @@ protected:
         label->fontSize = 20;
         label->alignment = TextAnchor::MiddleCenter;
     }
-    const DrawList &Drawn() {
+    const DrawList& Drawn() {
         Frames();
         return RenderSystem::Get().LastDrawList();
     }
@@ -81,7 +81,7 @@ protected:
 TEST_F(TextTest, PlainTextIsOneCommandInTheRect) {
     label->text = "SCORE 12";
     label->color = Color::red();
-    const DrawCommand *command = Drawn().FindText("SCORE 12");
+    const DrawCommand* command = Drawn().FindText("SCORE 12");
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->fontSize, 20.0f);
     EXPECT_EQ(command->anchor, TextAnchor::MiddleCenter);
@@ -106,7 +106,7 @@ TEST_F(TextTest, OverflowAndTruncation) {
 TEST_F(TextTest, RichTextDrawsEachRunInItsColour) {
     label->alignment = TextAnchor::UpperLeft;
     label->text = "Gold <color=#ffd700>+5</color>";
-    const DrawList &list = Drawn();
+    const DrawList& list = Drawn();
     auto commands = list.FromSource("Score");
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0]->text, "Gold ");
@@ -119,7 +119,7 @@ TEST_F(TextTest, GroupAlphaAndTintReachTheTextColour) {
     label->text = "FADE";
     label->color = Color(1, 1, 1, 0.5f);
     label->CrossFadeAlpha(0.5f, 0.0f, true);
-    const DrawCommand *command = Drawn().FindText("FADE");
+    const DrawCommand* command = Drawn().FindText("FADE");
     ASSERT_NE(command, nullptr);
     EXPECT_NEAR(command->color.a, 0.25f, 1e-5f);
 }

@@ -11,7 +11,7 @@ namespace {
 
 class ToggleTest : public UiFixture {
 protected:
-    GameObject *canvas = nullptr;
+    GameObject* canvas = nullptr;
     std::vector<std::string> log;
 
     void SetUp() override {
@@ -19,11 +19,11 @@ protected:
         canvas = MakeCanvas();
     }
 
-    Toggle *MakeToggle(const std::string &name, Vector2 position, bool on, ToggleGroup *group = nullptr) {
-        GameObject *object = MakeImage(name, canvas, position, {50, 50})->gameObject();
-        Image *check = MakeImage(name + " Check", object, {}, {30, 30});
+    Toggle* MakeToggle(const std::string& name, Vector2 position, bool on, ToggleGroup* group = nullptr) {
+        GameObject* object = MakeImage(name, canvas, position, {50, 50})->gameObject();
+        Image* check = MakeImage(name + " Check", object, {}, {30, 30});
         check->raycastTarget = false;
-        Toggle *toggle = object->AddComponent<Toggle>();
+        Toggle* toggle = object->AddComponent<Toggle>();
         toggle->graphic = check;
         toggle->SetIsOnWithoutNotify(on);
         toggle->SetGroup(group);
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ToggleTest, ClickFlipsAndShowsTheCheckMark) {
-    Toggle *sound = MakeToggle("Sound", {}, true);
+    Toggle* sound = MakeToggle("Sound", {}, true);
     sound->toggleTransition = Toggle::ToggleTransition::None;
     ClickAt({270, 480});
     EXPECT_FALSE(sound->isOn());
@@ -46,7 +46,7 @@ TEST_F(ToggleTest, ClickFlipsAndShowsTheCheckMark) {
 }
 
 TEST_F(ToggleTest, SetIsOnRaisesOnlyOnAChange) {
-    Toggle *toggle = MakeToggle("T", {}, false);
+    Toggle* toggle = MakeToggle("T", {}, false);
     toggle->SetIsOn(false);
     toggle->SetIsOn(true);
     toggle->SetIsOn(true);
@@ -55,9 +55,9 @@ TEST_F(ToggleTest, SetIsOnRaisesOnlyOnAChange) {
 }
 
 TEST_F(ToggleTest, AGroupKeepsExactlyOneOn) {
-    ToggleGroup *group = canvas->AddComponent<ToggleGroup>();
-    Toggle *easy = MakeToggle("Easy", {-100, 0}, true, group);
-    Toggle *hard = MakeToggle("Hard", {100, 0}, false, group);
+    ToggleGroup* group = canvas->AddComponent<ToggleGroup>();
+    Toggle* easy = MakeToggle("Easy", {-100, 0}, true, group);
+    Toggle* hard = MakeToggle("Hard", {100, 0}, false, group);
     Frames();
 
     ClickAt({370, 480});
@@ -70,7 +70,7 @@ TEST_F(ToggleTest, AGroupKeepsExactlyOneOn) {
     ClickAt({370, 480});
     EXPECT_TRUE(hard->isOn());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle *>{hard}));
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{hard}));
 
     group->allowSwitchOff = true;
     ClickAt({370, 480});
@@ -78,9 +78,9 @@ TEST_F(ToggleTest, AGroupKeepsExactlyOneOn) {
 }
 
 TEST_F(ToggleTest, AStrictGroupStartsWithOneOn) {
-    ToggleGroup *group = canvas->AddComponent<ToggleGroup>();
-    Toggle *first = MakeToggle("First", {-100, 0}, false, group);
-    Toggle *second = MakeToggle("Second", {100, 0}, false, group);
+    ToggleGroup* group = canvas->AddComponent<ToggleGroup>();
+    Toggle* first = MakeToggle("First", {-100, 0}, false, group);
+    Toggle* second = MakeToggle("Second", {100, 0}, false, group);
     Frames();
     EXPECT_TRUE(first->isOn());
     EXPECT_FALSE(second->isOn());

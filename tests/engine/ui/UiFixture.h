@@ -15,32 +15,32 @@ namespace engine::test {
 class UiFixture : public ::testing::Test {
 protected:
     Engine engine;
-    ScriptedInput &input = ScriptedInput::Attach(engine);
+    ScriptedInput& input = ScriptedInput::Attach(engine);
 
     void SetUp() override {
         engine.RegisterScene("ui", [] {});
         engine.LoadSceneNow("ui");
     }
 
-    GameObject *MakeCanvas(const std::string &name = "Canvas", int sortingOrder = 0) {
-        GameObject *object = GameObject::CreateWith<RectTransform>(name);
-        Canvas *canvas = object->AddComponent<Canvas>();
+    GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+        GameObject* object = GameObject::CreateWith<RectTransform>(name);
+        Canvas* canvas = object->AddComponent<Canvas>();
         canvas->sortingOrder = sortingOrder;
         Canvas::ForceUpdateCanvases();
         return object;
     }
 
-    static RectTransform *Rt(GameObject *object) { return static_cast<RectTransform *>(object->transform()); }
+    static RectTransform* Rt(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
     // A rect of `size` centred `position` from its parent's centre.
-    GameObject *MakeRect(const std::string &name, GameObject *parent, Vector2 position, Vector2 size) {
-        GameObject *object = GameObject::CreateWith<RectTransform>(name, parent->transform());
+    GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+        GameObject* object = GameObject::CreateWith<RectTransform>(name, parent->transform());
         Rt(object)->SetAnchoredPosition(position);
         Rt(object)->SetSizeDelta(size);
         return object;
     }
 
-    Image *MakeImage(const std::string &name, GameObject *parent, Vector2 position, Vector2 size) {
+    Image* MakeImage(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
         return MakeRect(name, parent, position, size)->AddComponent<Image>();
     }
 
