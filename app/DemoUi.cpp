@@ -1,5 +1,6 @@
 #include "app/DemoUi.h"
 
+#include "app/DemoAds.h"
 #include "app/DemoSpinner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -122,6 +123,8 @@ void DemoUi::Build() {
         if (spinner)
             spinner->SetEnabled(on);
     });
+
+    DemoAds::Build(canvasObject);
 }
 
 } // namespace app

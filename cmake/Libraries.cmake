@@ -4,7 +4,7 @@ minigames_library(engine_core engine/core nlohmann_json::nlohmann_json Threads::
 minigames_library(engine_store engine/store engine_core SQLite::SQLite3)
 minigames_library(engine_input engine/input engine_core)
 minigames_library(engine_render engine/render engine_core engine_input stb_dep)
-minigames_library(engine_physics2d engine/physics2d engine_core engine_input engine_render box2d_dep)
+minigames_library(engine_physics2d engine/physics2d engine_core engine_input engine_render engine_ui box2d_dep)
 minigames_library(engine_physics3d engine/physics3d engine_core engine_input engine_render engine_physics2d bullet_dep)
 minigames_library(engine_ui engine/ui engine_core engine_input engine_render)
 minigames_library(engine_animation engine/animation engine_core engine_render engine_ui)

@@ -477,6 +477,16 @@ void Engine::RequestDestroy(Object* object, float delay) {
         return;
     }
     object->destroyRequested = true;
+    // Children go with their parent: they read as being destroyed at once too.
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        std::vector<Transform*> pending(go->transform()->children.begin(), go->transform()->children.end());
+        while (!pending.empty()) {
+            Transform* t = pending.back();
+            pending.pop_back();
+            t->gameObject()->destroyRequested = true;
+            pending.insert(pending.end(), t->children.begin(), t->children.end());
+        }
+    }
     destroyQueue.emplace_back(object);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <exception>
@@ -68,6 +69,10 @@ void ColliderPresses::PointerEvents() {
             }
         }
     }
+    // An interface element under the pointer takes the press; a canvas group
+    // that blocks no raycasts lets it through.
+    if (hit && EventSystem::IsPointerOverUI(Vector2(Input::mousePosition())))
+        hit = nullptr;
     Ref<GameObject> current(hit);
 
     if (Input::GetMouseButtonDown(0)) {

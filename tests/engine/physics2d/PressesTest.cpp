@@ -4,6 +4,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics2d/ColliderPresses.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,28 @@ TEST(Physics2DPresses, PressOnOverlappingCollidersGoesToTheFrontOne) {
     EXPECT_EQ(front->lines, (std::vector<std::string>{"down", "enter", "drag", "drag", "button", "up"}));
     EXPECT_TRUE(back->lines.empty());
     EXPECT_EQ(ColliderPresses::Get().Pressed(), nullptr);
+}
+
+TEST(Physics2DPresses, AnInterfaceElementOverTheColliderTakesThePress) {
+    for (bool blocks : {true, false}) {
+        PressScene s;
+        PressRecorder* card = s.Card("card", {0, 0}, 0.0f);
+        GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasGroup>()->blocksRaycasts = blocks;
+        GameObject* panel = GameObject::CreateWith<RectTransform>("panel", canvas->transform());
+        auto* rect = static_cast<RectTransform*>(panel->transform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        panel->AddComponent<Image>();
+        s.engine.StepFrames(1);
+        s.input.MouseDown(PressScene::Pixel({0, 0}));
+        s.engine.StepFrames(1);
+        s.input.MouseUp(PressScene::Pixel({0, 0}));
+        s.engine.StepFrames(1);
+        EXPECT_EQ(card->lines.empty(), blocks) << "blocks raycasts: " << blocks;
+    }
 }
 
 TEST(Physics2DPresses, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
