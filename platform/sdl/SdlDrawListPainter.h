@@ -5,10 +5,11 @@
 // when unused.
 //
 // On the software renderer, commands made only of upright single-colour
-// quads (sprites, UI) skip the triangle rasteriser: flat ones become batched
-// rect fills, textured ones same-size blits of a cached scaled and tinted
-// copy. Both cover the pixels whose centres the triangles cover and sample
-// the texel under each pixel centre, so they paint what the triangles do.
+// quads (sprites, UI) become same-size blits of a cached scaled and tinted
+// copy (flat ones too: SDL fills short rows slower than it blits them), or
+// batched rect fills when too big to copy. They cover the pixels SDL gives
+// such a quad and sample the texel under each pixel centre, so they paint
+// what the triangles do.
 #include "engine/render/DrawList.h"
 #include "platform/sdl/SdlScaledTextureCache.h"
 
@@ -31,13 +32,13 @@ public:
     // Textures unused for this many frames are released.
     static constexpr int KEEP_FRAMES = 120;
 
-    SdlDrawListPainter(SDL_Renderer *renderer, SdlTextCache &text);
+    SdlDrawListPainter(SDL_Renderer* renderer, SdlTextCache& text);
     ~SdlDrawListPainter();
-    SdlDrawListPainter(const SdlDrawListPainter &) = delete;
-    SdlDrawListPainter &operator=(const SdlDrawListPainter &) = delete;
+    SdlDrawListPainter(const SdlDrawListPainter&) = delete;
+    SdlDrawListPainter& operator=(const SdlDrawListPainter&) = delete;
 
     // Clears the target to black and draws every command in order.
-    void Paint(const DrawList &list);
+    void Paint(const DrawList& list);
     // Ages the texture cache.
     void EndFrame();
     std::size_t CachedTextures() const { return textures.size(); }
@@ -48,16 +49,17 @@ public:
 
 private:
     struct Uploaded {
-        SDL_Texture *texture = nullptr;
+        SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::weak_ptr<const Texture2D> source;
         std::int64_t lastUsed = 0;
-        bool opaque = false; // every texel has alpha 255
+        bool opaque = false;  // every texel has alpha 255
+        bool uniform = false; // every texel the same
     };
-    SDL_Texture *TextureFor(const std::shared_ptr<const Texture2D> &texture, bool &opaque);
-    void SetClip(const DrawList &list, const DrawCommand &command);
-    void DrawTriangles(const DrawList &list, const DrawCommand &command);
-    void DrawGeometry(const DrawList &list, const DrawCommand &command, SDL_Texture *texture, const int *indices,
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& texture, bool& opaque, bool* uniform = nullptr);
+    void SetClip(const DrawList& list, const DrawCommand& command);
+    void DrawTriangles(const DrawList& list, const DrawCommand& command);
+    void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, const int* indices,
                       int indexCount);
     // One upright quad of a command, in pixels.
     struct Quad {
@@ -66,14 +68,16 @@ private:
         Color32 color;
         int index = 0; // of its first index in the command
     };
-    bool ReadQuads(const DrawList &list, const DrawCommand &command);
-    bool DrawQuads(const DrawList &list, const DrawCommand &command);
-    void FillQuad(const Quad &quad);
+    bool ReadQuads(const DrawList& list, const DrawCommand& command);
+    bool DrawQuads(const DrawList& list, const DrawCommand& command);
+    bool Copyable(const DrawList& list, const std::shared_ptr<const Texture2D>& source, const Quad& quad,
+                  const SDL_Rect& area);
+    void FillQuad(const Quad& quad, const SDL_Rect& area);
     void FlushFills();
-    void DrawText(const DrawCommand &command);
+    void DrawText(const DrawCommand& command);
 
-    SDL_Renderer *renderer;
-    SdlTextCache &text;
+    SDL_Renderer* renderer;
+    SdlTextCache& text;
     std::unordered_map<std::uint64_t, Uploaded> textures;
     std::int64_t frame = 0;
     bool clipSet = false;

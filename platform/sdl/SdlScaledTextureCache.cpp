@@ -40,17 +40,18 @@ SdlScaledTextureCache::~SdlScaledTextureCache() {
         SDL_DestroyTexture(entry.texture);
 }
 
-bool SdlScaledTextureCache::Fits(const Texture2D& texture, int width, int height) {
-    return texture.width() <= MAX_TEXTURE_SIDE && texture.height() <= MAX_TEXTURE_SIDE && width > 0 && height > 0 &&
-           width * height <= MAX_COPY_PIXELS;
+bool SdlScaledTextureCache::Fits(const Texture2D* texture, int width, int height) {
+    if (texture && (texture->width() > MAX_TEXTURE_SIDE || texture->height() > MAX_TEXTURE_SIDE))
+        return false;
+    return width > 0 && height > 0 && width * height <= MAX_COPY_PIXELS;
 }
 
 SDL_Texture* SdlScaledTextureCache::Get(const Request& request, bool& opaque) {
     const int width = static_cast<int>(request.columns.size()), height = static_cast<int>(request.rows.size());
-    if (!request.texture || !Fits(*request.texture, width, height))
+    if (!Fits(request.texture, width, height))
         return nullptr;
-    probe.texture = request.texture->Id();
-    probe.version = request.texture->version();
+    probe.texture = request.texture ? request.texture->Id() : 0;
+    probe.version = request.texture ? request.texture->version() : 0;
     probe.tint = Packed(request.tint);
     probe.columns = request.columns;
     probe.rows = request.rows;
@@ -94,15 +95,18 @@ void SdlScaledTextureCache::Drop(std::unordered_map<Key, Entry, KeyHash>::iterat
 }
 
 SDL_Texture* SdlScaledTextureCache::Make(const Request& request, bool& opaque) {
-    const Texture2D& source = *request.texture;
     const int width = static_cast<int>(request.columns.size()), height = static_cast<int>(request.rows.size());
-    texels = source.GetPixelsTopDown();
+    const int sourceWidth = request.texture ? request.texture->width() : 1;
+    if (request.texture)
+        texels = request.texture->GetPixelsTopDown();
+    else
+        texels.assign(1, Color32(255, 255, 255, 255));
     argb.resize(request.columns.size() * request.rows.size());
     const Color32 tint = request.tint;
     std::uint32_t alphaAnd = 0xff;
     std::uint32_t* out = argb.data();
     for (std::uint16_t row : request.rows) {
-        const Color32* line = texels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(source.width());
+        const Color32* line = texels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(sourceWidth);
         for (std::uint16_t column : request.columns) {
             const Color32 t = line[column];
             const std::uint32_t a = Modulate(t.a, tint.a);
@@ -111,9 +115,11 @@ SDL_Texture* SdlScaledTextureCache::Make(const Request& request, bool& opaque) {
         }
     }
     opaque = alphaAnd == 0xff;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        LogError(Str("Cannot make a ", width, "x", height, " copy of texture '", source.name, "': ", SDL_GetError()));
+        LogError(Str("Cannot make a ", width, "x", height, " copy of texture '",
+                     (request.texture ? request.texture->name : std::string("flat")), "': ", SDL_GetError()));
         return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);

@@ -26,14 +26,14 @@ public:
     // Only textures and copies this small are cached.
     static constexpr int MAX_TEXTURE_SIDE = 64;
     static constexpr int MAX_COPY_PIXELS = 128 * 128;
-    // About 16 MB of copies.
-    static constexpr std::size_t MAX_PIXELS = std::size_t(4) << 20;
+    // About 32 MB of copies.
+    static constexpr std::size_t MAX_PIXELS = std::size_t(8) << 20;
     // Copies unused for this many frames are released.
     static constexpr int KEEP_FRAMES = 120;
 
-    // What one axis-aligned textured quad samples: `columns[i]` is the texel
-    // column of the copy's i-th pixel column, `rows[j]` the texel row (top
-    // down) of its j-th pixel row.
+    // What one upright quad samples: `columns[i]` is the texel column of the
+    // copy's i-th pixel column, `rows[j]` the texel row (top down) of its
+    // j-th pixel row. Without a texture the copy is the tint alone.
     struct Request {
         const Texture2D* texture = nullptr;
         Color32 tint;
@@ -46,7 +46,7 @@ public:
     SdlScaledTextureCache(const SdlScaledTextureCache&) = delete;
     SdlScaledTextureCache& operator=(const SdlScaledTextureCache&) = delete;
 
-    static bool Fits(const Texture2D& texture, int width, int height);
+    static bool Fits(const Texture2D* texture, int width, int height);
     // The copy for `request` (its size is columns x rows), made on a miss;
     // null when it does not fit the cache. `opaque`: every pixel has alpha 255.
     SDL_Texture* Get(const Request& request, bool& opaque);
