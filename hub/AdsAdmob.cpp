@@ -193,6 +193,8 @@ void AdsAdmob::HandleAdLoaded() {
     engine::Log("HandleAdLoaded event received.");
     if (MyAds* ads = MyAds::instance.get())
         ads->HideBanner();
+    else
+        engine::Log("AdsAdmob : no promotion object");
 }
 void AdsAdmob::HandleAdOpened() {
     engine::Log("HandleAdOpened event received");
@@ -201,6 +203,8 @@ void AdsAdmob::HandleAdFailedToLoad(const engine::AdFailedToLoadEventArgs& args)
     engine::Log("HandleFailedToReceiveAd event received with message: " + args.message);
     if (MyAds* ads = MyAds::instance.get())
         ads->ShowBanner();
+    else
+        engine::Log("AdsAdmob : no promotion object");
 }
 void AdsAdmob::HandleAdClosed() {
     engine::Log("HandleAdClosed event received");

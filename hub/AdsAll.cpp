@@ -45,7 +45,9 @@ void AdsAll::Update() {
     if (_timeRequestIntern >= _maxTimeRequestIntern) {
         _timeRequestIntern = 0.0f;
         AdsAdmob* wrapper = AdsAdmob::Instance.get();
-        if (wrapper && !wrapper->CheckInsterstitialAvailable())
+        if (!wrapper)
+            engine::Log("AdsAll : no advertising wrapper");
+        else if (!wrapper->CheckInsterstitialAvailable())
             wrapper->RequestInterstitial();
     }
 }
@@ -138,6 +140,8 @@ void AdsAll::RequestVideo() {
     _timeRequestVideo = 0.0f;
     if (AdsAdmob* wrapper = AdsAdmob::Instance.get())
         wrapper->RequestVideo();
+    else
+        engine::Log("AdsAll : no advertising wrapper");
 }
 
 bool AdsAll::CheckVideoAvailable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/services/UrlOpener.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,12 @@ bool ApplyConfigText(const std::string& text, const std::string& origin, std::st
                 origin + ": \"" + it.key() + "\" must be a " + (field->kind == Field::String ? "string" : "boolean");
             return false;
         }
+    }
+    // Store links are opened only for the schemes the link opener allows.
+    if (auto prefix = doc.find("storePrefix");
+        prefix != doc.end() && !engine::UrlOpener::IsAllowed(prefix->get<std::string>() + "x")) {
+        error = origin + ": \"storePrefix\" must start with http://, https:// or market://";
+        return false;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
         for (const Field& f : fields)

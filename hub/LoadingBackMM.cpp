@@ -7,6 +7,7 @@
 #include "hub/MyAds.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
@@ -37,12 +38,16 @@ void LoadingBackMM::Close() {
     if (_currentTime < _MAXTIME_LOADING)
         return;
     InterMyAds* own = InterMyAds::GetInstance();
+    if (!own)
+        engine::Log("LoadingBackMM : no own promotion window");
     // Logged only when the window really showed.
     if (own && own->CheckInsterstitialAvailable() && own->ShowInterstitial())
         LogAnalytics("Internstital", "ShowInterstitial", "InterMyAds");
     engine::SceneManager::LoadScene("MainMenuGame");
     if (MyAds* ads = MyAds::instance.get())
         ads->Show(MyAds::_SHOW_MIDLE_MAIN);
+    else
+        engine::Log("LoadingBackMM : no promotion object");
 }
 
 void LoadingBackMM::Rate() {

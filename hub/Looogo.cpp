@@ -14,6 +14,8 @@ namespace hub {
 void Looogo::Start() {
     if (MyAds* ads = MyAds::GetInstance())
         ads->HideAll();
+    else
+        engine::Log("Looogo : no promotion object");
     AdsAll* policy = AdsAll::Instance.get();
     const bool firstLaunch = policy ? policy->FirstimeToPlayGame() : true;
     if (engine::GameObject* popup = engine::GameObject::Find("PopupPrivacyPolicy"))
@@ -38,6 +40,8 @@ void Looogo::Update() {
         policy->RequestVideo();
     if (MyAds* ads = MyAds::instance.get())
         ads->ShowDelay(MyAds::_SHOW_MIDLE_MAIN);
+    else
+        engine::Log("Looogo : no promotion object");
     if (policy)
         policy->SetFirstimeToPlayGame(false);
 }

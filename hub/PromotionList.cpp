@@ -120,10 +120,8 @@ PromotionList ParsePromotionList(std::string_view text, const ListRules& rules) 
         }
         if (k < 2) {
             std::optional<int>& delay = k == 0 ? list.firstDelay : list.laterDelay;
-            if (record.Bonus >= 0)
-                delay = record.Bonus;
-            else
-                list.problems.push_back(Str("record ", k, ": negative delay ", record.Bonus, " ignored"));
+            // A negative delay means no delay at all.
+            delay = record.Bonus < 0 ? 0 : record.Bonus;
         }
         list.records.push_back(std::move(record));
     }

@@ -34,7 +34,7 @@ struct ListRules {
 };
 
 struct PromotionList {
-    static constexpr std::size_t MAX_RECORDS = 64;
+    static constexpr std::size_t MAX_RECORDS = 1000;
 
     std::vector<ClassMyAds> records;   // the records kept, in list order
     std::optional<int> firstDelay;     // from record 0, when it was kept

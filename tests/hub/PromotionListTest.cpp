@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"word in field 5", "h*0,k,N,https://l,p,sixty,i,d*0,k2,N,https://l,p,30,i,d", 1, {}, 30},
         MalformedCase{"decimal in field 5", "h*0,k,N,https://l,p,6.5,i,d", 0, {}, {}},
         MalformedCase{"overflow in field 5", "h*0,k,N,https://l,p,99999999999,i,d", 0, {}, {}},
-        MalformedCase{"negative delay", "h*0,k,N,https://l,p,-5,i,d", 1, {}, {}},
+        MalformedCase{"negative delay means none", "h*0,k,N,https://l,p,-5,i,d", 1, 0, {}},
         MalformedCase{"empty part between", "h**0,k,N,https://l,p,30,i,d", 1, {}, 30},
         MalformedCase{"empty key", "h*0,,N,https://l,p,30,i,d", 0, {}, {}},
         MalformedCase{"reserved key", "h*0,FIRSTTIMETOPLAYZZZ,N,https://l,p,0,i,d*0,k,N,https://l,p,9,i,d", 1, {}, 9},
