@@ -34,14 +34,16 @@ Engine::Engine() : sceneLoaded(std::make_unique<Event<Scene, LoadSceneMode>>()) 
 
 Engine::~Engine() {
     phase = FramePhase::FinalDestroy;
-    std::vector<GameObject*> roots;
+    std::vector<Ref<GameObject>> roots;
     for (auto& o : objects)
         if (o && !o->transform()->parent())
-            roots.push_back(o.get());
-    for (GameObject* root : roots)
-        DisableAndNotifyDestroy(root);
-    for (GameObject* root : roots)
-        FreeTree(root);
+            roots.emplace_back(o.get());
+    for (auto& root : roots)
+        if (root)
+            DisableAndNotifyDestroy(root.get());
+    for (auto& root : roots)
+        if (root && !root->transform()->parent())
+            FreeTree(root.get());
     objects.clear();
     invokes.clear();
     systemOrder.clear();
@@ -325,17 +327,20 @@ void Engine::ApplyPendingLoad() {
     for (EngineSystem* s : Snapshot(systemOrder))
         s->BeforeSceneUnload();
 
-    std::vector<GameObject*> roots;
-    for (auto& o : objects)
-        if (o && !o->kept && !o->transform()->parent())
-            roots.push_back(o.get());
-    std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
-    for (auto& root : rootRefs)
-        if (root)
-            DisableAndNotifyDestroy(root.get());
-    for (auto& root : rootRefs)
-        if (root)
-            FreeTree(root.get());
+    for (int pass = 0; pass < 8; ++pass) { // OnDestroy may spawn objects
+        std::vector<Ref<GameObject>> rootRefs;
+        for (auto& o : objects)
+            if (o && !o->kept && !o->transform()->parent())
+                rootRefs.emplace_back(o.get());
+        if (rootRefs.empty())
+            break;
+        for (auto& root : rootRefs)
+            if (root)
+                DisableAndNotifyDestroy(root.get());
+        for (auto& root : rootRefs)
+            if (root)
+                FreeTree(root.get());
+    }
 
     activeScene = Scene{sceneTable[static_cast<std::size_t>(index)].name, index, nextSceneHandle++};
     BuildScene(index);
@@ -412,8 +417,12 @@ void Engine::EndBuildScope() {
 void Engine::RefreshObject(GameObject* object) {
     // Components added by a callback are refreshed by AddComponent itself.
     Ref<GameObject> alive(object);
-    for (std::size_t i = 0; alive && i < object->components.size(); ++i)
-        RefreshComponent(object->components[i].get());
+    std::vector<Ref<Component>> list(object->components.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i] = object->components[i].get();
+    for (auto& ref : list)
+        if (Component* c = ref.get(); alive && c)
+            RefreshComponent(c);
 }
 
 void Engine::RefreshComponent(Component* c) {

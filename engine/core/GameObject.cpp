@@ -167,8 +167,13 @@ GameObject* GameObject::Clone(const GameObject& original, Transform* parent) {
     GameObject* copy = nullptr;
     {
         CloneContext context;
-        copy = CloneTree(original, parent, context);
+        copy = CloneTree(original, nullptr, context);
         context.Apply();
+    }
+    if (parent) { // attached last: the parent may lie inside the original tree
+        copy->transformComponent->parentTransform = parent;
+        parent->children.push_back(copy->transformComponent);
+        copy->transformComponent->OnParentChanged();
     }
     std::vector<GameObject*> ignored;
     copy->activeInTree = !copy->activeFlag; // force a recompute of the whole tree

@@ -120,7 +120,10 @@ void RoutineScheduler::RunEndOfFrame() {
 
 void RoutineScheduler::RunFixedUpdate() {
     const TimeState& time = Engine::Current().TimeData();
-    RunDue([&](RoutineTask& t) { return t.wait == WaitKind::FixedUpdate && t.waitFixedStep < time.fixedStepCount; });
+    RunDue([&](RoutineTask& t) {
+        return t.wait == WaitKind::FixedUpdate &&
+               (t.waitFixedStep < time.fixedStepCount || t.waitPhase == FramePhase::Fixed);
+    });
 }
 
 void RoutineScheduler::Compact() {

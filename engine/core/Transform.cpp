@@ -34,6 +34,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         LogError("SetParent: a transform cannot become a child of its own child");
         return;
     }
+    GameObject* object = gameObject();
+    const int handleBefore = object ? object->SceneHandle() : 0;
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -51,16 +53,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            safeDiv(worldScale.z, parentScale.z));
     }
     Touch();
-    GameObject* object = gameObject();
-    if (object && newParent && !object->kept)
-        object->sceneHandle = newParent->gameObject()->SceneHandle();
+    if (object) { // the object moves to its new root's scene
+        object->sceneHandle = newParent ? newParent->gameObject()->SceneHandle() : handleBefore;
+        object->kept = !newParent && handleBefore == Engine::KEPT_SCENE_HANDLE;
+    }
+    Ref<Transform> alive(this);
     if (object && Engine::Exists()) {
         std::vector<GameObject*> changed;
         object->RefreshActiveInTree(changed);
         if (!changed.empty())
             Engine::Current().OnHierarchyActiveChanged(changed, object->activeInHierarchy());
     }
-    OnParentChanged();
+    if (alive)
+        OnParentChanged();
 }
 
 void Transform::RemoveChild(Transform* child) {
