@@ -17,6 +17,12 @@ protected:
     Text* label = nullptr;
     Text* hint = nullptr;
     std::vector<std::string> changes, ends;
+
+    // The engine outlives these members and ends the edit when it shuts down.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     const Vector2 centre{270, 480};
 
     void SetUp() override {
