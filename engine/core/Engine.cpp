@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Dispatch.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -155,13 +156,7 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
 }
 
 void Engine::Guard(Component* component, const char* callback, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogError(Str("Exception in ", component->TypeName(), ".", callback, ": ", e.what()));
-    } catch (...) {
-        LogError(Str("Exception in ", component->TypeName(), ".", callback));
-    }
+    CallGuarded(component, callback, call);
 }
 
 void Engine::Post(std::function<void()> callback) {

@@ -1,5 +1,6 @@
 #include "engine/physics2d/ColliderPresses.h"
 
+#include "engine/core/Dispatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,24 +28,9 @@ void ColliderPresses::RemovePicker(PressPicker* picker) {
 }
 
 void ColliderPresses::Send(GameObject* target, Message message, const char* name) {
-    if (!target || target->IsDestroyRequested() || !target->activeInHierarchy())
-        return;
-    std::vector<Ref<Behaviour>> receivers;
-    for (const auto& c : target->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
-            receivers.emplace_back(b);
-    for (const Ref<Behaviour>& ref : receivers) {
-        Behaviour* b = ref.get();
-        if (!b || !b->IsLive() || b->gameObject()->IsDestroyRequested())
-            continue;
-        try {
-            (b->*message)();
-        } catch (const std::exception& e) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
-        } catch (...) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name));
-        }
-    }
+    for (const Ref<Behaviour>& ref : LiveBehaviours({target}))
+        if (Behaviour* b = ref.get(); StillReceives(b))
+            CallGuarded(b, name, [&] { (b->*message)(); });
 }
 
 void ColliderPresses::PointerEvents() {

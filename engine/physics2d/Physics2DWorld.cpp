@@ -1,5 +1,6 @@
 #include "engine/physics2d/Physics2DWorld.h"
 
+#include "engine/core/Dispatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -1289,57 +1290,33 @@ void Physics2DWorld::Deliver(const PendingEvent& event) {
     Collider2D* own = event.collision.ownSide.get();
     if (!own || !event.collision.otherSide)
         return;
-    GameObject* objects[2] = {own->gameObject(),
-                              own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr};
-    if (objects[1] == objects[0])
-        objects[1] = nullptr;
-    std::vector<Ref<Behaviour>> receivers;
-    for (GameObject* object : objects) {
-        if (!object || object->IsDestroyRequested() || !object->activeInHierarchy())
-            continue;
-        for (const auto& c : object->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
-                receivers.emplace_back(b);
-    }
-    for (const Ref<Behaviour>& ref : receivers) {
+    GameObject* body = own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr;
+    for (const Ref<Behaviour>& ref : LiveBehaviours({own->gameObject(), body})) {
         Behaviour* b = ref.get();
         Collider2D* other = event.collision.otherSide.get();
         if (!other)
             return;
-        if (!b || !b->IsLive() || b->IsDestroyRequested() || b->gameObject()->IsDestroyRequested())
+        if (!StillReceives(b))
             continue;
-        const char* name = "";
-        try {
-            switch (event.kind) {
-            case EventKind::CollisionEnter:
-                name = "OnCollisionEnter2D";
-                b->OnCollisionEnter2D(event.collision);
-                break;
-            case EventKind::CollisionStay:
-                name = "OnCollisionStay2D";
-                b->OnCollisionStay2D(event.collision);
-                break;
-            case EventKind::CollisionExit:
-                name = "OnCollisionExit2D";
-                b->OnCollisionExit2D(event.collision);
-                break;
-            case EventKind::TriggerEnter:
-                name = "OnTriggerEnter2D";
-                b->OnTriggerEnter2D(*other);
-                break;
-            case EventKind::TriggerStay:
-                name = "OnTriggerStay2D";
-                b->OnTriggerStay2D(*other);
-                break;
-            case EventKind::TriggerExit:
-                name = "OnTriggerExit2D";
-                b->OnTriggerExit2D(*other);
-                break;
-            }
-        } catch (const std::exception& e) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
-        } catch (...) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name));
+        switch (event.kind) {
+        case EventKind::CollisionEnter:
+            CallGuarded(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(event.collision); });
+            break;
+        case EventKind::CollisionStay:
+            CallGuarded(b, "OnCollisionStay2D", [&] { b->OnCollisionStay2D(event.collision); });
+            break;
+        case EventKind::CollisionExit:
+            CallGuarded(b, "OnCollisionExit2D", [&] { b->OnCollisionExit2D(event.collision); });
+            break;
+        case EventKind::TriggerEnter:
+            CallGuarded(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(*other); });
+            break;
+        case EventKind::TriggerStay:
+            CallGuarded(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(*other); });
+            break;
+        case EventKind::TriggerExit:
+            CallGuarded(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(*other); });
+            break;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include "engine/core/Dispatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -1149,57 +1150,33 @@ void PhysicsWorld::Deliver(const PendingEvent& event) {
     Collider* own = event.collision.ownSide.get();
     if (!own || !event.collision.otherSide)
         return;
-    GameObject* objects[2] = {own->gameObject(),
-                              own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr};
-    if (objects[1] == objects[0])
-        objects[1] = nullptr;
-    std::vector<Ref<Behaviour>> receivers;
-    for (GameObject* object : objects) {
-        if (!object || object->IsDestroyRequested() || !object->activeInHierarchy())
-            continue;
-        for (const auto& c : object->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsLive())
-                receivers.emplace_back(b);
-    }
-    for (const Ref<Behaviour>& ref : receivers) {
+    GameObject* body = own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr;
+    for (const Ref<Behaviour>& ref : LiveBehaviours({own->gameObject(), body})) {
         Behaviour* b = ref.get();
         Collider* other = event.collision.otherSide.get();
         if (!other)
             return;
-        if (!b || !b->IsLive() || b->IsDestroyRequested() || b->gameObject()->IsDestroyRequested())
+        if (!StillReceives(b))
             continue;
-        const char* name = "";
-        try {
-            switch (event.kind) {
-            case EventKind::CollisionEnter:
-                name = "OnCollisionEnter";
-                b->OnCollisionEnter(event.collision);
-                break;
-            case EventKind::CollisionStay:
-                name = "OnCollisionStay";
-                b->OnCollisionStay(event.collision);
-                break;
-            case EventKind::CollisionExit:
-                name = "OnCollisionExit";
-                b->OnCollisionExit(event.collision);
-                break;
-            case EventKind::TriggerEnter:
-                name = "OnTriggerEnter";
-                b->OnTriggerEnter(*other);
-                break;
-            case EventKind::TriggerStay:
-                name = "OnTriggerStay";
-                b->OnTriggerStay(*other);
-                break;
-            case EventKind::TriggerExit:
-                name = "OnTriggerExit";
-                b->OnTriggerExit(*other);
-                break;
-            }
-        } catch (const std::exception& e) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name, ": ", e.what()));
-        } catch (...) {
-            LogError(Str("Exception in ", b->TypeName(), ".", name));
+        switch (event.kind) {
+        case EventKind::CollisionEnter:
+            CallGuarded(b, "OnCollisionEnter", [&] { b->OnCollisionEnter(event.collision); });
+            break;
+        case EventKind::CollisionStay:
+            CallGuarded(b, "OnCollisionStay", [&] { b->OnCollisionStay(event.collision); });
+            break;
+        case EventKind::CollisionExit:
+            CallGuarded(b, "OnCollisionExit", [&] { b->OnCollisionExit(event.collision); });
+            break;
+        case EventKind::TriggerEnter:
+            CallGuarded(b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*other); });
+            break;
+        case EventKind::TriggerStay:
+            CallGuarded(b, "OnTriggerStay", [&] { b->OnTriggerStay(*other); });
+            break;
+        case EventKind::TriggerExit:
+            CallGuarded(b, "OnTriggerExit", [&] { b->OnTriggerExit(*other); });
+            break;
         }
     }
 }
