@@ -140,18 +140,26 @@ void Engine::Step(float unscaledSeconds) {
 
 template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
     // New behaviours appended during the loop are not started yet, so they
-    // are skipped until their Start has run.
+    // are skipped until their Start has run. The skip bits sit in a dense
+    // array beside the list, so a loop over callbacks a behaviour does not
+    // override never touches the behaviour itself.
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (callbackSkips[i] & skipBit)
+            continue;
         Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->IsLive() || (b->skipCallbacks & skipBit))
+        if (!b || !b->started || !b->IsLive())
             continue;
         try {
             f(b);
         } catch (const std::exception& e) {
-            LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "': ", e.what()));
+            if (behaviours[i] == b) // not freed by the callback
+                LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "': ", e.what()));
         } catch (...) {
-            LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "'"));
+            if (behaviours[i] == b)
+                LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "'"));
         }
+        if (behaviours[i] == b)
+            callbackSkips[i] = b->skipCallbacks;
     }
 }
 
@@ -387,6 +395,7 @@ void Engine::OnComponentAttached(Component* component) {
     if (auto* b = dynamic_cast<Behaviour*>(component); b && b->ReceivesFrameCallbacks()) {
         b->updateSlot = static_cast<int>(behaviours.size());
         behaviours.push_back(b);
+        callbackSkips.push_back(0);
     }
     RefreshComponent(component);
 }
@@ -654,9 +663,16 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::CompactBehaviours() {
-    std::erase(behaviours, nullptr);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < behaviours.size(); ++i)
-        behaviours[i]->updateSlot = static_cast<int>(i);
+        if (behaviours[i]) {
+            behaviours[kept] = behaviours[i];
+            callbackSkips[kept] = callbackSkips[i];
+            behaviours[kept]->updateSlot = static_cast<int>(kept);
+            ++kept;
+        }
+    behaviours.resize(kept);
+    callbackSkips.resize(kept);
     deadBehaviours = 0;
 }
 

@@ -170,6 +170,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::size_t liveObjects = 0;
     std::vector<Behaviour*> behaviours;
+    std::vector<std::uint8_t> callbackSkips; // Behaviour::skipCallbacks, by slot
     std::size_t deadBehaviours = 0;
     std::vector<Behaviour*> startQueue;
     std::vector<Ref<GameObject>> buildPending;
