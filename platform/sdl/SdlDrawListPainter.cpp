@@ -64,10 +64,11 @@ void Samples(int count, float from, float to, int texels, std::vector<std::uint1
 
 } // namespace
 
-SdlDrawListPainter::SdlDrawListPainter(SDL_Renderer* renderer, SdlTextCache& text)
-    : renderer(renderer), text(text), copies(renderer) {
+SdlDrawListPainter::SdlDrawListPainter(SDL_Renderer* renderer, SdlTextCache& text, SDL_Surface* target)
+    : renderer(renderer), text(text), givenTarget(target), copies(renderer) {
     SDL_RendererInfo info{};
-    quadFastPath = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    quadFastPath = software;
 }
 
 SdlDrawListPainter::~SdlDrawListPainter() {
@@ -82,6 +83,7 @@ void SdlDrawListPainter::Paint(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     fills.clear();
+    target = DirectTarget();
     for (const DrawCommand& command : list.commands) {
         SetClip(list, command);
         if (command.kind != DrawKind::Triangles || command.texture)
@@ -107,6 +109,63 @@ void SdlDrawListPainter::Paint(const DrawList& list) {
     FlushFills();
     SDL_RenderSetClipRect(renderer, nullptr);
     clipSet = false;
+    target = nullptr;
+}
+
+SDL_Surface* SdlDrawListPainter::DirectTarget() const {
+    if (!software || !quadFastPath || SDL_GetRenderTarget(renderer))
+        return nullptr;
+    SDL_Surface* surface = givenTarget;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels)
+        return nullptr;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)
+        return nullptr;
+    // Only where list pixels are surface pixels.
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w ||
+        viewport.h != surface->h)
+        return nullptr;
+    return surface;
+}
+
+void SdlDrawListPainter::BeginDirect() {
+    // SDL batches its commands: what came before must land first.
+    FlushFills();
+    SDL_RenderFlush(renderer);
+}
+
+void SdlDrawListPainter::WriteFill(Color32 color, const SDL_Rect& area) {
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipSet) {
+        const SDL_Rect wanted{clip[0], clip[1], clip[2], clip[3]};
+        if (!SDL_IntersectRect(&wanted, &bounds, &bounds))
+            return;
+    }
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&area, &bounds, &visible))
+        return;
+    const Uint32 value = SDL_MapRGBA(target->format, color.r, color.g, color.b, 255);
+    auto* row = static_cast<std::uint8_t*>(target->pixels) + visible.y * target->pitch;
+    for (int y = 0; y < visible.h; ++y, row += target->pitch)
+        std::fill_n(reinterpret_cast<Uint32*>(row) + visible.x, visible.w, value);
+}
+
+bool SdlDrawListPainter::WriteCopy(const std::uint32_t* pixels, const SDL_Rect& area) {
+    // Copies are only used whole, inside the clip.
+    if (area.x < 0 || area.y < 0 || area.x + area.w > target->w || area.y + area.h > target->h)
+        return false;
+    auto* row = static_cast<std::uint8_t*>(target->pixels) + area.y * target->pitch;
+    for (int y = 0; y < area.h; ++y, row += target->pitch, pixels += area.w)
+        std::memcpy(reinterpret_cast<Uint32*>(row) + area.x, pixels, static_cast<std::size_t>(area.w) * 4);
+    return true;
 }
 
 void SdlDrawListPainter::SetClip(const DrawList& list, const DrawCommand& command) {
@@ -292,9 +351,15 @@ bool SdlDrawListPainter::DrawQuads(const DrawList& list, const DrawCommand& comm
         const SDL_Rect area = PixelArea(quad.left, quad.top, quad.right, quad.bottom);
         if (area.w <= 0 || area.h <= 0)
             continue;
+        if (target && !source && quad.color.a == 255) {
+            BeginDirect();
+            WriteFill(quad.color, area);
+            continue;
+        }
         // Even flat quads go through same-size copies: SDL fills short rows
         // slower than it blits them.
         SDL_Texture* copy = nullptr;
+        const std::uint32_t* pixels = nullptr;
         bool opaque = false;
         if (Copyable(list, command.texture, quad, area)) {
             request.texture = source;
@@ -302,7 +367,12 @@ bool SdlDrawListPainter::DrawQuads(const DrawList& list, const DrawCommand& comm
             const int columns = source ? source->width() : 1, rows = source ? source->height() : 1;
             Samples(area.w, quad.uLeft, quad.uRight, columns, request.columns);
             Samples(area.h, quad.vTop, quad.vBottom, rows, request.rows);
-            copy = copies.Get(request, opaque);
+            copy = copies.Get(request, opaque, target ? &pixels : nullptr);
+            if (copy && target && opaque && pixels) {
+                BeginDirect();
+                if (WriteCopy(pixels, area))
+                    continue;
+            }
         }
         if (!copy && !source) {
             FillQuad(quad, area);

@@ -9,7 +9,8 @@
 // copy (flat ones too: SDL fills short rows slower than it blits them), or
 // batched rect fills when too big to copy. They cover the pixels SDL gives
 // such a quad and sample the texel under each pixel centre, so they paint
-// what the triangles do.
+// what the triangles do. Opaque ones are written straight into the target
+// surface: SDL's per-rect fill and blit set-up costs more than the pixels.
 #include "engine/render/DrawList.h"
 #include "platform/sdl/SdlScaledTextureCache.h"
 
@@ -21,6 +22,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -32,7 +34,9 @@ public:
     // Textures unused for this many frames are released.
     static constexpr int KEEP_FRAMES = 120;
 
-    SdlDrawListPainter(SDL_Renderer* renderer, SdlTextCache& text);
+    // `target`: the surface a renderer from SDL_CreateSoftwareRenderer draws
+    // on (a window's software renderer is found without it).
+    SdlDrawListPainter(SDL_Renderer* renderer, SdlTextCache& text, SDL_Surface* target = nullptr);
     ~SdlDrawListPainter();
     SdlDrawListPainter(const SdlDrawListPainter&) = delete;
     SdlDrawListPainter& operator=(const SdlDrawListPainter&) = delete;
@@ -74,6 +78,10 @@ private:
                   const SDL_Rect& area);
     void FillQuad(const Quad& quad, const SDL_Rect& area);
     void FlushFills();
+    SDL_Surface* DirectTarget() const;
+    void BeginDirect();
+    void WriteFill(Color32 color, const SDL_Rect& area);
+    bool WriteCopy(const std::uint32_t* pixels, const SDL_Rect& area);
     void DrawText(const DrawCommand& command);
 
     SDL_Renderer* renderer;
@@ -84,6 +92,10 @@ private:
     int clip[4] = {0, 0, 0, 0};
 
     bool quadFastPath = false;
+    bool software = false;
+    SDL_Surface* givenTarget = nullptr;
+    // Where opaque quads are written directly during a Paint, if anywhere.
+    SDL_Surface* target = nullptr;
     SdlScaledTextureCache copies;
     SdlScaledTextureCache::Request request;
     std::vector<Quad> quads;

@@ -46,7 +46,7 @@ bool SdlScaledTextureCache::Fits(const Texture2D* texture, int width, int height
     return width > 0 && height > 0 && width * height <= MAX_COPY_PIXELS;
 }
 
-SDL_Texture* SdlScaledTextureCache::Get(const Request& request, bool& opaque) {
+SDL_Texture* SdlScaledTextureCache::Get(const Request& request, bool& opaque, const std::uint32_t** copyPixels) {
     const int width = static_cast<int>(request.columns.size()), height = static_cast<int>(request.rows.size());
     if (!Fits(request.texture, width, height))
         return nullptr;
@@ -60,6 +60,8 @@ SDL_Texture* SdlScaledTextureCache::Get(const Request& request, bool& opaque) {
         entry.lastUsed = frame;
         byAge.splice(byAge.end(), byAge, entry.age);
         opaque = entry.opaque;
+        if (copyPixels)
+            *copyPixels = entry.pixels.data();
         return entry.texture;
     }
     const std::size_t wanted = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -68,9 +70,11 @@ SDL_Texture* SdlScaledTextureCache::Get(const Request& request, bool& opaque) {
     SDL_Texture* texture = Make(request, opaque);
     if (!texture)
         return nullptr;
-    auto [it, added] = entries.emplace(probe, Entry{texture, opaque, frame, {}});
+    auto [it, added] = entries.emplace(probe, Entry{texture, opaque, frame, {}, argb});
     it->second.age = byAge.insert(byAge.end(), &it->first);
     pixels += wanted;
+    if (copyPixels)
+        *copyPixels = it->second.pixels.data();
     return texture;
 }
 

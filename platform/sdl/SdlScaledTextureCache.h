@@ -49,7 +49,9 @@ public:
     static bool Fits(const Texture2D* texture, int width, int height);
     // The copy for `request` (its size is columns x rows), made on a miss;
     // null when it does not fit the cache. `opaque`: every pixel has alpha 255.
-    SDL_Texture* Get(const Request& request, bool& opaque);
+    // `copyPixels`, when given, gets the copy's ARGB8888 rows (valid until the
+    // next Get or EndFrame), for writing straight into a software target.
+    SDL_Texture* Get(const Request& request, bool& opaque, const std::uint32_t** copyPixels = nullptr);
     // Ages the cache and releases old copies.
     void EndFrame();
     std::size_t CachedCopies() const { return entries.size(); }
@@ -72,6 +74,7 @@ private:
         bool opaque = false;
         std::int64_t lastUsed = 0;
         std::list<const Key*>::iterator age; // place in `byAge`
+        std::vector<std::uint32_t> pixels;   // ARGB8888, row by row
     };
     bool MakeRoom(std::size_t wanted);
     void Drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);

@@ -47,14 +47,15 @@ struct QuadCase {
     bool uniformTexture = false;
 };
 
-// Paints `list` on a fresh software renderer, with or without the quad path.
-std::vector<Uint32> Paint(const engine::DrawList& list, bool fast, std::size_t* copies = nullptr) {
+// Paints `list` on a fresh software renderer, with or without the quad path;
+// `direct`: the painter may write opaque quads into the surface itself.
+std::vector<Uint32> Paint(const engine::DrawList& list, bool fast, std::size_t* copies = nullptr, bool direct = false) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<Uint32> pixels;
     {
         engine::SdlTextCache text(renderer);
-        engine::SdlDrawListPainter painter(renderer, text);
+        engine::SdlDrawListPainter painter(renderer, text, direct ? surface : nullptr);
         painter.SetQuadFastPath(fast);
         painter.Paint(list);
         SDL_RenderFlush(renderer);
@@ -260,8 +261,9 @@ TEST(SdlDrawListPainterTest, UprightQuadsPaintWhatTheTrianglesPaint) {
         }
         list.EndTriangles();
 
-        std::size_t copies = 0;
+        std::size_t copies = 0, directCopies = 0;
         const std::vector<Uint32> fast = Paint(list, true, &copies);
+        const std::vector<Uint32> direct = Paint(list, true, &directCopies, true);
         const std::vector<Uint32> slow = Paint(list, false);
         // The quad under the case takes the quad path too. Translucent quads
         // and textures that are mirrored, filtered or cut by the clip are left to SDL.
@@ -269,11 +271,16 @@ TEST(SdlDrawListPainterTest, UprightQuadsPaintWhatTheTrianglesPaint) {
         const bool copied = c.color.a == 255 && (!c.textured || (!mirrored && !c.clipped && !c.translucentTexture &&
                                                                  (c.filter == FilterMode::Point || c.uniformTexture)));
         EXPECT_EQ(copies, copied ? 2u : 1u) << "the quad path was not taken where expected";
+        // Written straight into the surface, flat quads need no copy.
+        EXPECT_EQ(directCopies, copied && c.textured ? 1u : 0u);
         int wrong = 0, changed = 0;
         for (std::size_t i = 0; i < fast.size(); ++i) {
             if (Difference(fast[i], slow[i]) > 2 && ++wrong <= 3)
                 ADD_FAILURE() << "pixel " << i % WIDTH << ", " << i / WIDTH << ": " << std::hex << fast[i] << " vs "
                               << slow[i];
+            if (Difference(direct[i], slow[i]) > 2 && ++wrong <= 3)
+                ADD_FAILURE() << "direct pixel " << i % WIDTH << ", " << i / WIDTH << ": " << std::hex << direct[i]
+                              << " vs " << slow[i];
             if (slow[i] != slow[0] && slow[i] != slow.back())
                 ++changed;
         }
