@@ -36,7 +36,7 @@ std::string ReadSize(const std::string& value, Options& options) {
     return {};
 }
 
-std::vector<OptionSpec> MakeTable() {
+std::vector<OptionRow> MakeTable() {
     return {
         {"--headless", "", "run without a display, at a fixed frame time, as fast as possible",
          [](Options& o, const std::string&) {
@@ -95,17 +95,17 @@ std::vector<OptionSpec> MakeTable() {
     };
 }
 
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : CommandLine::Table())
-        if (spec.name == name)
-            return &spec;
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : CommandLine::Table())
+        if (row.name == name)
+            return &row;
     return nullptr;
 }
 
 } // namespace
 
-const std::vector<OptionSpec>& CommandLine::Table() {
-    static const std::vector<OptionSpec> table = MakeTable();
+const std::vector<OptionRow>& CommandLine::Table() {
+    static const std::vector<OptionRow> table = MakeTable();
     return table;
 }
 
@@ -122,24 +122,24 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             name = name.substr(0, equals);
             inlineValue = true;
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionRow* row = FindOption(name);
+        if (!row) {
             result.error = "unknown option '" + name + "' (see --help)";
             return result;
         }
-        if (spec->valueName.empty()) {
+        if (row->valueName.empty()) {
             if (inlineValue) {
                 result.error = name + " takes no value";
                 return result;
             }
         } else if (!inlineValue) {
             if (i + 1 >= args.size()) {
-                result.error = name + " needs a value " + spec->valueName;
+                result.error = name + " needs a value " + row->valueName;
                 return result;
             }
             value = args[++i];
         }
-        if (std::string error = spec->apply(result.options, value); !error.empty()) {
+        if (std::string error = row->apply(result.options, value); !error.empty()) {
             result.error = error;
             return result;
         }
@@ -159,9 +159,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 std::string CommandLine::Help(const std::string& program) {
     std::ostringstream out;
     out << "Usage: " << program << " [options]\n\nOptions:\n";
-    for (const OptionSpec& spec : Table()) {
-        std::string left = spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
-        out << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << spec.help << '\n';
+    for (const OptionRow& row : Table()) {
+        std::string left = row.name + (row.valueName.empty() ? "" : " " + row.valueName);
+        out << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << row.help << '\n';
     }
     out << "\nScript commands (one a line, # starts a comment line):\n"
            "  wait SECONDS | frames N | tap X Y | click NAME | drag X1 Y1 X2 Y2 SECONDS\n"

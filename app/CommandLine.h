@@ -11,7 +11,7 @@
 
 namespace app {
 
-struct OptionSpec {
+struct OptionRow {
     std::string name;      // "--frames"
     std::string valueName; // "N"; empty for a switch
     std::string help;
@@ -27,7 +27,7 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
-    static const std::vector<OptionSpec>& Table();
+    static const std::vector<OptionRow>& Table();
     // `args` without the program name. Accepts "--name value" and "--name=value".
     static Result Parse(const std::vector<std::string>& args);
     static Result Parse(int argc, const char* const* argv);

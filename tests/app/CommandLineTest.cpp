@@ -94,8 +94,8 @@ TEST(CommandLineTest, BadCommandLinesNameTheProblem) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
     std::string help = CommandLine::Help();
-    for (const app::OptionSpec& spec : CommandLine::Table())
-        EXPECT_NE(help.find(spec.name), std::string::npos);
+    for (const app::OptionRow& row : CommandLine::Table())
+        EXPECT_NE(help.find(row.name), std::string::npos);
     EXPECT_NE(help.find("screenshot FILE"), std::string::npos);
 }
 
