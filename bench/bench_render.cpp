@@ -9,6 +9,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 
+#include "SpritesAndTextScene.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,40 +19,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int SPRITES = 2000;
-constexpr int TEXTS = 200;
-
-// Half the sprites flat, half textured, over ten sorting orders; texts on top.
-void BuildSpritesAndTextScene() {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5.0f;
-    camera->clearFlags = CameraClearFlags::SolidColor;
-
-    auto textured = Sprite::Create(Texture2D::Create(16, 16, {200, 200, 200, 255}), 32.0f);
-    auto flat = Sprite::CreateBlank({32.0f, 32.0f});
-    Random rng(7);
-    for (int i = 0; i < SPRITES; ++i) {
-        GameObject* object = GameObject::Create("Sprite");
-        object->transform()->SetPosition({rng.NextRange(-2.6f, 2.6f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->sprite = i % 2 ? textured : flat;
-        renderer->color = Color(rng.NextValue(), rng.NextValue(), rng.NextValue(), 1.0f);
-        renderer->sortingOrder = i % 10;
-    }
-    for (int i = 0; i < TEXTS; ++i) {
-        GameObject* object = GameObject::Create("Text");
-        object->transform()->SetPosition({rng.NextRange(-2.5f, 1.5f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto* text = object->AddComponent<TextMesh>();
-        text->text = "Score " + std::to_string(i * 37);
-        text->fontSize = 24;
-        text->characterSize = 0.1f;
-        text->sortingOrder = 20;
-    }
-}
+using bench::BuildSpritesAndTextScene;
 
 void BM_BuildDrawList(benchmark::State& state) {
     Engine engine;

@@ -13,6 +13,8 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextCache.h"
 
+#include "SpritesAndTextScene.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -23,45 +25,11 @@ namespace {
 
 using namespace engine;
 
-constexpr int SPRITES = 2000;
-constexpr int TEXTS = 200;
-
-// The scene of bench_render.cpp: half the sprites flat, half from a small
-// texture, over ten sorting orders; texts on top.
-void BuildScene() {
-    GameObject *cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto *camera = cameraObject->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5.0f;
-    camera->clearFlags = CameraClearFlags::SolidColor;
-
-    auto textured = Sprite::Create(Texture2D::Create(16, 16, {200, 200, 200, 255}), 32.0f);
-    auto flat = Sprite::CreateBlank({32.0f, 32.0f});
-    Random rng(7);
-    for (int i = 0; i < SPRITES; ++i) {
-        GameObject *object = GameObject::Create("Sprite");
-        object->transform()->SetPosition({rng.NextRange(-2.6f, 2.6f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto *renderer = object->AddComponent<SpriteRenderer>();
-        renderer->sprite = i % 2 ? textured : flat;
-        renderer->color = Color(rng.NextValue(), rng.NextValue(), rng.NextValue(), 1.0f);
-        renderer->sortingOrder = i % 10;
-    }
-    for (int i = 0; i < TEXTS; ++i) {
-        GameObject *object = GameObject::Create("Text");
-        object->transform()->SetPosition({rng.NextRange(-2.5f, 1.5f), rng.NextRange(-4.8f, 4.8f), 0.0f});
-        auto *text = object->AddComponent<TextMesh>();
-        text->text = "Score " + std::to_string(i * 37);
-        text->fontSize = 24;
-        text->characterSize = 0.1f;
-        text->sortingOrder = 20;
-    }
-}
+constexpr auto BuildScene = bench::BuildSpritesAndTextScene;
 
 struct Fixture {
     Engine engine;
-    SdlPlatform *platform = nullptr;
+    SdlPlatform* platform = nullptr;
     bool ok = false;
 
     Fixture() {
@@ -77,13 +45,13 @@ struct Fixture {
     }
 };
 
-void BM_SdlDrawFrame(benchmark::State &state) {
+void BM_SdlDrawFrame(benchmark::State& state) {
     Fixture fixture;
     if (!fixture.ok) {
         state.SkipWithError("no SDL window");
         return;
     }
-    SDL_Renderer *renderer = fixture.platform->Window()->Renderer();
+    SDL_Renderer* renderer = fixture.platform->Window()->Renderer();
     SdlTextCache text(renderer);
     std::string error;
     text.LoadFonts(SdlTextCache::FONT_FOLDER, error);
@@ -100,13 +68,13 @@ void BM_SdlDrawFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_SdlDrawFrame)->Unit(benchmark::kMillisecond);
 
-void BM_SdlBuildAndDrawFrame(benchmark::State &state) {
+void BM_SdlBuildAndDrawFrame(benchmark::State& state) {
     Fixture fixture;
     if (!fixture.ok) {
         state.SkipWithError("no SDL window");
         return;
     }
-    SDL_Renderer *renderer = fixture.platform->Window()->Renderer();
+    SDL_Renderer* renderer = fixture.platform->Window()->Renderer();
     SdlTextCache text(renderer);
     std::string error;
     text.LoadFonts(SdlTextCache::FONT_FOLDER, error);

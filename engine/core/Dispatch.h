@@ -31,4 +31,26 @@ template <class F> void CallGuarded(const Component* b, const char* callback, F&
     }
 }
 
+// Delivers a batch of buffered events in order. Events that arrive while it
+// runs (exits raised by a receiver that disables a collider) go into `late`
+// and join the end of the batch. `depth` counts nested deliveries.
+template <class Event, class Deliver>
+void DrainEvents(std::vector<Event>& queue, std::vector<Event>& late, int& depth, Deliver deliver) {
+    std::vector<Event> batch;
+    batch.swap(queue);
+    auto takeLate = [&] {
+        for (auto& e : late)
+            batch.push_back(std::move(e));
+        late.clear();
+    };
+    takeLate();
+    ++depth;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Event event = std::move(batch[i]);
+        deliver(event);
+        takeLate();
+    }
+    --depth;
+}
+
 } // namespace engine

@@ -19,12 +19,6 @@ double SystemUtcSeconds() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
 }
-
-// A module made during a phase (a callback creating its first canvas) joins
-// from the next phase; iterating the live list would be invalidated.
-std::vector<EngineSystem*> Snapshot(const std::vector<EngineSystem*>& systems) {
-    return systems;
-}
 } // namespace
 
 Engine::Engine() : sceneLoaded(std::make_unique<Event<Scene, LoadSceneMode>>()) {
@@ -100,8 +94,7 @@ void Engine::Step(float unscaledSeconds) {
     time.realtimeSinceStartup += unscaledSeconds;
 
     phase = FramePhase::Events;
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->BeginFrame();
+    ForEachSystem([&](EngineSystem* s) { s->BeginFrame(); });
     phase = FramePhase::Queue;
     RunQueue();
     phase = FramePhase::SceneLoad;
@@ -111,8 +104,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Fixed;
     RunFixedSteps();
     phase = FramePhase::Pointer;
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->PointerEvents();
+    ForEachSystem([&](EngineSystem* s) { s->PointerEvents(); });
     phase = FramePhase::Update;
     ForEachUpdatable([](Behaviour* b) { b->Update(); }, Behaviour::SKIP_UPDATE);
     phase = FramePhase::Routines;
@@ -120,21 +112,18 @@ void Engine::Step(float unscaledSeconds) {
     RunInvokes();
     RunDelayedDestroys();
     phase = FramePhase::Animation;
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->AnimationUpdate();
+    ForEachSystem([&](EngineSystem* s) { s->AnimationUpdate(); });
     phase = FramePhase::LateUpdate;
     ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); }, Behaviour::SKIP_LATE_UPDATE);
     phase = FramePhase::Destroy;
     DestroyPoint();
     phase = FramePhase::Render;
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->Render();
+    ForEachSystem([&](EngineSystem* s) { s->Render(); });
     phase = FramePhase::EndOfFrame;
     routines.RunEndOfFrame();
     phase = FramePhase::FinalDestroy;
     DestroyPoint();
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->EndFrame();
+    ForEachSystem([&](EngineSystem* s) { s->EndFrame(); });
     phase = FramePhase::Idle;
 }
 
@@ -209,10 +198,8 @@ void Engine::RunFixedSteps() {
         ++time.fixedStepCount;
         time.inFixedStep = true;
         ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); }, Behaviour::SKIP_FIXED_UPDATE);
-        for (EngineSystem* s : Snapshot(systemOrder))
-            s->FixedStep(time.fixedDeltaTime);
-        for (EngineSystem* s : Snapshot(systemOrder))
-            s->DeliverFixedEvents();
+        ForEachSystem([&](EngineSystem* s) { s->FixedStep(time.fixedDeltaTime); });
+        ForEachSystem([&](EngineSystem* s) { s->DeliverFixedEvents(); });
         routines.RunFixedUpdate();
         time.inFixedStep = false;
     }
@@ -263,9 +250,30 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
     EngineSystem* raw = system.get();
     systems.push_back(std::move(system));
     systemIndex[type] = raw;
-    systemOrder.push_back(raw);
+    // A module made during a walk (a callback creating its first canvas)
+    // joins when the walk ends; the list being walked stays as it is.
+    if (walkingSystems > 0)
+        joiningSystems.push_back(raw);
+    else
+        JoinSystemOrder(raw);
+}
+
+void Engine::JoinSystemOrder(EngineSystem* system) {
+    systemOrder.push_back(system);
     std::stable_sort(systemOrder.begin(), systemOrder.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+}
+
+template <class F> void Engine::ForEachSystem(F call) {
+    ++walkingSystems;
+    for (EngineSystem* s : systemOrder)
+        call(s);
+    if (--walkingSystems == 0 && !joiningSystems.empty()) {
+        std::vector<EngineSystem*> joining;
+        joining.swap(joiningSystems);
+        for (EngineSystem* s : joining)
+            JoinSystemOrder(s);
+    }
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -327,8 +335,7 @@ void Engine::ApplyPendingLoad() {
         return;
     int index = pendingLoad;
     pendingLoad = -1;
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->BeforeSceneUnload();
+    ForEachSystem([&](EngineSystem* s) { s->BeforeSceneUnload(); });
 
     for (int pass = 0; pass < 8; ++pass) { // OnDestroy may spawn objects
         std::vector<Ref<GameObject>> rootRefs;
@@ -348,8 +355,7 @@ void Engine::ApplyPendingLoad() {
     activeScene = Scene{sceneTable[static_cast<std::size_t>(index)].name, index, nextSceneHandle++};
     BuildScene(index);
     journal.Write("scenes", {{"scene", activeScene.name}, {"index", activeScene.buildIndex}});
-    for (EngineSystem* s : Snapshot(systemOrder))
-        s->AfterSceneLoad();
+    ForEachSystem([&](EngineSystem* s) { s->AfterSceneLoad(); });
     sceneLoaded->Raise(activeScene, LoadSceneMode::Single);
 }
 

@@ -145,6 +145,8 @@ private:
     };
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void JoinSystemOrder(EngineSystem* system);
+    template <class F> void ForEachSystem(F call);
     void RunQueue();
     void ApplyPendingLoad();
     void BuildScene(int buildIndex);
@@ -191,6 +193,8 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::vector<EngineSystem*> systemOrder;
+    std::vector<EngineSystem*> joiningSystems; // made during a walk
+    int walkingSystems = 0;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex;
 
     std::mutex queueMutex;

@@ -1126,24 +1126,7 @@ void PhysicsWorld::FlushRemovalEvents() {
 }
 
 void PhysicsWorld::DeliverQueue(std::vector<PendingEvent>& queue) {
-    std::vector<PendingEvent> batch;
-    batch.swap(queue);
-    if (!removal.empty()) {
-        for (auto& e : removal)
-            batch.push_back(std::move(e));
-        removal.clear();
-    }
-    ++delivering;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        PendingEvent event = std::move(batch[i]);
-        Deliver(event);
-        if (!removal.empty()) {
-            for (auto& e : removal)
-                batch.push_back(std::move(e));
-            removal.clear();
-        }
-    }
-    --delivering;
+    DrainEvents(queue, removal, delivering, [this](const PendingEvent& event) { Deliver(event); });
 }
 
 void PhysicsWorld::Deliver(const PendingEvent& event) {

@@ -81,10 +81,10 @@ void AudioOutput::Close() {
     }
 }
 
-void AudioOutput::Pull(void *self, std::uint8_t *stream, int bytes) {
-    auto *output = static_cast<AudioOutput *>(self);
+void AudioOutput::Pull(void* self, std::uint8_t* stream, int bytes) {
+    auto* output = static_cast<AudioOutput*>(self);
     const int frames = bytes / static_cast<int>(sizeof(float) * AudioSystem::OUTPUT_CHANNELS);
-    output->buffer->Read(reinterpret_cast<float *>(stream), frames);
+    output->buffer->Read(reinterpret_cast<float*>(stream), frames);
 }
 
 } // namespace engine

@@ -23,8 +23,8 @@ class AudioOutput {
 public:
     AudioOutput() = default;
     ~AudioOutput();
-    AudioOutput(const AudioOutput &) = delete;
-    AudioOutput &operator=(const AudioOutput &) = delete;
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
 
     // Pulls from the current engine's audio module.
     bool Open();
@@ -34,7 +34,7 @@ public:
     bool IsOpen() const { return device != 0; }
 
 private:
-    static void Pull(void *self, std::uint8_t *stream, int bytes);
+    static void Pull(void* self, std::uint8_t* stream, int bytes);
 
     std::shared_ptr<AudioMixBuffer> buffer;
     std::uint32_t device = 0;

@@ -9,7 +9,7 @@ namespace {
 
 // ---- checksums --------------------------------------------------------------
 
-const std::array<std::uint32_t, 256> &CrcTable() {
+const std::array<std::uint32_t, 256>& CrcTable() {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -23,15 +23,15 @@ const std::array<std::uint32_t, 256> &CrcTable() {
     return table;
 }
 
-std::uint32_t Crc32(const std::uint8_t *data, std::size_t size, std::uint32_t crc = 0) {
-    const auto &table = CrcTable();
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+    const auto& table = CrcTable();
     crc = ~crc;
     for (std::size_t i = 0; i < size; ++i)
         crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
-std::uint32_t Adler32(const std::vector<std::uint8_t> &data) {
+std::uint32_t Adler32(const std::vector<std::uint8_t>& data) {
     std::uint32_t a = 1, b = 0;
     std::size_t i = 0;
     while (i < data.size()) {
@@ -51,7 +51,7 @@ std::uint32_t Adler32(const std::vector<std::uint8_t> &data) {
 
 class BitWriter {
 public:
-    explicit BitWriter(std::vector<std::uint8_t> &out) : out(out) {}
+    explicit BitWriter(std::vector<std::uint8_t>& out) : out(out) {}
     // Least significant bit first, as deflate packs its header fields.
     void Bits(std::uint32_t value, int count) {
         buffer |= value << used;
@@ -77,12 +77,12 @@ public:
     }
 
 private:
-    std::vector<std::uint8_t> &out;
+    std::vector<std::uint8_t>& out;
     std::uint32_t buffer = 0;
     int used = 0;
 };
 
-void LiteralOrLength(BitWriter &bits, int symbol) {
+void LiteralOrLength(BitWriter& bits, int symbol) {
     if (symbol < 144)
         bits.Code(0x30 + symbol, 8);
     else if (symbol < 256)
@@ -102,7 +102,7 @@ constexpr int DIST_BASE[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   
 constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
-void Match(BitWriter &bits, int length, int distance) {
+void Match(BitWriter& bits, int length, int distance) {
     int l = 28;
     while (LENGTH_BASE[l] > length)
         --l;
@@ -116,7 +116,7 @@ void Match(BitWriter &bits, int length, int distance) {
 }
 
 // A zlib stream of `data`: one final block with the fixed codes.
-std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t> &data) {
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
     constexpr int WINDOW = 32768, MIN_MATCH = 4, MAX_MATCH = 258, HASH_BITS = 15;
     std::vector<std::uint8_t> out{0x78, 0x01};
     BitWriter bits(out);
@@ -169,12 +169,12 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t> &data) {
 
 // ---- PNG chunks -------------------------------------------------------------
 
-void Put32(std::vector<std::uint8_t> &out, std::uint32_t value) {
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void Chunk(std::vector<std::uint8_t> &out, const char type[4], const std::vector<std::uint8_t> &body) {
+void Chunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& body) {
     Put32(out, static_cast<std::uint32_t>(body.size()));
     std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -184,7 +184,7 @@ void Chunk(std::vector<std::uint8_t> &out, const char type[4], const std::vector
 
 } // namespace
 
-std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::uint8_t *rgba) {
+std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
     Put32(header, static_cast<std::uint32_t>(width));
@@ -198,7 +198,7 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::ui
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        const std::uint8_t *row = rgba + rowBytes * static_cast<std::size_t>(y);
+        const std::uint8_t* row = rgba + rowBytes * static_cast<std::size_t>(y);
         raw.insert(raw.end(), row, row + rowBytes);
     }
     Chunk(png, "IDAT", Deflate(raw));
@@ -206,7 +206,7 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::ui
     return png;
 }
 
-bool PngWriter::Write(const std::string &path, int width, int height, const std::uint8_t *rgba, std::string &error) {
+bool PngWriter::Write(const std::string& path, int width, int height, const std::uint8_t* rgba, std::string& error) {
     if (width <= 0 || height <= 0 || !rgba) {
         error = "no pixels to write";
         return false;
@@ -217,7 +217,7 @@ bool PngWriter::Write(const std::string &path, int width, int height, const std:
         error = "cannot open '" + path + "' for writing";
         return false;
     }
-    out.write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     out.close();
     if (!out) {
         error = "cannot write '" + path + "'";

@@ -11,9 +11,9 @@ namespace engine {
 class PngWriter {
 public:
     // `rgba` holds height rows of width * 4 bytes, top row first.
-    static std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t *rgba);
+    static std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t* rgba);
     // Writes the file; on failure returns false with `error` set.
-    static bool Write(const std::string &path, int width, int height, const std::uint8_t *rgba, std::string &error);
+    static bool Write(const std::string& path, int width, int height, const std::uint8_t* rgba, std::string& error);
 };
 
 } // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-const DrawList &FrameDrawList() {
+const DrawList& FrameDrawList() {
     return RenderSystem::Get().LastDrawList();
 }
 
@@ -36,11 +36,11 @@ SdlPlatform::~SdlPlatform() {
     window.reset();
 }
 
-SdlPlatform &SdlPlatform::Get() {
+SdlPlatform& SdlPlatform::Get() {
     return Engine::Current().System<SdlPlatform>();
 }
 
-bool SdlPlatform::Open(const SdlWindowSettings &settings, std::string &error) {
+bool SdlPlatform::Open(const SdlWindowSettings& settings, std::string& error) {
     window = SdlWindow::Open(settings, error);
     if (!window)
         return false;
@@ -77,7 +77,7 @@ void SdlPlatform::Paint() {
     text->EndFrame();
 }
 
-bool SdlPlatform::SaveScreenshot(const std::string &path, std::string &error) {
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
     if (!window) {
         error = "no window is open";
         return false;
@@ -98,7 +98,7 @@ void SdlPlatform::ReportScreen() {
     reportedHeight = height;
     InputEvent size = MakeEvent(InputEventKind::ScreenSize);
     size.size = {static_cast<float>(width), static_cast<float>(height)};
-    InputSystem &input = InputSystem::Get();
+    InputSystem& input = InputSystem::Get();
     input.Queue(size);
     float ddpi = 0.0f;
     int display = SDL_GetWindowDisplayIndex(window->Window());
@@ -118,7 +118,7 @@ void SdlPlatform::ApplyResolutionRequest() {
 }
 
 void SdlPlatform::PumpEvents() {
-    InputSystem &input = InputSystem::Get();
+    InputSystem& input = InputSystem::Get();
     // SDL counts rows from the top; the engine from the bottom.
     auto flip = [this](float x, float y) { return Vector2{x, static_cast<float>(window->Height() - 1) - y}; };
     SDL_Event e;
@@ -199,9 +199,9 @@ void SdlPlatform::PumpEvents() {
     }
 }
 
-void SdlPlatform::HandleWindowEvent(const void *sdlEvent) {
-    const SDL_WindowEvent &w = static_cast<const SDL_Event *>(sdlEvent)->window;
-    Engine &engine = Engine::Current();
+void SdlPlatform::HandleWindowEvent(const void* sdlEvent) {
+    const SDL_WindowEvent& w = static_cast<const SDL_Event*>(sdlEvent)->window;
+    Engine& engine = Engine::Current();
     switch (w.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         engine.SendApplicationFocus(true);

@@ -28,28 +28,28 @@ public:
     ~SdlPlatform() override;
 
     // The platform of the current engine (made on first use).
-    static SdlPlatform &Get();
+    static SdlPlatform& Get();
 
     // Opens the window and the fonts, and installs the real font metrics.
     // False with `error` when the window cannot open; a missing font only
     // logs an error (text is then not drawn).
-    bool Open(const SdlWindowSettings &settings, std::string &error);
+    bool Open(const SdlWindowSettings& settings, std::string& error);
     bool IsOpen() const { return window != nullptr; }
-    SdlWindow *Window() const { return window.get(); }
+    SdlWindow* Window() const { return window.get(); }
 
     int Order() const override { return ORDER; }
     void BeginFrame() override;
     void EndFrame() override;
 
     // Draws the last built frame and writes it as a PNG file.
-    bool SaveScreenshot(const std::string &path, std::string &error);
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
     // Draw and present every frame (windowed) or only for screenshots.
     bool drawEveryFrame = true;
 
 private:
     void PumpEvents();
-    void HandleWindowEvent(const void *sdlEvent);
+    void HandleWindowEvent(const void* sdlEvent);
     void ApplyResolutionRequest();
     void ReportScreen();
     void Paint();

@@ -13,32 +13,32 @@
 namespace engine {
 namespace {
 
-constexpr const char *FACE_FILES[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+constexpr const char* FACE_FILES[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                        "DejaVuSans-BoldOblique.ttf"};
 
 int StyleIndex(FontStyle style) {
     return static_cast<int>(style);
 }
 
-std::string RunKey(const std::string &text, int pixels, FontStyle style, TextAlignment alignment, int wrapWidth) {
+std::string RunKey(const std::string& text, int pixels, FontStyle style, TextAlignment alignment, int wrapWidth) {
     return std::to_string(pixels) + '|' + std::to_string(StyleIndex(style)) + '|' +
            std::to_string(static_cast<int>(alignment)) + '|' + std::to_string(wrapWidth) + '|' + text;
 }
 
 } // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer *renderer) : renderer(renderer) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
 SdlTextCache::~SdlTextCache() {
-    for (auto &[key, entry] : runs)
+    for (auto& [key, entry] : runs)
         SDL_DestroyTexture(entry.run.texture);
-    for (auto &[key, font] : fonts)
+    for (auto& [key, font] : fonts)
         TTF_CloseFont(font);
     if (startedTtf)
         TTF_Quit();
 }
 
-bool SdlTextCache::LoadFonts(const std::string &folder, std::string &error) {
+bool SdlTextCache::LoadFonts(const std::string& folder, std::string& error) {
     if (!startedTtf) {
         if (TTF_Init() != 0) {
             error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
@@ -66,13 +66,13 @@ int SdlTextCache::Pixels(float fontSize) {
     return std::clamp(static_cast<int>(std::lround(fontSize)), 1, MAX_FONT_PIXELS);
 }
 
-TTF_Font *SdlTextCache::Font(FontStyle style, int pixels) {
+TTF_Font* SdlTextCache::Font(FontStyle style, int pixels) {
     auto key = std::make_pair(StyleIndex(style), pixels);
     if (auto it = fonts.find(key); it != fonts.end())
         return it->second;
     int face = StyleIndex(style);
     bool synthetic = facePaths[face].empty();
-    TTF_Font *font = TTF_OpenFont((synthetic ? facePaths[0] : facePaths[face]).c_str(), pixels);
+    TTF_Font* font = TTF_OpenFont((synthetic ? facePaths[0] : facePaths[face]).c_str(), pixels);
     if (!font) {
         LogError(Str("Cannot open font at ", pixels, " px: ", TTF_GetError()));
         return nullptr;
@@ -88,18 +88,18 @@ TTF_Font *SdlTextCache::Font(FontStyle style, int pixels) {
 
 void SdlTextCache::InstallFontMetrics() {
     FontMetrics::SetMeasurer(
-        [this](const std::string &text, float size, FontStyle style) { return Measure(text, size, style); });
+        [this](const std::string& text, float size, FontStyle style) { return Measure(text, size, style); });
 }
 
 void SdlTextCache::UninstallFontMetrics() {
     FontMetrics::SetMeasurer({});
 }
 
-Vector2 SdlTextCache::Measure(const std::string &text, float fontSize, FontStyle style) {
+Vector2 SdlTextCache::Measure(const std::string& text, float fontSize, FontStyle style) {
     if (!loaded || fontSize <= 0.0f)
         return {0.0f, 0.0f};
     int pixels = Pixels(fontSize);
-    TTF_Font *font = Font(style, pixels);
+    TTF_Font* font = Font(style, pixels);
     if (!font)
         return {0.0f, 0.0f};
     float scale = fontSize > MAX_FONT_PIXELS ? fontSize / MAX_FONT_PIXELS : 1.0f;
@@ -120,7 +120,7 @@ Vector2 SdlTextCache::Measure(const std::string &text, float fontSize, FontStyle
     return {static_cast<float>(widest) * scale, height * scale};
 }
 
-SdlTextCache::Run SdlTextCache::Get(const std::string &text, float fontSize, FontStyle style, TextAlignment alignment,
+SdlTextCache::Run SdlTextCache::Get(const std::string& text, float fontSize, FontStyle style, TextAlignment alignment,
                                     int wrapWidth) {
     if (!loaded || text.empty() || fontSize <= 0.0f)
         return {};
@@ -132,13 +132,13 @@ SdlTextCache::Run SdlTextCache::Get(const std::string &text, float fontSize, Fon
         it->second.lastUsed = frame;
         return it->second.run;
     }
-    TTF_Font *font = Font(style, pixels);
+    TTF_Font* font = Font(style, pixels);
     if (!font)
         return {};
     TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface *surface =
+    SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, textureWrap);
     if (!surface) {
         // Text of only line breaks has nothing to draw; anything else is worth a line.

@@ -21,20 +21,20 @@ namespace engine {
 
 class SdlTextCache {
 public:
-    static constexpr const char *FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
+    static constexpr const char* FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
     // Larger runs are drawn from a texture of this size, scaled.
     static constexpr int MAX_FONT_PIXELS = 256;
     // Textures unused for this many frames are released.
     static constexpr int KEEP_FRAMES = 120;
 
-    explicit SdlTextCache(SDL_Renderer *renderer);
+    explicit SdlTextCache(SDL_Renderer* renderer);
     ~SdlTextCache();
-    SdlTextCache(const SdlTextCache &) = delete;
-    SdlTextCache &operator=(const SdlTextCache &) = delete;
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // Opens DejaVu Sans (and its bold and oblique faces when present); false
     // with `error` when the regular face cannot be read.
-    bool LoadFonts(const std::string &folder, std::string &error);
+    bool LoadFonts(const std::string& folder, std::string& error);
     bool HasFont() const { return loaded; }
 
     // Makes FontMetrics measure with this cache until uninstalled.
@@ -42,17 +42,17 @@ public:
     void UninstallFontMetrics();
 
     // Pixel size of a text ('\n' breaks lines) at a font size in pixels.
-    Vector2 Measure(const std::string &text, float fontSize, FontStyle style);
+    Vector2 Measure(const std::string& text, float fontSize, FontStyle style);
 
     struct Run {
-        SDL_Texture *texture = nullptr;
+        SDL_Texture* texture = nullptr;
         int width = 0; // texture pixels
         int height = 0;
         float scale = 1.0f; // draw size = texture size * scale
     };
     // The run's white texture; `wrapWidth` > 0 breaks lines at that width.
     // Null texture for empty text or without a font.
-    Run Get(const std::string &text, float fontSize, FontStyle style, TextAlignment alignment, int wrapWidth);
+    Run Get(const std::string& text, float fontSize, FontStyle style, TextAlignment alignment, int wrapWidth);
 
     // Ends a frame: ages the cache and releases old runs.
     void EndFrame();
@@ -63,14 +63,14 @@ private:
         Run run;
         std::int64_t lastUsed = 0;
     };
-    TTF_Font *Font(FontStyle style, int pixels);
+    TTF_Font* Font(FontStyle style, int pixels);
     static int Pixels(float fontSize);
 
-    SDL_Renderer *renderer;
+    SDL_Renderer* renderer;
     bool loaded = false;
     bool startedTtf = false;
     std::string facePaths[4];
-    std::map<std::pair<int, int>, TTF_Font *> fonts; // (style, pixels)
+    std::map<std::pair<int, int>, TTF_Font*> fonts; // (style, pixels)
     std::unordered_map<std::string, Entry> runs;
     std::int64_t frame = 0;
 };

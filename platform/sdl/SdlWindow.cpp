@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings &settings, std::string &error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string& error) {
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     self->headless = settings.headless;
     // The hint outranks the environment, so a headless run never reaches for
@@ -56,9 +56,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings &settings, st
 bool SdlWindow::HasDisplay() const {
     // Without a display SDL falls back to its offscreen driver; a window
     // there would run unseen. Only take it when it was asked for.
-    const char *driver = SDL_GetCurrentVideoDriver();
+    const char* driver = SDL_GetCurrentVideoDriver();
     bool standIn = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    const char *wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return !standIn || (wanted && SDL_strcasecmp(wanted, driver) == 0);
 }
 
@@ -109,7 +109,7 @@ void SdlWindow::Minimize() {
     SDL_MinimizeWindow(window);
 }
 
-bool SdlWindow::ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height, std::string &error) const {
+bool SdlWindow::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height, std::string& error) const {
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
         error = std::string("cannot read the frame size: ") + SDL_GetError();
         return false;

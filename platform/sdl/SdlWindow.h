@@ -24,13 +24,13 @@ struct SdlWindowSettings {
 class SdlWindow {
 public:
     // Starts SDL video and opens the window; nullptr with `error` on failure.
-    static std::unique_ptr<SdlWindow> Open(const SdlWindowSettings &settings, std::string &error);
+    static std::unique_ptr<SdlWindow> Open(const SdlWindowSettings& settings, std::string& error);
     ~SdlWindow();
-    SdlWindow(const SdlWindow &) = delete;
-    SdlWindow &operator=(const SdlWindow &) = delete;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
-    SDL_Window *Window() const { return window; }
-    SDL_Renderer *Renderer() const { return renderer; }
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
     bool IsHeadless() const { return headless; }
     std::uint32_t WindowId() const;
 
@@ -44,15 +44,15 @@ public:
     void Minimize();
 
     // The frame drawn so far (call before Present), RGBA rows top first.
-    bool ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height, std::string &error) const;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height, std::string& error) const;
     void Present();
 
 private:
     SdlWindow() = default;
     bool HasDisplay() const;
 
-    SDL_Window *window = nullptr;
-    SDL_Renderer *renderer = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
     bool headless = false;
     bool videoStarted = false;
 };

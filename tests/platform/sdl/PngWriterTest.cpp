@@ -11,9 +11,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t> &png, int &width, int &height) {
+std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& png, int& width, int& height) {
     int channels = 0;
-    stbi_uc *pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
     if (!pixels)
         return {};
     std::vector<std::uint8_t> out(pixels, pixels + width * height * 4);
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> TestImage(int width, int height) {
     std::uint32_t noise = 12345;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::uint8_t *p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
             noise = noise * 1103515245u + 12345u;
             if (y < height / 3) {
                 p[0] = 20, p[1] = 40, p[2] = 200, p[3] = 255;

@@ -49,7 +49,7 @@ protected:
         engine.LoadSceneNow("s");
         engine.StepFrames(1);
     }
-    SdlPlatform &platform() { return engine.System<SdlPlatform>(); }
+    SdlPlatform& platform() { return engine.System<SdlPlatform>(); }
     void Push(SDL_Event e) {
         e.common.timestamp = SDL_GetTicks();
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
@@ -156,8 +156,8 @@ TEST_F(SdlPlatformTest, FontMetricsUseTheLoadedFont) {
 }
 
 // Reads the frame painted from `list`.
-std::vector<std::uint8_t> PaintAndRead(SdlPlatform &platform, const engine::DrawList &list,
-                                       engine::SdlTextCache &text) {
+std::vector<std::uint8_t> PaintAndRead(SdlPlatform& platform, const engine::DrawList& list,
+                                       engine::SdlTextCache& text) {
     engine::SdlDrawListPainter painter(platform.Window()->Renderer(), text);
     painter.Paint(list);
     std::vector<std::uint8_t> rgba;
@@ -190,7 +190,7 @@ TEST_F(SdlPlatformTest, PainterDrawsClearsTrianglesTextAndClips) {
     list.EndTriangles();
     // A black quad clipped to its right half.
     const engine::Vector2 clipped[4] = {{60, 0}, {100, 0}, {100, 40}, {60, 40}};
-    engine::DrawCommand &black = list.BeginTriangles(view, "black", engine::Color::black());
+    engine::DrawCommand& black = list.BeginTriangles(view, "black", engine::Color::black());
     black.hasClip = true;
     black.clip = engine::Rect(80, 0, 40, 80);
     list.AddQuad(clipped, engine::Color32(0, 0, 0, 255));
@@ -204,13 +204,13 @@ TEST_F(SdlPlatformTest, PainterDrawsClearsTrianglesTextAndClips) {
     list.BeginTriangles(view, "textured", engine::Color::white(), texture);
     list.AddQuad(textured, engine::Color32(255, 255, 255, 255));
     list.EndTriangles();
-    engine::DrawCommand &label = list.AddText(view, "label", "WWW", 20.0f, engine::Color::black(),
+    engine::DrawCommand& label = list.AddText(view, "label", "WWW", 20.0f, engine::Color::black(),
                                               engine::Rect(0, 50, 120, 30), engine::TextAnchor::UpperLeft);
     (void)label;
 
     std::vector<std::uint8_t> rgba = PaintAndRead(platform(), list, text);
     auto at = [&](int x, int y) {
-        const std::uint8_t *p = &rgba[static_cast<std::size_t>((y * 120 + x) * 4)];
+        const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * 120 + x) * 4)];
         return std::vector<int>{p[0], p[1], p[2], p[3]};
     };
     EXPECT_EQ(at(100, 70 - 60), (std::vector<int>{0, 255, 0, 255})); // the clear, made opaque
@@ -234,7 +234,7 @@ TEST_F(SdlPlatformTest, ScreenshotOfTheLastFrame) {
     std::string path = ::testing::TempDir() + "sdl-platform-shot.png";
     std::string error;
     ASSERT_TRUE(platform().SaveScreenshot(path, error)) << error;
-    FILE *file = std::fopen(path.c_str(), "rb");
+    FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     unsigned char header[8] = {};
     EXPECT_EQ(std::fread(header, 1, 8, file), 8u);
