@@ -25,3 +25,18 @@ target_link_libraries(engine_all INTERFACE engine_core engine_store engine_input
 
 # Subsystem 1: the hub, start-up and monetisation.
 minigames_library(hub hub engine_all)
+
+# Subsystems 2, 3 and 5: the frameworks and the helper library the games stand on.
+minigames_library(framework_input framework/input engine_all)
+minigames_library(framework_support framework/support engine_all hub)
+minigames_library(helpers helpers engine_all hub)
+
+# The games: each folder is one library, none includes another.
+minigames_library(game_snake games/snake framework_input framework_support hub)
+minigames_library(game_maze_paint games/maze_paint helpers hub)
+minigames_library(game_bottle_flip games/bottle_flip hub)
+minigames_library(game_taxi games/taxi hub)
+minigames_library(game_solitaire games/solitaire hub)
+
+add_library(games_all INTERFACE)
+target_link_libraries(games_all INTERFACE game_snake game_maze_paint game_bottle_flip game_taxi game_solitaire)
