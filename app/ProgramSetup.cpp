@@ -12,6 +12,8 @@
 #include "engine/store/SettingsStore.h"
 #include "hub/DataGame.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,11 +27,24 @@ std::string ProgramSetup::DefaultDataDir() {
     return "minigames-data";
 }
 
+int ProgramSetup::ClockSeed() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto mixed = static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(ticks) >> 32);
+    return static_cast<int>(static_cast<std::uint32_t>(mixed));
+}
+
 bool ProgramSetup::Prepare(const Options& options, engine::Engine& engine, const SceneRegistrar& registrar,
                            std::ostream& err) {
     engine::LogSettings::SetForced(options.log);
-    if (options.seed)
+    if (options.seed) {
         engine::Random::InitState(*options.seed);
+    } else if (!options.headless) {
+        // Each launch of the window deals a new first game; the seed is logged
+        // so a run can be repeated with --seed.
+        const int seed = ClockSeed();
+        engine::Random::InitState(seed);
+        engine::Log(engine::Str("Random seed ", seed));
+    }
 
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code error;

@@ -21,7 +21,11 @@ public:
 
     // $XDG_DATA_HOME/minigames, else ~/.local/share/minigames, else ./minigames-data.
     static std::string DefaultDataDir();
-    // Prepares `engine` for a run; false with a message on `err` when the
+    // A seed from the wall clock, for a window run without --seed.
+    static int ClockSeed();
+    // Prepares `engine` for a run; without --seed the window seeds the
+    // generator from the clock (and logs the seed), a headless run leaves it
+    // as it is; false with a message on `err` when the
     // data folder cannot be made. The first scene is not loaded yet.
     static bool Prepare(const Options& options, engine::Engine& engine, const SceneRegistrar& registrar,
                         std::ostream& err);

@@ -157,37 +157,60 @@ ScriptRunner::Result ScriptRunner::Tap(const ScriptCommand& command, engine::Vec
 }
 
 ScriptRunner::Result ScriptRunner::Click(const ScriptCommand& command) {
-    engine::GameObject* target = nullptr;
-    bool inactive = false;
+    // Panels hidden by moving them away stay active: take the first active
+    // object of that name whose centre is inside the window, and say why the
+    // first active one cannot be tapped only when none can.
+    std::optional<engine::Vector2> onScreen;
+    std::string firstProblem;
+    bool named = false, active = false;
     engine.ForEachObject([&](engine::GameObject& object) {
-        if (target || object.name != command.text)
+        if (onScreen || object.name != command.text)
             return;
-        if (object.activeInHierarchy())
-            target = &object;
-        else
-            inactive = true;
+        named = true;
+        if (!object.activeInHierarchy())
+            return;
+        active = true;
+        std::string problem;
+        std::optional<engine::Vector2> point = ScreenCentre(object, problem);
+        if (point)
+            onScreen = point;
+        else if (firstProblem.empty())
+            firstProblem = problem;
     });
-    if (!target)
-        return Error(command,
-                     inactive ? "'" + command.text + "' is not active" : "no object named '" + command.text + "'");
+    if (onScreen)
+        return Tap(command, *onScreen);
+    if (!named)
+        return Error(command, "no object named '" + command.text + "'");
+    if (!active)
+        return Error(command, "'" + command.text + "' is not active");
+    return Error(command, firstProblem);
+}
 
+std::optional<engine::Vector2> ScriptRunner::ScreenCentre(engine::GameObject& target, std::string& problem) {
+    const std::string& name = target.name;
     engine::Vector2 point;
-    if (std::optional<engine::Rect> rect = ScriptHooks::Current().FindScreenRect(*target)) {
+    if (std::optional<engine::Rect> rect = ScriptHooks::Current().FindScreenRect(target)) {
         point = rect->center();
     } else {
         engine::Camera* camera = engine::Camera::main();
-        if (!camera)
-            return Error(command, "no main camera to find '" + command.text + "' on screen");
-        engine::Vector3 screen = camera->WorldToScreenPoint(target->transform()->position());
-        if (screen.z < 0.0f)
-            return Error(command, "'" + command.text + "' is behind the camera");
+        if (!camera) {
+            problem = "no main camera to find '" + name + "' on screen";
+            return std::nullopt;
+        }
+        engine::Vector3 screen = camera->WorldToScreenPoint(target.transform()->position());
+        if (screen.z < 0.0f) {
+            problem = "'" + name + "' is behind the camera";
+            return std::nullopt;
+        }
         point = {screen.x, screen.y};
     }
     int width = engine::Screen::width(), height = engine::Screen::height();
     if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(width) ||
-        point.y >= static_cast<float>(height))
-        return Error(command, "'" + command.text + "' is off screen at " + Pixel(point));
-    return Tap(command, point);
+        point.y >= static_cast<float>(height)) {
+        problem = "'" + name + "' is off screen at " + Pixel(point);
+        return std::nullopt;
+    }
+    return point;
 }
 
 ScriptRunner::Result ScriptRunner::Drag(const ScriptCommand& command) {

@@ -9,16 +9,18 @@
 // (press, then release); drag one for the press, max(1, round(SECONDS x fps))
 // moving, one for the release; wait ceil(SECONDS x fps); the others none.
 #include "app/Script.h"
+#include "engine/core/Vector2.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Engine;
+class GameObject;
 class ScriptedInput;
-struct Vector2;
 } // namespace engine
 
 namespace app {
@@ -54,6 +56,9 @@ private:
     Result Execute(const ScriptCommand& command);
     Result Tap(const ScriptCommand& command, engine::Vector2 bottomLeftPixel);
     Result Click(const ScriptCommand& command);
+    // Where a tap on `target` lands, bottom-left pixels; nothing, with the
+    // reason in `problem`, when it is not inside the window.
+    static std::optional<engine::Vector2> ScreenCentre(engine::GameObject& target, std::string& problem);
     Result Drag(const ScriptCommand& command);
     bool StepFrames(long long count);
     bool ToScreen(float x, float y, engine::Vector2& out) const;

@@ -15,7 +15,8 @@ public:
     // The first element called `name` in document order, at any depth below
     // `from` (`from` itself excluded); empty when there is none.
     static pugi::xml_node FindFirst(const pugi::xml_node& from, std::string_view name);
-    // The element's text content (its first text or CDATA child), untrimmed.
+    // All text and CDATA below the element in document order, untrimmed
+    // ("Hello <b>bold</b> end" gives "Hello bold end").
     static std::string InnerText(const pugi::xml_node& element);
 };
 

@@ -59,7 +59,8 @@ public:
 
 // An orthographic camera showing 10 units of height over the window, a red
 // square in the middle, a "Target" object at world (1, 2) and an inactive
-// "Hidden" one.
+// "Hidden" one; two active "Panel"s, the first moved off screen, and an
+// "Away" one that is only off screen.
 void TinyScene(int quitAtFrame = -1) {
     engine::SceneManager::Register("Tiny", [quitAtFrame] {
         auto* cameraObject = engine::GameObject::Create("Main Camera");
@@ -78,6 +79,9 @@ void TinyScene(int quitAtFrame = -1) {
 
         engine::GameObject::Create("Target")->transform()->SetPosition({1.0f, 2.0f, 0.0f});
         engine::GameObject::Create("Hidden")->SetActive(false);
+        engine::GameObject::Create("Panel")->transform()->SetPosition({50.0f, 0.0f, 0.0f});
+        engine::GameObject::Create("Panel")->transform()->SetPosition({-1.0f, -2.0f, 0.0f});
+        engine::GameObject::Create("Away")->transform()->SetPosition({0.0f, 50.0f, 0.0f});
         engine::GameObject::Create("Probe")->AddComponent<Probe>()->quitAtFrame = quitAtFrame;
     });
 }
@@ -162,6 +166,13 @@ TEST_F(HeadlessRunnerTest, ClickTapsTheCameraProjectionOrTheHookRect) {
     EXPECT_FLOAT_EQ(seen.began[0].position.y, 40.0f);
 }
 
+TEST_F(HeadlessRunnerTest, ClickSkipsAnActiveNamesakeOffScreen) {
+    ASSERT_EQ(RunScript("click Panel\n"), 0) << err.str();
+    ASSERT_EQ(seen.began.size(), 1u);
+    EXPECT_NEAR(seen.began[0].position.x, 60.0f, 0.01f);
+    EXPECT_NEAR(seen.began[0].position.y, 120.0f, 0.01f);
+}
+
 TEST_F(HeadlessRunnerTest, LinesThatCannotBeCarriedOutStopWithStatus2AndTheLine) {
     struct Case {
         std::string script;
@@ -172,6 +183,7 @@ TEST_F(HeadlessRunnerTest, LinesThatCannotBeCarriedOutStopWithStatus2AndTheLine)
         // A run starts with one frame; a line that cannot be read stops it before that.
         {"frames 3\nclick Nobody\nframes 5\n", "line 2: no object named 'Nobody'", 4},
         {"# comment\nclick Hidden\n", "line 2: 'Hidden' is not active", 1},
+        {"click Away\n", "line 1: 'Away' is off screen at (100, 2200)", 1},
         {"frames 1\n\ntap 200 10\n", "line 3: tap (200, 10) is outside the 200x400 window", 2},
         {"drag 10 10 10 500 1\n", "line 1: drag from (10, 10) to (10, 500) leaves the window", 1},
         {"frames 2\nfly away\nframes 1\n", "line 2: unknown command 'fly'", 0},

@@ -84,6 +84,16 @@ TEST(XmlUtilityTest, FindsTheFirstElementInDocumentOrderAtAnyDepth) {
     EXPECT_FALSE(XmlUtility::FindFirst(doc, "nothing"));
 }
 
+TEST(XmlUtilityTest, InnerTextJoinsAllDescendantTextInDocumentOrder) {
+    const char* text = "<root><p>Hello <b>bold</b> end</p><q><![CDATA[a<b]]><i><u>deep</u></i>!</q><e/></root>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlUtility::Parse(text, doc));
+    EXPECT_EQ(XmlUtility::InnerText(XmlUtility::FindFirst(doc, "p")), "Hello bold end");
+    EXPECT_EQ(XmlUtility::InnerText(XmlUtility::FindFirst(doc, "q")), "a<bdeep!");
+    EXPECT_EQ(XmlUtility::InnerText(XmlUtility::FindFirst(doc, "e")), "");
+    EXPECT_EQ(XmlUtility::InnerText(doc.child("root")), "Hello bold enda<bdeep!");
+}
+
 TEST(XmlUtilityTest, BrokenTextIsALoggedError) {
     engine::LogCapture log;
     pugi::xml_document doc;
