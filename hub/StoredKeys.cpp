@@ -6,11 +6,18 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 4> RESERVED = {
+constexpr std::array<std::string_view, 10> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
     "CurrentLevel",
+    // game-support framework
+    "BestScore",
+    "Money",
+    "RateManager_OpportunityCount2",
+    "RateManager_LastVersion2",
+    "RateManager_AlreadyAsked2",
+    "RateManager_AlreadyRated2",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
