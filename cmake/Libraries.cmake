@@ -4,9 +4,12 @@ minigames_library(engine_core engine/core nlohmann_json::nlohmann_json Threads::
 minigames_library(engine_store engine/store engine_core SQLite::SQLite3)
 minigames_library(engine_input engine/input engine_core)
 minigames_library(engine_render engine/render engine_core engine_input stb_dep)
-minigames_library(engine_physics2d engine/physics2d engine_core engine_input engine_render engine_ui box2d_dep)
-minigames_library(engine_physics3d engine/physics3d engine_core engine_input engine_render engine_physics2d bullet_dep)
-minigames_library(engine_ui engine/ui engine_core engine_input engine_render)
+# Collider presses: the physics worlds answer what is under the pointer, the
+# UI whether an interface element takes the press.
+minigames_library(engine_pointer engine/pointer engine_core engine_input engine_render)
+minigames_library(engine_physics2d engine/physics2d engine_core engine_input engine_render engine_pointer box2d_dep)
+minigames_library(engine_physics3d engine/physics3d engine_core engine_input engine_render engine_pointer bullet_dep)
+minigames_library(engine_ui engine/ui engine_core engine_input engine_render engine_pointer)
 minigames_library(engine_animation engine/animation engine_core engine_render engine_ui)
 minigames_library(engine_audio engine/audio engine_core)
 minigames_library(engine_net engine/net engine_core engine_render CURL::libcurl stb_dep)
@@ -20,7 +23,7 @@ minigames_library(platform_sdl platform/sdl engine_core engine_input engine_rend
 
 # Everything the engine offers, for the program and the game libraries.
 add_library(engine_all INTERFACE)
-target_link_libraries(engine_all INTERFACE engine_core engine_store engine_input engine_render engine_physics2d
+target_link_libraries(engine_all INTERFACE engine_core engine_store engine_input engine_render engine_pointer engine_physics2d
                       engine_physics3d engine_ui engine_animation engine_audio engine_net engine_services engine_lib)
 
 # Subsystem 1: the hub, start-up and monetisation.

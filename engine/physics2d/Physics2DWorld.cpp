@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/ColliderPresses.h"
+#include "engine/pointer/ColliderPresses.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include <box2d/box2d.h>

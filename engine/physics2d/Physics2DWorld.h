@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/PressPicker.h"
+#include "engine/pointer/PressPicker.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
 #include <cstdint>

@@ -20,7 +20,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics2d/PressPicker.h"
+#include "engine/pointer/PressPicker.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/RaycastHit.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/pointer/ColliderPresses.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -152,6 +153,8 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
 CanvasSystem::CanvasSystem() {
     // Made now so that no module is first made while the frame walks them.
     InputSystem::Get();
+    // Colliders under an interface element get no press.
+    Engine::Current().System<ColliderPresses>().SetOverUiTest(&EventSystem::IsPointerOverUI);
     overlayPass = RenderSystem::Get().OverlayPasses().Subscribe([this](DrawList& list) { Draw(list); });
 }
 

@@ -151,6 +151,11 @@ void EventSystem::Process(const PointerInput& input, const RaycastResult& hit) {
 
     if (input.hovers)
         HandleEnterExit(data, target);
+    // The input snapshot spreads a press and its release over two frames, so
+    // both in one frame mean the earlier press went up before this one.
+    const bool releaseFirst = input.pressed && input.released;
+    if (releaseFirst)
+        EndPress(state, input, target);
     if (input.pressed) {
         if (input.isTouch)
             HandleEnterExit(data, target);
@@ -159,12 +164,17 @@ void EventSystem::Process(const PointerInput& input, const RaycastResult& hit) {
     } else if (state.down) {
         Drag(data);
     }
-    if (input.released && state.down) {
-        state.down = false;
-        Release(data, target);
-        if (input.isTouch)
-            HandleEnterExit(data, nullptr);
-    }
+    if (input.released && !releaseFirst)
+        EndPress(state, input, target);
+}
+
+void EventSystem::EndPress(PointerState& state, const PointerInput& input, GameObject* target) {
+    if (!state.down)
+        return;
+    state.down = false;
+    Release(state.data, target);
+    if (input.isTouch)
+        HandleEnterExit(state.data, nullptr);
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newTarget) {

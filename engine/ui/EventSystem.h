@@ -84,6 +84,8 @@ private:
     void Press(PointerEventData& data, GameObject* target);
     void Drag(PointerEventData& data);
     void Release(PointerEventData& data, GameObject* target);
+    // Lets go of the pointer's press, if it has one.
+    void EndPress(PointerState& state, const PointerInput& input, GameObject* target);
     RaycastResult HitAt(Vector2 screenPoint) const;
 
     std::map<int, PointerState> pointers;

@@ -2,7 +2,7 @@
 #include "Scene2D.h"
 
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics2d/ColliderPresses.h"
+#include "engine/pointer/ColliderPresses.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -121,6 +121,18 @@ TEST_F(EventSystemTest, ClickSendsEnterDownUpClickWithPositions) {
     EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, AReleaseAndTheNextPressInOneFrameGiveTwoClicks) {
+    Image* button = MakeImage("Button", canvas, {}, {100, 100});
+    button->gameObject()->AddComponent<ClickRecorder>();
+    // The first click's release waits for the next frame, where the second
+    // click's press arrives too.
+    input.Click(centre);
+    Frames();
+    input.Click(centre);
+    Frames(2);
+    EXPECT_EQ(EventLog(), (Log{"Button:down", "Button:up", "Button:click", "Button:down", "Button:up", "Button:click"}));
+}
+
 TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerAbove) {
     GameObject* card = MakeRect("Card", canvas, {}, {200, 200});
     card->AddComponent<ClickRecorder>();
