@@ -3,7 +3,7 @@
 minigames_library(engine_core engine/core nlohmann_json::nlohmann_json Threads::Threads)
 minigames_library(engine_store engine/store engine_core SQLite::SQLite3)
 minigames_library(engine_input engine/input engine_core)
-minigames_library(engine_render engine/render engine_core engine_input stb_dep)
+minigames_library(engine_render engine/render engine_core engine_input PNG::PNG JPEG::JPEG)
 # Collider presses: the physics worlds answer what is under the pointer, the
 # UI whether an interface element takes the press.
 minigames_library(engine_pointer engine/pointer engine_core engine_input engine_render)
@@ -12,7 +12,7 @@ minigames_library(engine_physics3d engine/physics3d engine_core engine_input eng
 minigames_library(engine_ui engine/ui engine_core engine_input engine_render engine_pointer)
 minigames_library(engine_animation engine/animation engine_core engine_render engine_ui)
 minigames_library(engine_audio engine/audio engine_core)
-minigames_library(engine_net engine/net engine_core engine_render CURL::libcurl stb_dep)
+minigames_library(engine_net engine/net engine_core engine_render CURL::libcurl)
 minigames_library(engine_services engine/services engine_core engine_input engine_render engine_ui engine_net)
 # Resources load from the source tree's assets/ unless the program says otherwise.
 target_compile_definitions(engine_services PRIVATE MINIGAMES_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")

@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
     libbox2d-dev libbullet-dev
-    libsqlite3-dev libcurl4-openssl-dev libstb-dev
+    libsqlite3-dev libcurl4-openssl-dev libpng-dev libjpeg62-turbo-dev
     nlohmann-json3-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )

@@ -7,11 +7,14 @@ namespace engine {
 struct HttpOptions {
     static constexpr float DEFAULT_TIMEOUT_SECONDS = 15.0f;
     static constexpr std::size_t DEFAULT_MAX_BYTES = 8u * 1024u * 1024u;
+    static constexpr std::size_t DEFAULT_MAX_PIXELS = 2048u * 2048u;
 
     // Whole transfer, connection included, in real seconds.
     float timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
     // A body larger than this fails the request.
     std::size_t maxBytes = DEFAULT_MAX_BYTES;
+    // A texture whose header names more pixels is refused before decoding.
+    std::size_t maxPixels = DEFAULT_MAX_PIXELS;
     // file:// addresses are refused unless the caller asks for them (the
     // bundled promotion list); redirects never lead to a file.
     bool allowFile = false;

@@ -48,6 +48,8 @@ public:
     // Download progress in [0, 1]; 0 while the size is unknown, 1 when done.
     float progress() const;
     std::size_t downloadedBytes() const { return received; }
+    // The body passed the size cap, so the transfer was cut.
+    bool bodyOverLimit() const { return overLimit; }
 
     // The body (also after an HTTP error, when the server sent one).
     const std::vector<std::uint8_t>& bytes() const { return body; }
@@ -73,6 +75,7 @@ private:
     long status = 0;
     std::size_t received = 0;
     std::int64_t expected = -1;
+    bool overLimit = false;
     std::vector<std::uint8_t> body;
     std::shared_ptr<Texture2D> image;
 };

@@ -171,6 +171,7 @@ void HttpSystem::Complete(Transfer& transfer, int curlCode) {
 
     auto result = static_cast<CURLcode>(curlCode);
     if (transfer.sink.overCap || result == CURLE_FILESIZE_EXCEEDED) {
+        request.overLimit = true;
         request.Finish(HttpRequest::Result::DataProcessingError,
                        Str("the body is larger than the limit of ", request.limits.maxBytes, " bytes"));
     } else if (result != CURLE_OK) {
@@ -179,7 +180,7 @@ void HttpSystem::Complete(Transfer& transfer, int curlCode) {
     } else if (code >= 400) {
         request.Finish(HttpRequest::Result::ProtocolError, Str("HTTP error ", code));
     } else if (request.wantsTexture) {
-        request.image = Texture2D::FromImageBytes(request.body);
+        request.image = Texture2D::FromImageBytes(request.body, request.limits.maxPixels);
         if (request.image)
             request.Finish(HttpRequest::Result::Success, {});
         else

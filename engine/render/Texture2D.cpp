@@ -1,20 +1,10 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
-
-// Static, so the decoder stays private to this file and cannot clash with
-// another copy elsewhere in a program.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#include <stb_image.h>
 
 namespace engine {
 namespace {
@@ -46,51 +36,42 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, const Color3
     return std::make_shared<Texture2D>(width, height, fill);
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes) {
-    return FromImageBytes(bytes.data(), bytes.size());
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes, std::size_t maxPixels) {
+    return FromImageBytes(bytes.data(), bytes.size(), maxPixels);
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::uint8_t* data, std::size_t size) {
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::uint8_t* data, std::size_t size,
+                                                     std::size_t maxPixels) {
     auto texture = std::make_shared<Texture2D>(1, 1);
-    if (!texture->LoadImage(data, size))
+    if (!texture->LoadImage(data, size, maxPixels))
         return nullptr;
     return texture;
 }
 
-bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
-    return LoadImage(bytes.data(), bytes.size());
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes, std::size_t maxPixels) {
+    return LoadImage(bytes.data(), bytes.size(), maxPixels);
 }
 
-bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size) {
-    if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX)) {
+bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+    if (!data || size == 0) {
         LogError("Texture2D: no image data");
         return false;
     }
-    const int length = static_cast<int>(size);
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-        LogError(Str("Texture2D: not a PNG or JPEG image (", stbi_failure_reason(), ")"));
+    DecodedImage image;
+    std::string error;
+    if (!ImageDecoder::Decode(data, size, maxPixels, image, error)) {
+        LogError("Texture2D: " + error);
         return false;
     }
-    if (width < 1 || height < 1 || width > MAX_SIZE || height > MAX_SIZE) {
-        LogError(Str("Texture2D: image of ", width, "x", height, " refused (largest ", MAX_SIZE, ")"));
-        return false;
-    }
-    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!decoded) {
-        LogError(Str("Texture2D: image could not be decoded (", stbi_failure_reason(), ")"));
-        return false;
-    }
-    w = width;
-    h = height;
+    w = image.width;
+    h = image.height;
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // The decoder gives rows from the top; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y) {
-        const stbi_uc* row = decoded + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+        const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
         for (int x = 0; x < w; ++x)
             pixels[static_cast<std::size_t>(y) * w + x] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
     }
-    stbi_image_free(decoded);
     Apply();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Color32.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,22 +19,27 @@ enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
 class Texture2D {
 public:
-    // Larger images are refused when decoding.
+    // Longest side of a texture.
     static constexpr int MAX_SIZE = 8192;
+    // Pixel cap of a decode unless the caller names one (2048 x 2048).
+    static constexpr std::size_t DEFAULT_MAX_PIXELS = 2048u * 2048u;
 
     Texture2D(int width, int height);
     Texture2D(int width, int height, const Color32& fill);
 
     static std::shared_ptr<Texture2D> Create(int width, int height, const Color32& fill = {255, 255, 255, 255});
-    // Decodes PNG or JPEG bytes; logs an error and answers null for anything
-    // else (truncated, unknown format, too large).
-    static std::shared_ptr<Texture2D> FromImageBytes(const std::vector<std::uint8_t>& bytes);
-    static std::shared_ptr<Texture2D> FromImageBytes(const std::uint8_t* data, std::size_t size);
+    // Decodes PNG or JPEG bytes (see ImageDecoder); logs an error and answers
+    // null for anything else (damaged, unknown format, more than `maxPixels`,
+    // which is checked before any pixel memory is taken).
+    static std::shared_ptr<Texture2D> FromImageBytes(const std::vector<std::uint8_t>& bytes,
+                                                     std::size_t maxPixels = DEFAULT_MAX_PIXELS);
+    static std::shared_ptr<Texture2D> FromImageBytes(const std::uint8_t* data, std::size_t size,
+                                                     std::size_t maxPixels = DEFAULT_MAX_PIXELS);
 
     // Replaces size and pixels with the decoded image; on failure logs an
     // error, answers false and leaves the texture as it was.
-    bool LoadImage(const std::vector<std::uint8_t>& bytes);
-    bool LoadImage(const std::uint8_t* data, std::size_t size);
+    bool LoadImage(const std::vector<std::uint8_t>& bytes, std::size_t maxPixels = DEFAULT_MAX_PIXELS);
+    bool LoadImage(const std::uint8_t* data, std::size_t size, std::size_t maxPixels = DEFAULT_MAX_PIXELS);
 
     int width() const { return w; }
     int height() const { return h; }

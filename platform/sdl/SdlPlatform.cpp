@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/RenderSystem.h"
-#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlDrawListPainter.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -87,7 +87,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
     int width = 0, height = 0;
     if (!window->ReadPixels(rgba, width, height, error))
         return false;
-    return PngWriter::Write(path, width, height, rgba.data(), error);
+    return PngEncoder::Write(path, width, height, rgba.data(), error);
 }
 
 void SdlPlatform::ReportScreen() {

@@ -11,10 +11,10 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -207,20 +207,16 @@ TEST_F(HeadlessRunnerTest, ScreenshotWritesAPngOfTheFrame) {
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
 
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, 200);
-    EXPECT_EQ(height, 400);
-    auto at = [&](int x, int y) { return pixels + (y * width + x) * 4; };
+    auto image = engine::Texture2D::FromImageBytes(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 200);
+    EXPECT_EQ(image->height(), 400);
     // The red unit square covers the centre (40 x 40 pixels); the blue clear elsewhere.
-    EXPECT_EQ(at(100, 200)[0], 255);
-    EXPECT_EQ(at(100, 200)[2], 0);
-    EXPECT_EQ(at(5, 5)[0], 0);
-    EXPECT_EQ(at(5, 5)[2], 255);
-    EXPECT_EQ(at(5, 5)[3], 255);
-    stbi_image_free(pixels);
+    EXPECT_EQ(image->GetPixel32(100, 200).r, 255);
+    EXPECT_EQ(image->GetPixel32(100, 200).b, 0);
+    EXPECT_EQ(image->GetPixel32(5, 5).r, 0);
+    EXPECT_EQ(image->GetPixel32(5, 5).b, 255);
+    EXPECT_EQ(image->GetPixel32(5, 5).a, 255);
 }
 
 TEST_F(HeadlessRunnerTest, UnwritableScreenshotFailsTheRun) {

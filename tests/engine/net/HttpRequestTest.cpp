@@ -110,6 +110,7 @@ TEST_F(HttpRequestTest, FailuresEndWithAnError) {
         EXPECT_EQ(requests[i]->result(), cases[i].result);
         EXPECT_EQ(requests[i]->responseCode(), cases[i].code);
         EXPECT_FALSE(requests[i]->error().empty());
+        EXPECT_EQ(requests[i]->bodyOverLimit(), cases[i].result == Result::DataProcessingError);
     }
     EXPECT_EQ(requests[0]->text(), "not here");
     EXPECT_LE(requests[2]->bytes().size(), 1000u);

@@ -1,37 +1,21 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/render/TestImages.h"
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 using engine::Color32;
 using engine::Texture2D;
+using rendertest::EncodeJpeg;
+using rendertest::EncodePng;
+using rendertest::Fixture;
+using rendertest::TWO_BY_TWO;
 
 namespace {
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-// A 2 x 2 image, rows top down: red, green / blue, white.
-std::vector<std::uint8_t> Encode(bool jpeg) {
-    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    std::vector<std::uint8_t> bytes;
-    if (jpeg)
-        stbi_write_jpg_to_func(Append, &bytes, 2, 2, 4, pixels, 100);
-    else
-        stbi_write_png_to_func(Append, &bytes, 2, 2, 4, pixels, 8);
-    return bytes;
-}
-
 TEST(TextureTest, DecodesPngWithRowZeroAtTheBottom) {
-    auto texture = Texture2D::FromImageBytes(Encode(false));
+    auto texture = Texture2D::FromImageBytes(EncodePng(2, 2, TWO_BY_TWO));
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->height(), 2);
@@ -41,29 +25,52 @@ TEST(TextureTest, DecodesPngWithRowZeroAtTheBottom) {
     EXPECT_TRUE(texture->GetPixelsTopDown()[3] == Color32(255, 255, 255, 255));
 }
 
-TEST(TextureTest, DecodesJpeg) {
-    auto texture = Texture2D::FromImageBytes(Encode(true));
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 2);
-    const Color32 white = texture->GetPixel32(1, 0);
-    EXPECT_GT(white.r, 200);
-    EXPECT_GT(white.g, 200);
+TEST(TextureTest, DecodesBaselineAndProgressiveJpeg) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16 * 16; ++i)
+        rgba.insert(rgba.end(), {250, 250, 250, 255});
+    for (bool progressive : {false, true}) {
+        auto texture = Texture2D::FromImageBytes(EncodeJpeg(16, 16, rgba, progressive));
+        ASSERT_TRUE(texture) << progressive;
+        EXPECT_EQ(texture->width(), 16);
+        const Color32 white = texture->GetPixel32(3, 5);
+        EXPECT_GT(white.r, 240);
+        EXPECT_EQ(white.a, 255);
+    }
 }
 
-TEST(TextureTest, BadImagesAreErrorsAndLeaveTheTextureAlone) {
-    std::vector<std::uint8_t> truncated = Encode(false);
+TEST(TextureTest, BadImagesAreLoggedRefusals) {
+    std::vector<std::uint8_t> truncated = EncodePng(2, 2, TWO_BY_TWO);
     truncated.resize(truncated.size() / 2);
-    std::vector<std::uint8_t> huge = Encode(false);
+    std::vector<std::uint8_t> huge = EncodePng(2, 2, TWO_BY_TWO);
     // The IHDR width field, big-endian at byte 16: 100000 pixels.
     huge[16] = 0;
     huge[17] = 0x01;
     huge[18] = 0x86;
     huge[19] = 0xA0;
-    const std::vector<std::vector<std::uint8_t>> bad = {{}, {1, 2, 3, 4, 5}, truncated, huge};
-    for (const auto& bytes : bad) {
+    std::vector<std::uint8_t> cutJpeg = EncodeJpeg(2, 2, TWO_BY_TWO);
+    cutJpeg.resize(cutJpeg.size() - 8);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"not an image", {1, 2, 3, 4, 5}},
+        {"truncated PNG", truncated},
+        {"PNG wider than any texture", huge},
+        {"cut JPEG", cutJpeg},
+        // Inputs that crashed or misbehaved in the old decoder.
+        {"PNG whose only IDAT is empty", Fixture("png-empty-idat.png")},
+        {"progressive JPEG without Huffman tables", Fixture("jpeg-progressive-undefined-huffman.jpg")},
+        {"JPEG whose DHT counts pass 256", Fixture("jpeg-dht-counts-over-256.jpg")},
+        {"8192 x 8192 PNG over the pixel cap", Fixture("png-8192x8192.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        EXPECT_FALSE(Texture2D::FromImageBytes(bytes));
-        EXPECT_FALSE(log.Lines().empty());
+        EXPECT_FALSE(Texture2D::FromImageBytes(c.bytes));
+        ASSERT_FALSE(log.Lines().empty());
         EXPECT_EQ(log.Lines().front().level, engine::LogLevel::Error);
     }
     Texture2D kept(3, 1, {1, 2, 3, 4});
@@ -71,6 +78,17 @@ TEST(TextureTest, BadImagesAreErrorsAndLeaveTheTextureAlone) {
     EXPECT_FALSE(kept.LoadImage(truncated));
     EXPECT_EQ(kept.width(), 3);
     EXPECT_TRUE(kept.GetPixel32(2, 0) == Color32(1, 2, 3, 4));
+}
+
+TEST(TextureTest, PixelCapIsTheCallers) {
+    const std::vector<std::uint8_t> png = Fixture("png-8192x8192.png");
+    ASSERT_GT(png.size(), 1000u);
+    engine::LogCapture log;
+    EXPECT_FALSE(Texture2D::FromImageBytes(png));
+    EXPECT_TRUE(log.Contains("8192x8192"));
+    const std::vector<std::uint8_t> rgba(64 * 32 * 4, 200);
+    EXPECT_FALSE(Texture2D::FromImageBytes(EncodePng(64, 32, rgba), 64 * 32 - 1));
+    EXPECT_TRUE(Texture2D::FromImageBytes(EncodePng(64, 32, rgba), 64 * 32));
 }
 
 TEST(TextureTest, PixelEditsAndVersion) {

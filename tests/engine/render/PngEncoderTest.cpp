@@ -1,8 +1,5 @@
-#include "platform/sdl/PngWriter.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PngEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +8,12 @@
 
 namespace {
 
-std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& png, int& width, int& height) {
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
-    if (!pixels)
-        return {};
-    std::vector<std::uint8_t> out(pixels, pixels + width * height * 4);
-    stbi_image_free(pixels);
-    return out;
+std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& png, int& width, int& height, std::string& error) {
+    engine::DecodedImage image;
+    engine::ImageDecoder::Decode(png.data(), png.size(), 1u << 20, image, error);
+    width = image.width;
+    height = image.height;
+    return image.rgba;
 }
 
 // Flat areas (long matches), a gradient and noise (literals), and a size
@@ -42,34 +37,38 @@ std::vector<std::uint8_t> TestImage(int width, int height) {
     return rgba;
 }
 
-TEST(PngWriterTest, DecodesBackToTheSamePixels) {
+TEST(PngEncoderTest, DecodesBackToTheSamePixels) {
     struct Case {
         int width, height;
     };
     for (Case c : {Case{1, 1}, Case{3, 2}, Case{97, 61}, Case{540, 960}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         std::vector<std::uint8_t> rgba = TestImage(c.width, c.height);
-        std::vector<std::uint8_t> png = engine::PngWriter::Encode(c.width, c.height, rgba.data());
+        std::string error;
+        std::vector<std::uint8_t> png = engine::PngEncoder::Encode(c.width, c.height, rgba.data(), error);
         int width = 0, height = 0;
-        std::vector<std::uint8_t> decoded = Decode(png, width, height);
-        ASSERT_FALSE(decoded.empty()) << stbi_failure_reason();
+        std::vector<std::uint8_t> decoded = Decode(png, width, height, error);
+        ASSERT_FALSE(decoded.empty()) << error;
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
         EXPECT_EQ(decoded, rgba);
     }
 }
 
-TEST(PngWriterTest, FlatFramesCompress) {
+TEST(PngEncoderTest, FlatFramesCompress) {
     std::vector<std::uint8_t> rgba(540 * 960 * 4, 90);
-    std::vector<std::uint8_t> png = engine::PngWriter::Encode(540, 960, rgba.data());
+    std::string error;
+    std::vector<std::uint8_t> png = engine::PngEncoder::Encode(540, 960, rgba.data(), error);
     EXPECT_LT(png.size(), rgba.size() / 20);
 }
 
-TEST(PngWriterTest, UnwritablePathIsAnError) {
+TEST(PngEncoderTest, UnwritablePathIsAnError) {
     std::uint8_t pixel[4] = {1, 2, 3, 4};
     std::string error;
-    EXPECT_FALSE(engine::PngWriter::Write("/nonexistent-folder/shot.png", 1, 1, pixel, error));
+    EXPECT_FALSE(engine::PngEncoder::Write("/nonexistent-folder/shot.png", 1, 1, pixel, error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+    EXPECT_TRUE(engine::PngEncoder::Encode(0, 4, pixel, error).empty());
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace
