@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace hub {
 
 using engine::Log;
@@ -28,6 +30,7 @@ namespace {
 constexpr int SLOT_COUNT = 4;
 constexpr float LIST_RETRY_SECONDS = 10.0f;
 constexpr float ICON_RETRY_SECONDS = 2.0f;
+constexpr float ICON_RETRY_MAX_SECONDS = 300.0f;
 constexpr float ROTATION_SECONDS = 7.0f;
 // A list of MAX_RECORDS records is a few kilobytes; anything far larger is
 // not a list.
@@ -87,21 +90,48 @@ void MyAds::Update() {
             _timeRefesh = 0.0f;
             InitAds();
         }
-    } else if (_numAdsLoaded != _numberAds) {
-        if (_timeRefesh >= ICON_RETRY_SECONDS) {
-            _timeRefesh = 0.0f;
-            for (int k = 0; k < _numberAds; ++k)
-                StartRoutine(LoadIndexAdsAtFirstGame(k));
-            checkAdsLoaded();
-        }
-    } else if (_timeRefesh >= ROTATION_SECONDS) {
-        _timeRefesh = 0.0f;
-        _indexAds = IndexShowAdsAfterCheckInstall(_indexAds + 1);
-        for (int slot = 0; slot < _SHOW_Banner; ++slot)
-            ShowRecordOnSlot(slot, _indexAds, true);
-        idadsbanner = IndexShowAdsAfterCheckInstall(_indexAds + 1);
-        ShowRecordOnSlot(_SHOW_Banner, idadsbanner, true);
+        return;
     }
+    if (_numAdsLoaded != _numberAds)
+        RetryMissingIcons(dt);
+    if (_timeRefesh >= ROTATION_SECONDS) {
+        _timeRefesh = 0.0f;
+        Rotate();
+    }
+}
+
+// A failing server is not asked again and again: the wait doubles each round.
+void MyAds::RetryMissingIcons(float dt) {
+    iconRetryTimer += dt;
+    if (iconRetryTimer < iconRetryDelay)
+        return;
+    iconRetryTimer = 0.0f;
+    iconRetryDelay = std::min(iconRetryDelay * 2.0f, ICON_RETRY_MAX_SECONDS);
+    for (int k = 0; k < _numberAds; ++k)
+        StartRoutine(LoadIndexAdsAtFirstGame(k));
+    checkAdsLoaded();
+}
+
+void MyAds::Rotate() {
+    if (_numAdsLoaded == 0)
+        return;
+    const int next = NextRecordWithIcon(_indexAds + 1);
+    if (!_SpriteAdsGame[next])
+        return; // nothing else to show: the tiles keep what they have
+    _indexAds = next;
+    for (int slot = 0; slot < _SHOW_Banner; ++slot)
+        ShowRecordOnSlot(slot, _indexAds, true);
+    idadsbanner = NextRecordWithIcon(_indexAds + 1);
+    if (_SpriteAdsGame[idadsbanner])
+        ShowRecordOnSlot(_SHOW_Banner, idadsbanner, true);
+}
+
+int MyAds::NextRecordWithIcon(int k) {
+    std::vector<bool> skipped(isAppInstall.begin(), isAppInstall.end());
+    skipped.resize(static_cast<std::size_t>(_numberAds), false);
+    for (int i = 0; i < _numberAds && i < static_cast<int>(_SpriteAdsGame.size()); ++i)
+        skipped[i] = skipped[i] || !_SpriteAdsGame[i];
+    return NextNotInstalled(k, skipped);
 }
 
 // Deactivation stops the routines, downloads included.
@@ -338,7 +368,11 @@ void MyAds::ApplyList(std::string text, const PromotionList& list) {
     _SpriteAdsGame.assign(n, nullptr);
     isAppInstall.assign(n, false);
     iconDownloading.assign(n, false);
+    iconGivenUp.assign(n, false);
     installChecked.assign(n, false);
+    iconRetryDelay = ICON_RETRY_SECONDS;
+    iconRetryTimer = 0.0f;
+    _timeRefesh = 0.0f;
     _numAdsLoaded = 0;
     _indexAds = 0;
     idadsbanner = 0;
@@ -354,7 +388,7 @@ void MyAds::ApplyList(std::string text, const PromotionList& list) {
 }
 
 engine::Routine MyAds::LoadIndexAdsAtFirstGame(int index) {
-    if (!HasRecord(index) || _SpriteAdsGame[index] || iconDownloading[index])
+    if (!HasRecord(index) || _SpriteAdsGame[index] || iconDownloading[index] || iconGivenUp[index])
         co_return;
     // The install state is taken once per record and list, so an installed
     // app whose icon keeps failing is not reported again at every retry.
@@ -375,9 +409,14 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int index) {
     iconDownloading[index] = false;
     if (!request->error().empty() || !request->texture()) {
         Log(Str("MyAds : icon ", index, " download failed: ", request->error()));
+        if (request->bodyOverLimit()) {
+            iconGivenUp[index] = true;
+            Log(Str("MyAds : icon ", index, " is not asked for again for this list"));
+        }
         co_return;
     }
     _SpriteAdsGame[index] = engine::Sprite::Create(request->texture(), 100.0f);
+    checkAdsLoaded();
     if (index == 0)
         for (int slot = 0; slot < SLOT_COUNT; ++slot)
             ShowRecordOnSlot(slot, 0, false);

@@ -6,8 +6,11 @@
 // and the games switch the tiles with Show, HideAll, ShowDelay and friends.
 //
 // At most one list download is in flight; the list is asked for again every
-// 10 seconds until it holds a record, missing icons every 2 seconds. Icons
-// that arrive after their list was replaced are dropped.
+// 10 seconds until it holds a record. Missing icons are asked for again after
+// 2 seconds, then after twice as long each time up to 5 minutes (a new list
+// starts again at 2 seconds); an icon whose body passes the size cap is not
+// asked for again for that list. The rotation skips records without an icon.
+// Icons that arrive after their list was replaced are dropped.
 #include "hub/ClassMyAds.h"
 
 #include "engine/core/Behaviour.h"
@@ -103,6 +106,8 @@ public:
 
     // Whether a list download is running (at most one is).
     bool IsListDownloading() const { return listDownloading; }
+    // Seconds until the next round of icon retries is due, counted from the last.
+    float IconRetryDelay() const { return iconRetryDelay; }
 
 private:
     // Starts the installed app of `package`; false when it has no launch
@@ -113,6 +118,11 @@ private:
     void ApplyList(std::string text, const PromotionList& list);
     void RebuildListGame();
     void ShowRecordOnSlot(int slot, int record, bool withName);
+    void RetryMissingIcons(float dt);
+    void Rotate();
+    // Like IndexShowAdsAfterCheckInstall, with records that have no icon
+    // skipped as installed ones are.
+    int NextRecordWithIcon(int k);
     void OpenRecordLink(int record);
     void SetSlotActive(int slot, bool active);
     bool HasRecord(int i) const { return i >= 0 && i < _numberAds && i < static_cast<int>(MyAdsClass.size()); }
@@ -121,7 +131,10 @@ private:
     std::uint64_t listGeneration = 0; // grows with every list applied
     bool listDownloading = false;
     std::vector<bool> iconDownloading;
+    std::vector<bool> iconGivenUp; // the body passed the size cap
     std::vector<bool> installChecked;
+    float iconRetryDelay = 2.0f;
+    float iconRetryTimer = 0.0f;
 };
 
 } // namespace hub

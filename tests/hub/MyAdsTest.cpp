@@ -200,24 +200,55 @@ TEST_F(PromotionTest, AllInstalledAlwaysShowsRecordZero) {
     EXPECT_EQ(AnalyticsValues("Myads").size(), 3u); // once per record
 }
 
-TEST_F(PromotionTest, FailingIconsAreRetriedEveryTwoSecondsAndReportTheInstallOnce) {
+TEST_F(PromotionTest, FailingIconsAreRetriedWithBackoffAndReportTheInstallOnce) {
     engine::AndroidBridge::SetInstalledPackages({"com.b"});
-    server.FailIcon("b", 2);
+    server.FailIcon("b", 3);
     Start(ThreeRecords(server));
     ASSERT_TRUE(WaitForList());
     ASSERT_TRUE(StepUntil([this] { return server.IconRequests("b") == 1; }));
-    engine.StepSeconds(1.5f); // before the first retry
-    EXPECT_EQ(server.IconRequests("b"), 1);
-    ASSERT_TRUE(StepUntil([this] { return server.IconRequests("b") == 2; }));
-    ASSERT_TRUE(StepUntil([this] { return server.IconRequests("b") == 3; }));
+    // Retries after 2 s, then 4 s, then 8 s.
+    for (auto [before, requests] : {std::pair{1.5f, 1}, std::pair{3.5f, 2}, std::pair{7.5f, 3}}) {
+        engine.StepSeconds(before);
+        EXPECT_EQ(server.IconRequests("b"), requests);
+        ASSERT_TRUE(StepUntil([&] { return server.IconRequests("b") == requests + 1; }));
+    }
     ASSERT_TRUE(WaitForIcons());
     EXPECT_EQ(server.IconRequests("a"), 1); // a present icon is not fetched again
     EXPECT_NE(ads()->_SpriteAdsGame[1], nullptr);
     EXPECT_EQ(AnalyticsValues("Myads"), std::vector<std::string>{"CheckMyAds/OKkey_b"});
-    // The rotation starts only now.
-    EXPECT_EQ(ads()->_indexAds, 0);
-    engine.StepSeconds(7.1f);
-    EXPECT_EQ(ads()->_indexAds, 2);
+    EXPECT_FLOAT_EQ(ads()->IconRetryDelay(), 16.0f);
+    // A new list starts the wait again.
+    ads()->InitAds();
+    ASSERT_TRUE(StepUntil([this] { return server.ListRequests() == 2 && ads()->_numberAds == 3; }));
+    EXPECT_FLOAT_EQ(ads()->IconRetryDelay(), 2.0f);
+}
+
+TEST_F(PromotionTest, TheRotationSkipsARecordWhoseIconKeepsFailing) {
+    server.FailIcon("c", 1000);
+    Start(ThreeRecords(server));
+    ASSERT_TRUE(StepUntil([this] { return ads() && ads()->_numAdsLoaded == 2; }));
+    for (int turn = 0; turn < 4; ++turn) {
+        engine.StepSeconds(7.1f);
+        const int tiles = turn % 2 == 0 ? 1 : 0;
+        EXPECT_EQ(ads()->_indexAds, tiles) << "turn " << turn;
+        EXPECT_EQ(ads()->idadsbanner, 1 - tiles) << "turn " << turn;
+        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite, ads()->_SpriteAdsGame[tiles]);
+    }
+    EXPECT_EQ(ads()->_SpriteAdsGame[2], nullptr);
+    // Retries went on, further and further apart: at 2, 6 and 14 s of the 28.
+    EXPECT_FLOAT_EQ(ads()->IconRetryDelay(), 16.0f);
+    EXPECT_LE(server.IconRequests("c"), 4);
+}
+
+TEST_F(PromotionTest, AnIconOverTheSizeCapIsNotAskedForAgain) {
+    server.HugeIcon("b");
+    Start(ThreeRecords(server));
+    ASSERT_TRUE(StepUntil([this] { return ads() && ads()->_numAdsLoaded == 2 && server.IconRequests("b") == 1; }));
+    StepForRealTime(0.3);
+    engine.StepSeconds(40.0f);
+    StepForRealTime(0.3);
+    EXPECT_EQ(server.IconRequests("b"), 1);
+    EXPECT_EQ(ads()->_SpriteAdsGame[1], nullptr);
 }
 
 TEST_F(PromotionTest, ASlowListIsNotAskedForTwice) {

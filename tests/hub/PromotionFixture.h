@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,6 +69,10 @@ public:
             if (iconFailures[name] > 0) {
                 --iconFailures[name];
                 response.status = 404;
+                return;
+            }
+            if (hugeIcons.count(name)) {
+                response.set_content(std::string(3u * 1024u * 1024u, 'x'), "image/png");
                 return;
             }
             response.set_content(IconBytes(), "image/png");
@@ -112,6 +117,11 @@ public:
         std::lock_guard lock(mutex);
         iconFailures[name] = times;
     }
+    // Serves a body past the icon size cap.
+    void HugeIcon(const std::string& name) {
+        std::lock_guard lock(mutex);
+        hugeIcons.insert(name);
+    }
     int ListRequests() {
         std::lock_guard lock(mutex);
         return listRequests;
@@ -134,6 +144,7 @@ private:
     int listRequests = 0;
     std::map<std::string, int> iconRequests;
     std::map<std::string, int> iconFailures;
+    std::set<std::string> hugeIcons;
 };
 
 // A list record in the list format.
