@@ -4,7 +4,7 @@
 #include "engine/ui/InputField.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 namespace hub {
 namespace {
@@ -37,10 +37,13 @@ void InfoHold::Transaction() {
     auto [end, error] = std::from_chars(quantity.data(), quantity.data() + quantity.size(), lastQuantity);
     if (error != std::errc() || end != quantity.data() + quantity.size())
         lastQuantity = 0;
-    char* priceEnd = nullptr;
-    lastPrice = std::strtod(price.c_str(), &priceEnd);
-    if (price.empty() || *priceEnd != '\0')
-        lastPrice = 0.0;
+    // The whole text must be one finite number: no NaN, no infinity, nothing
+    // after it (not even bytes hidden behind a NUL).
+    lastPrice = 0.0;
+    double value = 0.0;
+    const auto [priceEnd, priceError] = std::from_chars(price.data(), price.data() + price.size(), value);
+    if (priceError == std::errc() && priceEnd == price.data() + price.size() && std::isfinite(value))
+        lastPrice = value;
     ClearAll();
 }
 

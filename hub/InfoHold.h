@@ -18,8 +18,9 @@ public:
     void Start() override;
     void SendEvent();
     void SendEventWithValue();
-    // A quantity that is not a whole number or a price that is not a number
-    // is read as 0; the fields are emptied in every case.
+    // A quantity that is not a whole number or a price that is not one finite
+    // number with nothing after it is read as 0; the fields are emptied in
+    // every case.
     void Transaction();
     void ClearAll();
 

@@ -3,6 +3,8 @@
 #include "hub/StoredKeys.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
+#include "engine/services/UrlOpener.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +13,7 @@
 namespace hub {
 namespace {
 
+using engine::EscapeForLog;
 using engine::Str;
 
 constexpr std::size_t FIELD_COUNT = 8;
@@ -63,6 +66,23 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+// "..", also spelt with percent-encoded dots ("%2e%2e", ".%2E"), which a file
+// path or a server may decode.
+bool IsParentSegment(std::string_view segment) {
+    int dots = 0;
+    for (std::size_t i = 0; i < segment.size(); ++dots) {
+        if (segment[i] == '.') {
+            ++i;
+        } else if (segment.size() - i >= 3 && segment[i] == '%' && segment[i + 1] == '2' &&
+                   (segment[i + 2] == 'e' || segment[i + 2] == 'E')) {
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return dots == 2;
+}
+
 // Reads one record; answers why it was refused, or an empty string.
 std::string ReadRecord(std::string_view part, const ListRules& rules, ClassMyAds& record) {
     if (Trim(part).empty())
@@ -77,7 +97,7 @@ std::string ReadRecord(std::string_view part, const ListRules& rules, ClassMyAds
     if (key.empty())
         return "has an empty settings key";
     if (IsReservedKey(key))
-        return Str("names the system's own key \"", key, "\"");
+        return Str("names the system's own key \"", EscapeForLog(key), "\"");
     const std::string_view link = fields[FIELD_LINK];
     const std::string linkScheme = SchemeOf(link);
     const bool schemeAllowed = !linkScheme.empty() && std::find(rules.linkSchemes.begin(), rules.linkSchemes.end(),
@@ -85,12 +105,13 @@ std::string ReadRecord(std::string_view part, const ListRules& rules, ClassMyAds
     const bool plain = std::none_of(link.begin(), link.end(), [](char c) {
         return std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c));
     });
-    if (!schemeAllowed || !plain)
-        return Str("has a link that may not be opened: \"", link, "\"");
+    // The opener's own rule too, so every link kept can be opened.
+    if (!schemeAllowed || !plain || !engine::UrlOpener::IsAllowed(std::string(link)))
+        return Str("has a link that may not be opened: \"", EscapeForLog(link), "\"");
     std::string icon = ReplaceAll(std::string(Trim(fields[FIELD_LINKIMAGE])), "=s144", "=s256");
     const std::string resolved = ResolveIconAddress(rules.listAddress, icon);
     if (!IsIconAddressAllowed(rules.listAddress, resolved))
-        return Str("has an icon address that may not be fetched: \"", icon, "\"");
+        return Str("has an icon address that may not be fetched: \"", EscapeForLog(icon), "\"");
 
     record._dbName = std::string(key);
     record._Name = std::string(fields[FIELD_NAME]);
@@ -161,7 +182,7 @@ std::string ResolveIconAddress(std::string_view listAddress, std::string_view ic
     if (icon.empty() || icon.front() == '/' || icon.front() == '\\')
         return {};
     for (std::string_view segment : Split(icon, '/'))
-        if (segment == "..")
+        if (IsParentSegment(segment))
             return {};
 
     std::string_view base = listAddress.substr(0, listAddress.find_first_of("?#"));

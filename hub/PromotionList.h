@@ -44,7 +44,9 @@ struct PromotionList {
 
 // Never fails: a record that is empty, lacks one of the eight fields, has no
 // integer in field 5, names an empty or reserved settings key, or has a link
-// or icon address the rules refuse is skipped with a line in `problems`;
+// (the rules' schemes, and one the URL opener accepts) or icon address the
+// rules refuse is skipped with a line in `problems` (list text in it has its
+// control characters escaped);
 // records past MAX_RECORDS are dropped the same way. A kept record's icon
 // address is the resolved one. A negative number in records 0 and 1 keeps the
 // record but not the delay.
@@ -60,7 +62,8 @@ std::string SchemeOf(std::string_view address);
 
 // Icon addresses: an address with a scheme is used as it is; a relative name
 // ("icons/a.png") is resolved against the folder of the list's own address.
-// Relative names that start with '/' or climb with ".." answer "".
+// Relative names that start with '/' or climb with ".." (percent-encoded dots
+// included) answer "".
 std::string ResolveIconAddress(std::string_view listAddress, std::string_view icon);
 // Icons are fetched over http or https, or from file:// when the list itself
 // came from file://.

@@ -68,7 +68,8 @@ bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size, std::size_
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // The decoder gives rows from the top; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+        const std::uint8_t* row =
+            image.rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
         for (int x = 0; x < w; ++x)
             pixels[static_cast<std::size_t>(y) * w + x] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
     }

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"javascript link", "h*0,k,N,javascript:alert(1),p,60,i,d", 0, {}, {}},
         MalformedCase{"file link", "h*0,k,N,file:///etc/passwd,p,60,i,d", 0, {}, {}},
         MalformedCase{"link without scheme", "h*0,k,N,store/app,p,60,i,d", 0, {}, {}},
+        MalformedCase{"link the opener refuses", "h*0,k,N,https:,p,60,i,d*0,k2,N,https://,p,30,i,d", 0, {}, {}},
         MalformedCase{"store scheme link", "h*0,k,N,market://details?id=p,p,60,i,d", 1, 60, {}},
         MalformedCase{"file icon from a web list", "h*0,k,N,https://l,p,60,file:///etc/passwd,d", 0, {}, {}},
         MalformedCase{"climbing icon", "h*0,k,N,https://l,p,60,../../x.png,d", 0, {}, {}},
@@ -124,6 +125,12 @@ TEST(PromotionListTest, SkippedRecordsAreReported) {
     ASSERT_EQ(list.problems.size(), 2u);
     EXPECT_NE(list.problems[0].find("record 0"), std::string::npos);
     EXPECT_NE(list.problems[1].find("AdsManager_FirstInterstitial8"), std::string::npos);
+
+    // List text is quoted with its control characters escaped.
+    const auto hostile = ParsePromotionList("h*0,k,N,https://l/\x1b[2J\nfake log line,p,1,i,d");
+    ASSERT_EQ(hostile.problems.size(), 1u);
+    EXPECT_NE(hostile.problems[0].find("\\x1b[2J\\nfake"), std::string::npos) << hostile.problems[0];
+    EXPECT_EQ(hostile.problems[0].find('\n'), std::string::npos);
 }
 
 TEST(PromotionListTest, AHugeListKeepsAtMostTheCap) {
@@ -174,6 +181,9 @@ TEST(PromotionListTest, IconAddressesResolveAgainstTheListFolder) {
         {"https://h.example/list.txt", "/etc/passwd", ""},
         {"file:///opt/list.txt", "../../etc/passwd", ""},
         {"file:///opt/list.txt", "icons/../../x.png", ""},
+        {"file:///opt/list.txt", "%2e%2e/%2E%2e/etc/passwd", ""},
+        {"file:///opt/list.txt", "icons/.%2e/x.png", ""},
+        {"file:///opt/list.txt", "icons/%2e/a.png", "file:///opt/icons/%2e/a.png"},
         {"file:///opt/list.txt", "", ""},
     };
     for (const Case& c : cases)

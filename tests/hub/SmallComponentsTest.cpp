@@ -86,6 +86,17 @@ TEST_F(HubFixture, AnalyticsTestPanelEmptiesEveryFieldAndSendsNothing) {
           &panel->TransactionCurrency, &panel->TransactionPrice, &panel->TransactionQuantity})
         EXPECT_EQ((*f)->text(), "");
     EXPECT_TRUE(engine::Analytics::LoggedEvents().empty());
+
+    const std::pair<std::string, double> prices[] = {
+        {"4.99", 4.99}, {"-2", -2.0},   {"nan", 0.0},
+        {"inf", 0.0},   {"1e999", 0.0}, {"1.5 ", 0.0},
+        {"", 0.0},      {"0x10", 0.0},  {std::string("1.5\0junk", 8), 0.0},
+    };
+    for (const auto& [text, expected] : prices) {
+        panel->TransactionPrice->SetText(text);
+        panel->Transaction();
+        EXPECT_EQ(panel->lastPrice, expected) << text;
+    }
 }
 
 } // namespace

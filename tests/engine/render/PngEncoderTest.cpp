@@ -1,5 +1,5 @@
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngEncoder.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 

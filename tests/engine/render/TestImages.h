@@ -16,7 +16,8 @@
 namespace rendertest {
 
 // A 2 x 2 image, rows top down: red, green / blue, white.
-inline const std::vector<std::uint8_t> TWO_BY_TWO = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+inline const std::vector<std::uint8_t> TWO_BY_TWO = {255, 0, 0,   255, 0,   255, 0,   255,
+                                                     0,   0, 255, 255, 255, 255, 255, 255};
 
 inline std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     std::string error;
