@@ -1,0 +1,12 @@
+#include "framework/support/animator/ActivateAnimatorWhenEnabled.h"
+
+namespace UniAnimator {
+
+void ActivateAnimatorWhenEnabled::OnEnable() {
+    if (!animator)
+        animator = GetComponent<engine::Animator>();
+    if (animator)
+        animator->SetEnabled(true);
+}
+
+} // namespace UniAnimator
