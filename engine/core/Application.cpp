@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 struct AppState {
     std::string identifier = "com.minigames.collection";
+    std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool languageSet = false;
     SystemLanguage language = SystemLanguage::English;
@@ -27,7 +28,10 @@ void Application::SetIdentifier(std::string id) {
     State().identifier = std::move(id);
 }
 std::string Application::version() {
-    return "1.0.0";
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
 }
 RuntimePlatform Application::platform() {
     return State().platform;

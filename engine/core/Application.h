@@ -35,6 +35,8 @@ public:
     static std::string identifier();
     static void SetIdentifier(std::string id);
     static std::string version();
+    // The program sets it once at start; tests use it to play an update.
+    static void SetVersion(std::string version);
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isMobilePlatform();
