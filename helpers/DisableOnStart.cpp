@@ -1,0 +1,11 @@
+#include "helpers/DisableOnStart.h"
+
+#include "engine/core/GameObject.h"
+
+namespace helpers {
+
+void DisableOnStart::Start() {
+    gameObject()->SetActive(false);
+}
+
+} // namespace helpers
