@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 class InputFrameworkScene : public ::testing::Test {
-protected:
+public:
     InputFrameworkScene() : script(engine::ScriptedInput::Attach(engine)) {
         engine.RegisterScene("empty", [] {});
         engine.LoadSceneNow("empty");

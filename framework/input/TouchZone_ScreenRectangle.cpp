@@ -1,0 +1,18 @@
+#include "framework/input/TouchZone_ScreenRectangle.h"
+
+namespace UniButton {
+
+engine::Rect TouchZone_ScreenRectangle::GetScreenRectangle(const engine::Camera& camera) const {
+    if (!screenRectangle)
+        return {};
+    return screenRectangle->GetScreenRectangleInPixel(camera);
+}
+
+bool TouchZone_ScreenRectangle::_ContainsScreenPoint(const engine::Vector2& screenPoint,
+                                                     const engine::Camera& camera) const {
+    const engine::Rect rect = GetScreenRectangle(camera);
+    return screenPoint.x >= rect.x && screenPoint.x < rect.x + rect.width && screenPoint.y >= rect.y &&
+           screenPoint.y < rect.y + rect.height;
+}
+
+} // namespace UniButton
