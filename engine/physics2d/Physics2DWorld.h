@@ -9,21 +9,26 @@
 // our own pass (so kinematic, static-versus-body and trigger-versus-trigger
 // pairs report as the games expect), contact and trigger changes are buffered,
 // and moved bodies write their poses back to their transforms. The buffer is
-// delivered after the step to every live Behaviour on the objects involved.
-// Exits caused by disabling or destroying a collider are delivered at once
-// (or, inside a delivery, later in the same batch). The world also answers
+// delivered after the step (see PhysicsEventQueue). The world also answers
 // collider presses (ColliderPresses) for its colliders.
+//
+// The code is split by concern: Physics2DWorld.cpp (life, settings, the
+// step), Physics2DWorldBodies.cpp (bodies, colliders, fixtures, transform
+// sync), Physics2DWorldContacts.cpp (contact and trigger pairs, events) and
+// Physics2DWorldQueries.cpp (ray, overlap and press queries).
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/ColliderPair.h"
+#include "engine/physics/PairTable.h"
+#include "engine/physics/PhysicsEventQueue.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/pointer/PressPicker.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "engine/pointer/PressPicker.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class b2World;
@@ -53,14 +58,14 @@ public:
     static Physics2DWorld* Find();
 
     int Order() const override { return -100; }
-    void BeginFrame() override { inFrame = true; }
+    void BeginFrame() override { events.SetInFrame(true); }
     void FixedStep(float dt) override;
     void DeliverFixedEvents() override;
     // Interpolated bodies get their in-between pose here, before Update.
     void PointerEvents() override;
-    void EndFrame() override { inFrame = false; }
-    void BeforeSceneUnload() override { unloading = true; }
-    void AfterSceneLoad() override { unloading = false; }
+    void EndFrame() override { events.SetInFrame(false); }
+    void BeforeSceneUnload() override { events.SetUnloading(true); }
+    void AfterSceneLoad() override { events.SetUnloading(false); }
 
     Vector2 gravity() const { return gravityValue; }
     void SetGravity(const Vector2& value);
@@ -93,9 +98,15 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     struct Callbacks;
-    struct Pair;
-    struct PendingEvent;
-    enum class EventKind : std::uint8_t;
+    // A contact (counted per fixture pair) or a trigger overlap.
+    struct Pair : ColliderPair<Collider2D, ContactPoint2D, Vector2> {
+        int touching = 0;
+        // Touched during this step, perhaps already apart again.
+        bool begun = false;
+        // Waiting in dirtyContacts.
+        bool dirty = false;
+    };
+    using Events = PhysicsEventQueue<Collider2D, Collision2D>;
 
     // Components.
     void AddBody(Rigidbody2D& body);
@@ -115,32 +126,32 @@ private:
     void DestroyFixtures(Collider2D& collider);
     void ReattachChildren(Rigidbody2D& body);
 
-    // Step parts.
+    // Transform sync.
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
+    // The body's transform now shows its pose: colliders follow, no edit to push.
+    void Restamp(Rigidbody2D& body);
+
+    // Step parts.
     void ApplyMoves(float dt);
     void FinishMoves();
+    void FreeLockedParts();
+    void RefreshReceivers(Collider2D& collider);
     void FindTriggerOverlaps();
     void EvaluatePairs();
     void CollectStays();
     void WriteBack();
-    void RefreshReceivers(Collider2D& collider);
 
     // Pairs and events.
-    Pair* FindPair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, std::uint64_t key);
-    Pair& MakePair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, Collider2D& a,
-                   Collider2D& b);
-    void ErasePair(std::vector<Pair>& list, std::unordered_map<std::uint64_t, std::size_t>& index, std::uint64_t key);
     void EndPairsOf(Collider2D& collider, bool report);
     void OnBeginContact(b2Contact* contact);
     void OnEndContact(b2Contact* contact);
     void AdoptContacts(Collider2D& collider);
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
-    void Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts);
+    void MarkDirty(Pair& pair);
+    // Exits and trigger events carry the bodies' velocities now.
+    void Emit(std::vector<Events::Event>& out, PhysicsEventKind kind, Pair& pair, bool withContacts);
     void FlushRemovalEvents();
-    void DeliverQueue(std::vector<PendingEvent>& queue);
-    void Deliver(const PendingEvent& event);
-    bool Suppressed() const;
 
     // Queries.
     void QueryShape(const b2Shape& shape, const b2Transform& xf, int layerMask, std::vector<Collider2D*>& out);
@@ -157,21 +168,15 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<Collider2D*> triggers;
 
-    std::vector<Pair> contactPairs;
-    std::unordered_map<std::uint64_t, std::size_t> contactIndex;
+    PairTable<Pair> contacts;
     std::vector<std::uint64_t> dirtyContacts;
-    std::vector<Pair> triggerPairs;
-    std::unordered_map<std::uint64_t, std::size_t> triggerIndex;
+    PairTable<Pair> overlaps;
+    Events events;
 
-    std::vector<PendingEvent> pending;
-    std::vector<PendingEvent> removal;
     std::vector<b2Fixture*> lockedFixtures;
     std::vector<b2Body*> lockedBodies;
 
     std::uint64_t stepIndex = 0;
-    int delivering = 0;
-    bool inFrame = false;
-    bool unloading = false;
     bool reachDirty = true;
     float reachMin[2] = {0, 0};
     float reachMax[2] = {0, 0};

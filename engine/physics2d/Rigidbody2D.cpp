@@ -117,8 +117,7 @@ void Rigidbody2D::SetAngularDrag(float value) {
 
 void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D value) {
     interpolationMode = value;
-    rt.prevPosition = rt.currPosition;
-    rt.prevAngle = rt.currAngle;
+    rt.pose.Hold();
 }
 
 void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D value) {

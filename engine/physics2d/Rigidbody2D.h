@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/BodyPoseTrack.h"
 
 #include <cstdint>
 #include <vector>
@@ -122,7 +123,6 @@ private:
         b2Body* body = nullptr;
         std::vector<Collider2D*> colliders;
         int slot = -1;
-        std::uint64_t syncedStamp = 0;
         bool hasMove = false;
         Vector2 moveTarget;
         bool hasTurn = false;
@@ -131,11 +131,8 @@ private:
         Vector2 savedVelocity;
         float savedAngularVelocity = 0.0f;
         Vector2 frozenPosition;
-        Vector2 prevPosition, currPosition;
-        float prevAngle = 0.0f, currAngle = 0.0f; // degrees
-        Vector2 writtenPosition;
-        float writtenAngle = 0.0f;
-        bool written = false;
+        // Angles in degrees.
+        BodyPoseTrack<Vector2, float> pose;
     } rt;
 };
 

@@ -12,21 +12,28 @@
 // (kinematic included). The changes are delivered after the step to every
 // live Behaviour on the objects involved. Exits caused by disabling or
 // destroying a collider are delivered at once (inside a delivery, later in
-// the same batch). The world also answers collider presses (ColliderPresses)
-// for its colliders.
+// the same batch; see PhysicsEventQueue). The world also answers collider
+// presses (ColliderPresses) for its colliders.
+//
+// The code is split by concern: PhysicsWorld.cpp (life, settings, the step),
+// PhysicsWorldBodies.cpp (bodies, colliders, shapes, transform sync),
+// PhysicsWorldContacts.cpp (contact and trigger pairs, events) and
+// PhysicsWorldQueries.cpp (ray, sweep, overlap and press queries).
 #include "engine/core/Bounds.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/pointer/PressPicker.h"
+#include "engine/physics/ColliderPair.h"
+#include "engine/physics/PairTable.h"
+#include "engine/physics/PhysicsEventQueue.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/RaycastHit.h"
+#include "engine/pointer/PressPicker.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class btCollisionObject;
@@ -53,14 +60,14 @@ public:
     static PhysicsWorld* Find();
 
     int Order() const override { return -100; }
-    void BeginFrame() override { inFrame = true; }
+    void BeginFrame() override { events.SetInFrame(true); }
     void FixedStep(float dt) override;
     void DeliverFixedEvents() override;
     // Interpolated bodies get their in-between pose here, before Update.
     void PointerEvents() override;
-    void EndFrame() override { inFrame = false; }
-    void BeforeSceneUnload() override { unloading = true; }
-    void AfterSceneLoad() override { unloading = false; }
+    void EndFrame() override { events.SetInFrame(false); }
+    void BeforeSceneUnload() override { events.SetUnloading(true); }
+    void AfterSceneLoad() override { events.SetUnloading(false); }
 
     Vector3 gravity() const { return gravityValue; }
     void SetGravity(const Vector3& value);
@@ -93,9 +100,11 @@ private:
     friend class Collider;
     friend class Rigidbody;
     struct Library;
-    struct Pair;
-    struct PendingEvent;
-    enum class EventKind : std::uint8_t;
+    // A contact or a trigger overlap, found again in every step it lasts.
+    struct Pair : ColliderPair<Collider, ContactPoint, Vector3> {
+        bool trigger = false;
+    };
+    using Events = PhysicsEventQueue<Collider, Collision>;
 
     // Components.
     void AddBody(Rigidbody& body);
@@ -120,9 +129,13 @@ private:
     void ReaddBody(Rigidbody& body);
     static void RelativePose(const Collider& collider, const Rigidbody& body, Vector3& position, Quaternion& rotation);
 
-    // Step parts.
+    // Transform sync.
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // The body's transform now shows its pose: colliders follow, no edit to push.
+    void Restamp(Rigidbody& body);
+
+    // Step parts.
     void ApplyMoves();
     void FollowBodies();
     void ReadContacts();
@@ -131,15 +144,10 @@ private:
 
     // Pairs and events.
     Collider* ColliderAt(const btCollisionObject* object, int child) const;
-    Pair& MakePair(Collider& a, Collider& b);
-    Pair* FindPair(std::uint64_t key);
-    void ErasePair(std::uint64_t key);
     void EndPairsOf(Collider& collider, bool report);
-    void Emit(std::vector<PendingEvent>& out, EventKind kind, Pair& pair, bool withContacts);
     void FlushRemovalEvents();
-    void DeliverQueue(std::vector<PendingEvent>& queue);
-    void Deliver(const PendingEvent& event);
-    bool Suppressed() const;
+
+    // Queries.
     bool QueryAccepts(const Collider* collider, int layerMask) const;
     std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask);
     float ReachFrom(const Vector3& origin);
@@ -152,16 +160,11 @@ private:
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
 
-    std::vector<Pair> pairs;
-    std::unordered_map<std::uint64_t, std::size_t> pairIndex;
-    std::vector<PendingEvent> pending;
-    std::vector<PendingEvent> removal;
+    PairTable<Pair> pairs;
+    Events events;
 
     std::uint64_t stepIndex = 0;
     float lastDt = 0.02f;
-    int delivering = 0;
-    bool inFrame = false;
-    bool unloading = false;
 };
 
 } // namespace engine

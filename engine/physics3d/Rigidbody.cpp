@@ -106,8 +106,7 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
 
 void Rigidbody::SetInterpolation(RigidbodyInterpolation value) {
     interpolationMode = value;
-    rt.prevPosition = rt.currPosition;
-    rt.prevRotation = rt.currRotation;
+    rt.pose.Hold();
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode value) {

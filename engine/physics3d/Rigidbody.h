@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/BodyPoseTrack.h"
 
 #include <cstdint>
 #include <vector>
@@ -126,7 +127,6 @@ private:
         std::vector<Collider*> solids;        // in compound child order
         std::vector<Collider*> triggers;      // own objects that follow the body
         int slot = -1;
-        std::uint64_t syncedStamp = 0;
         // Body frame (centre of mass) relative to the transform.
         Vector3 comPosition;
         Quaternion comRotation;
@@ -136,11 +136,7 @@ private:
         Quaternion turnTarget;
         bool moved = false;
         Vector3 preVelocity;
-        Vector3 prevPosition, currPosition;
-        Quaternion prevRotation, currRotation;
-        Vector3 writtenPosition;
-        Quaternion writtenRotation;
-        bool written = false;
+        BodyPoseTrack<Vector3, Quaternion> pose;
         float dampingDt = 0.0f;
         bool dying = false;
     } rt;

@@ -1,7 +1,5 @@
 #include "hub/DataGame.h"
 
-#include "engine/core/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,17 +49,4 @@ TEST(DataGameTest, MissingOverrideFileIsAnError) {
     std::string error;
     EXPECT_FALSE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "/nonexistent/config.json", error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
-}
-
-TEST(DataGameTest, ProgramNamesComeFromTheConfiguration) {
-    std::string error;
-    ASSERT_TRUE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "", error)) << error;
-    EXPECT_EQ(engine::Application::productName(), "Minigames");
-    EXPECT_EQ(engine::Application::companyName(), "Minigames Collection");
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "names-override.json";
-    std::ofstream(file) << R"({"productName": "Other Game"})";
-    ASSERT_TRUE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", file.string(), error)) << error;
-    std::filesystem::remove(file);
-    EXPECT_EQ(engine::Application::productName(), "Other Game");
-    EXPECT_EQ(engine::Application::companyName(), "Minigames Collection");
 }

@@ -187,6 +187,29 @@ TEST(Physics2DBodies, InterpolatedBodyShowsAnInBetweenPoseBetweenSteps) {
     EXPECT_NEAR(body->position().x, 0.06f, 1e-5f);
 }
 
+TEST(Physics2DBodies, AnEditBetweenStepsWinsOverTheInBetweenPose) {
+    for (auto mode : {RigidbodyInterpolation2D::Interpolate, RigidbodyInterpolation2D::Extrapolate}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Scene2D s;
+        GameObject* go = s.Ball("ball", {0, 0}, 0.5f, RigidbodyType2D::Kinematic);
+        auto* body = go->GetComponent<Rigidbody2D>();
+        body->SetInterpolation(mode);
+        body->SetVelocity({1, 0});
+        s.Step(2);
+        s.engine.Step(0.01f); // an in-between pose
+        go->transform()->SetPosition({5, 1, 0});
+        s.engine.Step(0.005f); // no step runs
+        EXPECT_EQ(go->transform()->position(), Vector3(5, 1, 0));
+        EXPECT_NEAR(body->position().x, 5.0f, 1e-5f) << "the edit reached the body";
+        EXPECT_NEAR(body->position().y, 1.0f, 1e-5f);
+        if (mode == RigidbodyInterpolation2D::Interpolate) {
+            s.engine.Step(0.02f); // one step to 5.02, three quarters of the next behind
+            EXPECT_NEAR(go->transform()->position().x, 5.015f, 1e-4f) << "interpolation starts from the edit";
+            EXPECT_NEAR(body->position().x, 5.02f, 1e-5f);
+        }
+    }
+}
+
 TEST(Physics2DBodies, ConstraintsFreezeAxes) {
     Scene2D s;
     GameObject* go = s.Box("slider", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, true);

@@ -311,5 +311,29 @@ TEST(PhysicsBodies, InterpolatedBodyShowsAnInBetweenPoseBetweenSteps) {
     EXPECT_NEAR(body->position().x, 0.04f, 1e-5f);
 }
 
+TEST(PhysicsBodies, AnEditBetweenStepsWinsOverTheInBetweenPose) {
+    for (auto mode : {RigidbodyInterpolation::Interpolate, RigidbodyInterpolation::Extrapolate}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Scene3D s;
+        GameObject* go = s.Ball("ball", {0, 0, 0}, 0.5f);
+        auto* body = go->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetInterpolation(mode);
+        body->SetVelocity({1, 0, 0});
+        s.Step(2);
+        s.engine.Step(0.01f); // an in-between pose
+        go->transform()->SetPosition({5, 1, 0});
+        s.engine.Step(0.005f); // no step runs
+        EXPECT_EQ(go->transform()->position(), Vector3(5, 1, 0));
+        EXPECT_NEAR(body->position().x, 5.0f, 1e-5f) << "the edit reached the body";
+        EXPECT_NEAR(body->position().y, 1.0f, 1e-5f);
+        if (mode == RigidbodyInterpolation::Interpolate) {
+            s.engine.Step(0.02f); // one step to 5.02, three quarters of the next behind
+            EXPECT_NEAR(go->transform()->position().x, 5.015f, 1e-4f) << "interpolation starts from the edit";
+            EXPECT_NEAR(body->position().x, 5.02f, 1e-5f);
+        }
+    }
+}
+
 } // namespace
 } // namespace physics3d_test

@@ -1,0 +1,116 @@
+#pragma once
+// The contact and trigger changes of one physics world, buffered and then
+// delivered to every live Behaviour on the objects involved (the collider's
+// and its body's). The step fills `pending`, delivered after the step.
+// Exits caused by disabling or destroying a collider go to `removal` and are
+// delivered at once, or, inside a delivery or while the library is locked,
+// later in the same batch. Scene unloads and the engine's teardown end
+// contacts silently.
+#include "engine/core/Dispatch.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsEventKind.h"
+#include "engine/physics/PhysicsMessages.h"
+
+#include <vector>
+
+namespace engine {
+
+template <class Collider, class Collision> class PhysicsEventQueue {
+public:
+    struct Event {
+        PhysicsEventKind kind;
+        Collision collision;
+    };
+    using Messages = PhysicsMessages<Collider, Collision>;
+
+    explicit PhysicsEventQueue(const Messages& messages) : messages(messages) {}
+
+    std::vector<Event>& Pending() { return pending; }
+    std::vector<Event>& Removal() { return removal; }
+
+    // One event for each side of the pair; with contacts, the pair's points
+    // with their normals turned towards the receiver.
+    template <class Pair>
+    static void Emit(std::vector<Event>& out, PhysicsEventKind kind, const Pair& pair, bool withContacts) {
+        if (!pair.a || !pair.b)
+            return;
+        for (int side = 0; side < 2; ++side) {
+            Event event{kind, {}};
+            Collision& col = event.collision;
+            col.ownSide = side == 0 ? pair.a : pair.b;
+            col.otherSide = side == 0 ? pair.b : pair.a;
+            col.relativeVelocity = side == 0 ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+            if (withContacts) {
+                col.contacts = pair.points;
+                for (auto& point : col.contacts) {
+                    // Stored from a to b; each receiver sees it pointing at itself.
+                    if (side == 0)
+                        point.normal = -point.normal;
+                    if constexpr (requires { point.relativeVelocity; })
+                        point.relativeVelocity = col.relativeVelocity;
+                }
+            }
+            out.push_back(std::move(event));
+        }
+    }
+
+    void DeliverPending() { Drain(pending); }
+
+    // `locked`: the library is inside its step, whose delivery picks them up.
+    void FlushRemoval(bool locked) {
+        if (removal.empty())
+            return;
+        if (Suppressed()) {
+            removal.clear();
+            return;
+        }
+        if (delivering > 0 || locked)
+            return;
+        Drain(removal);
+    }
+
+    void SetInFrame(bool value) { inFrame = value; }
+    void SetUnloading(bool value) { unloading = value; }
+    bool Suppressed() const {
+        return unloading || (!inFrame && Engine::Exists() && Engine::Current().Phase() == FramePhase::FinalDestroy);
+    }
+
+private:
+    void Drain(std::vector<Event>& queue) {
+        DrainEvents(queue, removal, delivering, [this](const Event& event) { Deliver(event); });
+    }
+
+    void Deliver(const Event& event) {
+        Collider* own = event.collision.ownSide.get();
+        if (!own || !event.collision.otherSide)
+            return;
+        GameObject* body = own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr;
+        const auto kind = static_cast<int>(event.kind);
+        const bool trigger = kind >= static_cast<int>(PhysicsEventKind::TriggerEnter);
+        const int phase = trigger ? kind - static_cast<int>(PhysicsEventKind::TriggerEnter) : kind;
+        for (const Ref<Behaviour>& ref : LiveBehaviours({own->gameObject(), body})) {
+            Behaviour* b = ref.get();
+            Collider* other = event.collision.otherSide.get();
+            if (!other)
+                return;
+            if (!StillReceives(b))
+                continue;
+            if (trigger) {
+                auto message = messages.trigger[phase];
+                CallGuarded(b, messages.triggerNames[phase], [&] { (b->*message)(*other); });
+            } else {
+                auto message = messages.collision[phase];
+                CallGuarded(b, messages.collisionNames[phase], [&] { (b->*message)(event.collision); });
+            }
+        }
+    }
+
+    const Messages& messages;
+    std::vector<Event> pending;
+    std::vector<Event> removal;
+    int delivering = 0;
+    bool inFrame = false;
+    bool unloading = false;
+};
+
+} // namespace engine
