@@ -1,0 +1,24 @@
+#include "games/solitaire/rules/Board.h"
+
+#include <algorithm>
+
+namespace solitaire {
+
+int Board::CollumOf(int value) const {
+    for (int c = 0; c < SoliteGameData::TOTAL_COLLUM; ++c)
+        if (std::find(collums[c].begin(), collums[c].end(), value) != collums[c].end())
+            return c;
+    return SoliteGameData::TOTAL_COLLUM + 1;
+}
+
+void Board::UpdateAllCollum() {
+    for (int c = 0; c < SoliteGameData::TOTAL_COLLUM; ++c)
+        UpdateCollum(c);
+}
+
+void Board::UpdateCollum(int collum) {
+    if (!collums[collum].empty())
+        lastCardCollums[collum] = collums[collum].back();
+}
+
+} // namespace solitaire
