@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
+#include "games/solitaire/shell/SolitaireScene.h"
 #include "hub/HubScenes.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void RegisterAllScenes() {
     // the games' own scenes; then a placeholder for every entry scene no game
     // has; the demonstration scene last.
     hub::RegisterHubScenes();
+    solitaire::SolitaireScene::Register();
     hub::RegisterPlaceholdersForAllEntries();
     engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);
 }

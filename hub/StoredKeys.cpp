@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 10> RESERVED = {
+constexpr std::array<std::string_view, 21> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -18,6 +18,18 @@ constexpr std::array<std::string_view, 10> RESERVED = {
     "RateManager_LastVersion2",
     "RateManager_AlreadyAsked2",
     "RateManager_AlreadyRated2",
+    // The solitaire.
+    "CARD_BACKKLONDIKE",
+    "CARD_FACE",
+    "BACK_GROUND",
+    "GAME_MODE",
+    "USER_DATAKLONDIKE",
+    "TOP_SCOREKLONDIKE1",
+    "TOP_SCOREKLONDIKE2",
+    "TOP_SCOREKLONDIKE3",
+    "LevelMax",
+    "IS_OFF_MUSIC",
+    "DATA_GAME_KLONDIKE",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};

@@ -1,0 +1,9 @@
+#include "games/solitaire/shell/DevelopmentKeys.h"
+
+namespace solitaire {
+
+bool DevelopmentKeys::Enabled() {
+    return false;
+}
+
+} // namespace solitaire

@@ -1,0 +1,257 @@
+#include "games/solitaire/shell/SoluteSceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
+#include "games/solitaire/shell/DevelopmentKeys.h"
+#include "games/solitaire/shell/PlayGameController.h"
+#include "games/solitaire/table/SavedGame.h"
+#include "games/solitaire/table/Table.h"
+#include "hub/MyAds.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace solitaire {
+
+using engine::PlayerPrefs;
+
+engine::Ref<SoluteSceneManager> SoluteSceneManager::instance;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (c == separator) {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+bool Number(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return true;
+}
+
+} // namespace
+
+void SoluteSceneManager::Awake() {
+    instance = this;
+    for (const std::string* key : {&CARD_BACK, &CARD_FACE, &BACK_GROUND})
+        if (!PlayerPrefs::HasKey(*key))
+            PlayerPrefs::SetInt(*key, 0);
+    if (!PlayerPrefs::HasKey(GAME_MODE))
+        PlayerPrefs::SetInt(GAME_MODE, 1);
+    if (!PlayerPrefs::HasKey(USER_DATA))
+        CreateNewDataUser();
+    SaveTopScore(EMPTY_TIME);
+    LoadUserData();
+}
+
+void SoluteSceneManager::Start() {
+    // Until the home screen exists the scene opens on the play screen, as Classic does.
+    if (hub::MyAds* ads = hub::MyAds::instance.get())
+        ads->HideAll();
+    if (!PlayerPrefs::HasKey(DATA_GAME))
+        PlayerPrefs::SetString(DATA_GAME, "");
+    if (playGame)
+        playGame->ShowPlayGame();
+    if (LoadDataGame()) {
+        if (playGame)
+            playGame->LoadLevelText();
+        return;
+    }
+    m_GameMode = GameMode::Classis;
+    CurrentLevel = -1;
+    if (playGame)
+        playGame->StartGame();
+}
+
+void SoluteSceneManager::Update() {
+    if (DevelopmentKeys::Enabled() && engine::Input::GetKeyDown(engine::KeyCode::C) && playGame)
+        playGame->ShowLose();
+}
+
+void SoluteSceneManager::CreateNewDataUser() {
+    std::string text;
+    for (int m = 0; m < MapNumber; ++m) {
+        text += '*';
+        for (int l = 0; l < LevelPerMap; ++l)
+            text += m == 0 && l == 0 ? "+1-0-0" : "+0-0-0";
+    }
+    PlayerPrefs::SetString(USER_DATA, text);
+}
+
+bool SoluteSceneManager::ReadProgress(const std::string& text) {
+    std::map<int, std::vector<MapData>> read;
+    std::vector<std::string> maps = Split(text, '*');
+    for (std::size_t m = 1; m < maps.size(); ++m) {
+        std::vector<MapData> records;
+        std::vector<std::string> pieces = Split(maps[m], '+');
+        for (std::size_t r = 1; r < pieces.size(); ++r) {
+            std::vector<std::string> fields = Split(pieces[r], '-');
+            int unlocked = 0, star = 0, score = 0;
+            if (fields.size() < 3 || !Number(fields[0], unlocked) || !Number(fields[1], star) ||
+                !Number(fields[2], score))
+                return false;
+            records.emplace_back(static_cast<int>(r), unlocked, star, score);
+        }
+        read[static_cast<int>(m)] = std::move(records);
+    }
+    AllMapData = std::move(read);
+    return true;
+}
+
+void SoluteSceneManager::LoadUserData() {
+    if (ReadProgress(PlayerPrefs::GetString(USER_DATA)))
+        return;
+    engine::Log("[SoluteSceneManager] unreadable arcade progress replaced by fresh progress");
+    CreateNewDataUser();
+    ReadProgress(PlayerPrefs::GetString(USER_DATA));
+}
+
+void SoluteSceneManager::SaveData() {
+    std::ostringstream out;
+    for (int m = 1; m <= static_cast<int>(AllMapData.size()); ++m) {
+        out << '*';
+        auto it = AllMapData.find(m);
+        if (it == AllMapData.end())
+            continue;
+        for (const MapData& record : it->second)
+            out << '+' << (record.IsLock ? 0 : 1) << '-' << record.Star << '-' << record.Score;
+    }
+    PlayerPrefs::SetString(USER_DATA, out.str());
+}
+
+MapData* SoluteSceneManager::RecordOf(int level) {
+    if (level < 0 || LevelPerMap <= 0)
+        return nullptr;
+    auto it = AllMapData.find(level / LevelPerMap + 1);
+    if (it == AllMapData.end() || level % LevelPerMap >= static_cast<int>(it->second.size()))
+        return nullptr;
+    return &it->second[level % LevelPerMap];
+}
+
+void SoluteSceneManager::SavePoint() {
+    // After the last level the next game replays it.
+    int total = MapNumber * LevelPerMap;
+    CurrentLevel = std::min(CurrentLevel + 1, total - 1);
+    auto it = AllMapData.find(CurrentMap);
+    if (it == AllMapData.end())
+        return;
+    std::vector<MapData>& records = it->second;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].Level != CurrentMapData.Level)
+            continue;
+        records[i] = CurrentMapData;
+        if (i + 1 < records.size()) {
+            records[i + 1].IsLock = false;
+        } else {
+            auto next = AllMapData.find(CurrentMap + 1);
+            if (next != AllMapData.end() && !next->second.empty()) {
+                next->second.front().IsLock = false;
+                ++CurrentMap;
+            }
+        }
+        break;
+    }
+    SaveData();
+    if (CurrentLevel > PlayerPrefs::GetInt("LevelMax", 0))
+        PlayerPrefs::SetInt("LevelMax", CurrentLevel);
+}
+
+void SoluteSceneManager::SaveTopScore(int time) {
+    std::string first = TOP_SCORE + "1";
+    if (!PlayerPrefs::HasKey(first)) {
+        for (int i = 1; i <= NumberTopScore; ++i)
+            PlayerPrefs::SetInt(TOP_SCORE + std::to_string(i), EMPTY_TIME);
+        return;
+    }
+    std::vector<int> top = GetTopScore();
+    if (time < top[0]) {
+        top = {time, top[0], top[1]};
+    } else if (time < top[1]) {
+        top = {top[0], time, top[1]};
+    } else if (time < top[2]) {
+        top[2] = time;
+    } else {
+        return;
+    }
+    for (int i = 0; i < NumberTopScore; ++i)
+        PlayerPrefs::SetInt(TOP_SCORE + std::to_string(i + 1), top[i]);
+}
+
+std::vector<int> SoluteSceneManager::GetTopScore() const {
+    std::vector<int> top;
+    for (int i = 1; i <= NumberTopScore; ++i)
+        top.push_back(PlayerPrefs::GetInt(TOP_SCORE + std::to_string(i), EMPTY_TIME));
+    return top;
+}
+
+bool SoluteSceneManager::LoadDataGame() {
+    std::string text = PlayerPrefs::GetString(DATA_GAME);
+    if (text.empty())
+        return false;
+    std::string reason;
+    std::optional<SavedGame::Data> data = SavedGame::Read(text, reason);
+    if (!data) {
+        engine::Log("[SoluteSceneManager] damaged saved game discarded: " + reason);
+        PlayerPrefs::SetString(DATA_GAME, "");
+        return false;
+    }
+    if (table)
+        table->LoadDataGame(*data);
+    CurrentLevel = data->level;
+    if (CurrentLevel < 0) {
+        m_GameMode = GameMode::Classis;
+    } else {
+        CurrentMapData = MapData(CurrentLevel + 1, 1, 1, 1);
+        CurrentMap = CurrentLevel / 20 + 1;
+        m_GameMode = GameMode::Arcade;
+    }
+    return true;
+}
+
+void SoluteSceneManager::SetIfChanged(const std::string& key, int value) {
+    if (PlayerPrefs::GetInt(key) != value || !PlayerPrefs::HasKey(key))
+        PlayerPrefs::SetInt(key, value);
+}
+
+int SoluteSceneManager::GetCardBack() const {
+    return PlayerPrefs::GetInt(CARD_BACK);
+}
+void SoluteSceneManager::SetCardBack(int value) {
+    SetIfChanged(CARD_BACK, value);
+}
+int SoluteSceneManager::GetCardFace() const {
+    return PlayerPrefs::GetInt(CARD_FACE);
+}
+void SoluteSceneManager::SetCardFace(int value) {
+    SetIfChanged(CARD_FACE, value);
+}
+int SoluteSceneManager::GetBackGround() const {
+    return PlayerPrefs::GetInt(BACK_GROUND);
+}
+void SoluteSceneManager::SetBackGround(int value) {
+    SetIfChanged(BACK_GROUND, value);
+}
+int SoluteSceneManager::GetGameMode() const {
+    return PlayerPrefs::GetInt(GAME_MODE, 1);
+}
+void SoluteSceneManager::SetGameMode(int value) {
+    SetIfChanged(GAME_MODE, value);
+}
+
+} // namespace solitaire
