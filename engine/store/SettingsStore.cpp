@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -32,22 +33,41 @@ constexpr std::string_view KIND_INT = "int";
 constexpr std::string_view KIND_FLOAT = "float";
 constexpr std::string_view KIND_STRING = "string";
 
-constexpr int BUSY_TIMEOUT_MS = 2000;
+// A store locked by another process makes a write wait this long at most.
+constexpr int BUSY_TIMEOUT_MS = 200;
 const char* const COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
 // How a file looked when we opened it.
-enum class Verdict { Ready, Broken, Unavailable };
+enum class Verdict { Ready, Broken, ReadOnly, Unavailable };
 
 struct Check {
     Verdict verdict = Verdict::Ready;
     std::string reason;
 };
 
-Check Failed(sqlite3* db, int rc, std::string_view step) {
+// A header SQLite refuses ("unsupported file format") is as broken as bytes
+// that are not SQLite at all; it would fail the same way on every run.
+bool IsBrokenFile(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
-    const Verdict verdict =
-        (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Verdict::Broken : Verdict::Unavailable;
-    return {verdict, Str(step, ": ", sqlite3_errmsg(db))};
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT)
+        return true;
+    return primary == SQLITE_ERROR && std::strstr(sqlite3_errmsg(db), "unsupported file format") != nullptr;
+}
+
+Check Failed(sqlite3* db, int rc, std::string_view step) {
+    return {IsBrokenFile(db, rc) ? Verdict::Broken : Verdict::Unavailable, Str(step, ": ", sqlite3_errmsg(db))};
+}
+
+// A write that fails like this fails the same way every time: the file is broken.
+bool IsLastingWriteFailure(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    return IsBrokenFile(db, rc) || primary == SQLITE_CONSTRAINT || primary == SQLITE_ERROR ||
+           primary == SQLITE_MISMATCH;
+}
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Resets a cached statement and drops its bindings when the call using it ends.
@@ -163,6 +183,8 @@ Check Configure(sqlite3* db, bool isFile) {
                                    : Failed(db, rc, "reading the settings table");
     }
 
+    if (isFile && sqlite3_db_readonly(db, "main") == 1)
+        return {Verdict::ReadOnly, "the file cannot be written"};
     if (isFile) {
         std::string mode;
         if (int rc = Exec(db, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK)
@@ -189,6 +211,52 @@ sqlite3* Connect(const std::string& name, Check& check) {
     return db;
 }
 
+// Every well-formed row of a readable settings table, so a store that has to
+// start afresh keeps what it held.
+std::vector<StoredRow> ReadRows(sqlite3* db) {
+    std::vector<StoredRow> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &statement, nullptr) != SQLITE_OK)
+        return rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        StoredRow row;
+        row.key = ColumnText(statement, 0);
+        row.kind = ColumnText(statement, 1);
+        const int type = sqlite3_column_type(statement, 2);
+        if (row.kind == KIND_INT && type == SQLITE_INTEGER)
+            row.integer = sqlite3_column_int64(statement, 2);
+        else if (row.kind == KIND_FLOAT && type == SQLITE_FLOAT)
+            row.real = sqlite3_column_double(statement, 2);
+        else if (row.kind == KIND_STRING && type == SQLITE_TEXT)
+            row.text = ColumnText(statement, 2);
+        else
+            continue;
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// Reads the rows of a file without writing to it (a read-only file or
+// folder, a store another process holds).
+std::vector<StoredRow> ReadRowsOf(const fs::path& path) {
+    std::vector<StoredRow> rows;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return rows;
+    for (const std::string& name : {path.string(), "file:" + path.string() + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+            rows = ReadRows(db);
+        }
+        sqlite3_close_v2(db);
+        if (!rows.empty())
+            break;
+    }
+    return rows;
+}
+
 // Renames without ever replacing an existing file; false with errno set otherwise.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef RENAME_NOREPLACE
@@ -213,7 +281,7 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 
 // Moves the broken file (and the journal files that belong to it, which a fresh
 // store must not pick up) to `<file>.broken-<unix seconds>[-n]`.
-bool MoveAside(const fs::path& path, const std::string& reason) {
+bool MoveAside(const fs::path& path, const std::string& reason, const char* problem = "is not a readable store") {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     fs::path target;
@@ -222,13 +290,13 @@ bool MoveAside(const fs::path& path, const std::string& reason) {
         if (RenameNoReplace(path, target))
             break;
         if (errno != EEXIST) {
-            LogError(Str("settings store: ", path.string(), " is not a readable store (", reason,
+            LogError(Str("settings store: ", path.string(), " ", problem, " (", reason,
                          ") and cannot be moved aside: ", std::strerror(errno)));
             return false;
         }
     }
-    LogError(Str("settings store: ", path.string(), " is not a readable store (", reason, "); moved it to ",
-                 target.string(), " and started a fresh store"));
+    LogError(Str("settings store: ", path.string(), " ", problem, " (", reason, "); moved it to ", target.string(),
+                 " and started a fresh store"));
     bool moved = true;
     for (const char* suffix : COMPANION_SUFFIXES) {
         const fs::path companion = WithSuffix(path, suffix);
@@ -243,8 +311,14 @@ bool MoveAside(const fs::path& path, const std::string& reason) {
     return moved;
 }
 
-// Opens the file, moving it aside once if it is not a readable store.
-sqlite3* OpenChecked(const fs::path& path, Check& check) {
+bool IsWritableFile(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+}
+
+// Opens the file, moving it aside once if it is not a usable store; the rows
+// it still holds, if any, are handed back in `salvaged` for the fresh store.
+sqlite3* OpenChecked(const fs::path& path, Check& check, std::vector<StoredRow>& salvaged) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = Connect(path.string(), check);
         if (!db)
@@ -252,6 +326,12 @@ sqlite3* OpenChecked(const fs::path& path, Check& check) {
         check = Configure(db, true);
         if (check.verdict == Verdict::Ready)
             return db;
+        // A header that says "read only" on a file we may write is a broken
+        // file; everything else that keeps it from being written is the place's.
+        if (check.verdict == Verdict::ReadOnly && IsWritableFile(path))
+            check = {Verdict::Broken, "SQLite opens the writable file read-only"};
+        if (check.verdict == Verdict::Broken && attempt == 0)
+            salvaged = ReadRows(db);
         sqlite3_close_v2(db);
         if (check.verdict != Verdict::Broken || attempt > 0 || !MoveAside(path, check.reason))
             return nullptr;
@@ -275,19 +355,6 @@ void ReadValue(sqlite3* db, sqlite3_stmt* select, std::string_view key, std::str
     }
 }
 
-// Steps a bound write statement; logs and returns false when it fails.
-bool StepWrite(sqlite3* db, sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    if (!statement) {
-        LogError(Str("settings store: ", what, " '", key, "' skipped: the store is not open"));
-        return false;
-    }
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE)
-        return true;
-    LogError(Str("settings store: ", what, " '", key, "' failed: ", sqlite3_errmsg(db)));
-    return false;
-}
-
 } // namespace
 
 std::shared_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& path) {
@@ -295,31 +362,129 @@ std::shared_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
     Check check;
-    if (sqlite3* db = OpenChecked(path, check)) {
+    std::vector<StoredRow> salvaged;
+    if (sqlite3* db = OpenChecked(path, check, salvaged)) {
         std::shared_ptr<SettingsStore> store(new SettingsStore());
         store->path = path;
-        if (store->Attach(db))
+        if (store->Attach(db)) {
+            store->Restore(salvaged);
             return store;
+        }
         check.reason = "preparing statements failed";
     }
-    LogError(Str("settings store: cannot open ", path.string(), " (", check.reason,
-                 "); settings are kept in memory for this run"));
-    return OpenInMemory();
+    // Whatever can still be read stays readable for this run; writes go to memory.
+    std::shared_ptr<SettingsStore> store = OpenInMemory();
+    const std::vector<StoredRow> rows = ReadRowsOf(path);
+    store->Restore(rows);
+    LogError(Str("settings store: cannot write ", path.string(), " (", check.reason, "); its ", rows.size(),
+                 " values are read and changes are kept in memory for this run"));
+    return store;
 }
 
 std::shared_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     std::shared_ptr<SettingsStore> store(new SettingsStore());
-    Check check;
-    sqlite3* db = Connect(":memory:", check);
-    if (db)
-        check = Configure(db, false);
-    if (check.verdict != Verdict::Ready) {
-        sqlite3_close_v2(db);
-        db = nullptr;
-    }
-    if (!db || !store->Attach(db))
-        LogError(Str("settings store: cannot open an in-memory store (", check.reason, ")"));
+    store->AttachMemory();
     return store;
+}
+
+bool SettingsStore::AttachMemory() {
+    Check check;
+    sqlite3* connection = Connect(":memory:", check);
+    if (connection)
+        check = Configure(connection, false);
+    if (check.verdict != Verdict::Ready) {
+        sqlite3_close_v2(connection);
+        connection = nullptr;
+    }
+    if (!connection || !Attach(connection)) {
+        LogError(Str("settings store: cannot open an in-memory store (", check.reason, ")"));
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::Restore(const std::vector<StoredRow>& rows) {
+    for (const StoredRow& row : rows) {
+        StatementUse use(upsertRow);
+        BindText(upsertRow, 1, row.key);
+        BindText(upsertRow, 2, row.kind);
+        if (row.kind == KIND_INT)
+            sqlite3_bind_int64(upsertRow, 3, row.integer);
+        else if (row.kind == KIND_FLOAT)
+            sqlite3_bind_double(upsertRow, 3, row.real);
+        else
+            BindText(upsertRow, 3, row.text);
+        if (sqlite3_step(upsertRow) != SQLITE_DONE) {
+            LogError(Str("settings store: copying '", row.key, "' failed: ", sqlite3_errmsg(db)));
+            return;
+        }
+    }
+}
+
+void SettingsStore::Detach() {
+    for (sqlite3_stmt** statement : {&selectRow, &upsertRow, &deleteRow, &deleteAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+bool SettingsStore::StartAfresh(const std::string& reason) {
+    const std::vector<StoredRow> rows = ReadRows(db);
+    Detach();
+    Check check;
+    std::vector<StoredRow> unused;
+    sqlite3* fresh = nullptr;
+    if (MoveAside(path, reason, "keeps refusing writes"))
+        fresh = OpenChecked(path, check, unused);
+    if (!fresh || !Attach(fresh)) {
+        LogError(
+            Str("settings store: no fresh store at ", path.string(), "; settings are kept in memory for this run"));
+        Detach();
+        path.clear();
+        if (!AttachMemory())
+            return false;
+    }
+    Restore(rows);
+    return true;
+}
+
+template <class Bind>
+bool SettingsStore::Write(std::string_view what, std::string_view key, sqlite3_stmt* SettingsStore::*which, Bind bind) {
+    for (int attempt = 0;; ++attempt) {
+        sqlite3_stmt* statement = this->*which;
+        if (!statement) {
+            LogError(Str("settings store: ", what, " '", key, "' skipped: the store is not open"));
+            return false;
+        }
+        int rc = SQLITE_OK;
+        std::string message;
+        {
+            StatementUse use(statement);
+            bind(statement);
+            rc = sqlite3_step(statement);
+            if (rc != SQLITE_DONE)
+                message = sqlite3_errmsg(db);
+        }
+        if (rc == SQLITE_DONE) {
+            busyLogged = false;
+            return true;
+        }
+        if (IsBusy(rc)) {
+            // Another process holds the file; say so once, not at every write.
+            if (!busyLogged)
+                LogError(Str("settings store: ", what, " '", key, "' failed: ", path.string(),
+                             " is locked by another process (", message, "); writes fail while it lasts"));
+            busyLogged = true;
+            return false;
+        }
+        if (attempt == 0 && !IsInMemory() && IsLastingWriteFailure(db, rc) &&
+            StartAfresh(Str(what, " '", key, "' failed: ", message)))
+            continue;
+        LogError(Str("settings store: ", what, " '", key, "' failed: ", message));
+        return false;
+    }
 }
 
 bool SettingsStore::Attach(sqlite3* connection) {
@@ -337,9 +502,7 @@ bool SettingsStore::Attach(sqlite3* connection) {
 }
 
 SettingsStore::~SettingsStore() {
-    for (sqlite3_stmt* statement : {selectRow, upsertRow, deleteRow, deleteAll})
-        sqlite3_finalize(statement);
-    sqlite3_close_v2(db);
+    Detach();
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -373,13 +536,11 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-    if (!upsertRow)
-        return StepWrite(db, nullptr, "SetInt", key);
-    StatementUse use(upsertRow);
-    BindText(upsertRow, 1, key);
-    BindText(upsertRow, 2, KIND_INT);
-    sqlite3_bind_int(upsertRow, 3, value);
-    return StepWrite(db, upsertRow, "SetInt", key);
+    return Write("SetInt", key, &SettingsStore::upsertRow, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        BindText(statement, 2, KIND_INT);
+        sqlite3_bind_int(statement, 3, value);
+    });
 }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
@@ -387,23 +548,19 @@ bool SettingsStore::SetFloat(std::string_view key, float value) {
         LogError(Str("settings store: SetFloat '", key, "' skipped: NaN cannot be stored"));
         return false;
     }
-    if (!upsertRow)
-        return StepWrite(db, nullptr, "SetFloat", key);
-    StatementUse use(upsertRow);
-    BindText(upsertRow, 1, key);
-    BindText(upsertRow, 2, KIND_FLOAT);
-    sqlite3_bind_double(upsertRow, 3, value);
-    return StepWrite(db, upsertRow, "SetFloat", key);
+    return Write("SetFloat", key, &SettingsStore::upsertRow, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        BindText(statement, 2, KIND_FLOAT);
+        sqlite3_bind_double(statement, 3, value);
+    });
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    if (!upsertRow)
-        return StepWrite(db, nullptr, "SetString", key);
-    StatementUse use(upsertRow);
-    BindText(upsertRow, 1, key);
-    BindText(upsertRow, 2, KIND_STRING);
-    BindText(upsertRow, 3, value);
-    return StepWrite(db, upsertRow, "SetString", key);
+    return Write("SetString", key, &SettingsStore::upsertRow, [&](sqlite3_stmt* statement) {
+        BindText(statement, 1, key);
+        BindText(statement, 2, KIND_STRING);
+        BindText(statement, 3, value);
+    });
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -418,18 +575,12 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-    if (!deleteRow)
-        return StepWrite(db, nullptr, "DeleteKey", key);
-    StatementUse use(deleteRow);
-    BindText(deleteRow, 1, key);
-    return StepWrite(db, deleteRow, "DeleteKey", key);
+    return Write("DeleteKey", key, &SettingsStore::deleteRow,
+                 [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
 }
 
 bool SettingsStore::DeleteAll() {
-    if (!deleteAll)
-        return StepWrite(db, nullptr, "DeleteAll", "*");
-    StatementUse use(deleteAll);
-    return StepWrite(db, deleteAll, "DeleteAll", "*");
+    return Write("DeleteAll", "*", &SettingsStore::deleteAll, [](sqlite3_stmt*) {});
 }
 
 } // namespace engine

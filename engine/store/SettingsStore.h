@@ -13,25 +13,41 @@
 // - Every write goes through at once: a file store runs in WAL mode with
 //   synchronous=NORMAL, so a write that returned survives the process being
 //   killed (not a power loss). Save() is kept for callers and does nothing.
-// - A file that is not a readable store (not SQLite, corrupt, or SQLite
-//   without the settings table of the shape above) is renamed to
-//   `<file>.broken-<unix seconds>` (with `-1`, `-2`... if that name is taken),
-//   together with its -wal, -shm and -journal companions, with a logged error;
-//   then a fresh store starts at the same path. Nothing is ever deleted.
-// - Failures (a file that cannot be opened at all, a write that fails) are
-//   logged and the operation is skipped; a store whose file cannot be opened
-//   falls back to memory so the game keeps running.
+// - A broken file is renamed to `<file>.broken-<unix seconds>` (with `-1`,
+//   `-2`... if that name is taken), together with its -wal, -shm and -journal
+//   companions, with a logged error; then a fresh store starts at the same
+//   path, holding whatever rows the broken file still gave. Nothing is ever
+//   deleted. Broken is: not SQLite, corrupt, a header SQLite refuses
+//   ("unsupported file format", a bad page size, a write version that makes a
+//   writable file read-only), SQLite without the settings table of the shape
+//   above, or a file on which writes keep failing (a constraint, a trigger):
+//   such a write moves the file aside and is done again on the fresh store.
+// - A file that cannot be written where it is (read-only file or folder) is
+//   read, and changes are kept in memory for the run, with one logged error.
+// - A file locked by another process makes a write wait at most 200 ms and
+//   fail; that is logged once until a write goes through again.
+// - Other failures are logged and the operation is skipped; a store whose
+//   file cannot be opened falls back to memory so the game keeps running.
 //
 // A store is used from one thread at a time (the main thread).
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+// One row as stored, kept while a store moves to a fresh file.
+struct StoredRow {
+    std::string key, kind;
+    long long integer = 0;
+    double real = 0.0;
+    std::string text;
+};
 
 class SettingsStore {
 public:
@@ -68,6 +84,14 @@ private:
     SettingsStore() = default;
     // Takes the connection, checked and configured, and prepares the statements.
     bool Attach(sqlite3* connection);
+    bool AttachMemory();
+    void Detach();
+    void Restore(const std::vector<StoredRow>& rows);
+    // Moves a file that keeps refusing writes aside and carries its rows to a
+    // fresh one (or to memory when none can be made).
+    bool StartAfresh(const std::string& reason);
+    template <class Bind>
+    bool Write(std::string_view what, std::string_view key, sqlite3_stmt* SettingsStore::*which, Bind bind);
 
     std::filesystem::path path;
     sqlite3* db = nullptr;
@@ -75,6 +99,7 @@ private:
     sqlite3_stmt* upsertRow = nullptr;
     sqlite3_stmt* deleteRow = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
+    bool busyLogged = false;
 };
 
 } // namespace engine

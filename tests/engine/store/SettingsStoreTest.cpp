@@ -211,7 +211,16 @@ struct BrokenCase {
     const char* name;
     std::function<void(const fs::path&)> make;
     std::function<void(const fs::path&)> checkMovedFile;
+    int keptValue = -1; // "a" in the fresh store, when the broken file still gave it
 };
+
+// A store holding "a" = 1, closed, with `bytes` written over its header at `offset`.
+void StoreWithPatchedHeader(const fs::path& path, std::size_t offset, const std::string& bytes) {
+    SettingsStore::OpenFile(path)->SetInt("a", 1);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 TEST(SettingsStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     std::mt19937 random(1234);
@@ -232,6 +241,20 @@ TEST(SettingsStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
          [](const fs::path& moved) {
              EXPECT_EQ(Sql(moved, "SELECT count(*) FROM settings"), std::vector<std::string>{"0"});
          }},
+        // Headers SQLite refuses: these used to fall back to memory on every run.
+        {"unsupported schema format",
+         [](const fs::path& p) {
+             StoreWithPatchedHeader(p, 44, {0, 0, 0, 9});
+         },
+         [](const fs::path& moved) { EXPECT_GT(fs::file_size(moved), 100u); }},
+        {"bad page size",
+         [](const fs::path& p) {
+             StoreWithPatchedHeader(p, 16, {0, 3});
+         },
+         [](const fs::path& moved) { EXPECT_GT(fs::file_size(moved), 100u); }},
+        // A write version from the future makes a writable file read-only for good.
+        {"write version from the future", [](const fs::path& p) { StoreWithPatchedHeader(p, 18, {9}); },
+         [](const fs::path& moved) { EXPECT_GT(fs::file_size(moved), 100u); }, 1},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,11 +290,97 @@ TEST(SettingsStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ReadFile(dir.path / ("settings.sqlite3.broken-" + std::to_string(now + i))), "older");
 
+        EXPECT_EQ(store->GetInt("a", -1), c.keptValue);
         EXPECT_TRUE(store->SetInt("fresh", 1));
         EXPECT_EQ(store->GetInt("fresh"), 1);
         EXPECT_EQ(Sql(file, "SELECT sql FROM sqlite_master WHERE type = 'table'"),
                   std::vector<std::string>{SETTINGS_SQL});
     }
+}
+
+TEST(SettingsStore, AFileWhoseWritesKeepFailingIsMovedAsideKeepingItsValues) {
+    TempDir dir;
+    const fs::path file = dir / "settings.sqlite3";
+    SettingsStore::OpenFile(file)->SetString("name", "ada");
+    Sql(file, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        LogCapture log;
+        auto store = SettingsStore::OpenFile(file);
+        ASSERT_FALSE(store->IsInMemory());
+        EXPECT_TRUE(store->SetInt("level", 4)); // done again on the fresh store
+        EXPECT_TRUE(log.Contains("keeps refusing writes"));
+        EXPECT_EQ(store->GetString("name"), "ada");
+        EXPECT_TRUE(store->SetInt("level", 5));
+    }
+    ASSERT_EQ(dir.Broken().size(), 1u);
+    EXPECT_EQ(Sql(dir.Broken()[0], "SELECT name FROM sqlite_master WHERE type = 'trigger'"),
+              std::vector<std::string>{"refuse"});
+    LogCapture log;
+    auto reopened = SettingsStore::OpenFile(file);
+    EXPECT_EQ(reopened->GetInt("level"), 5);
+    EXPECT_EQ(reopened->GetString("name"), "ada");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(dir.Broken().size(), 1u);
+}
+
+TEST(SettingsStore, AReadOnlyStoreIsReadAndWrittenToMemoryWithOneError) {
+    TempDir dir;
+    const fs::path file = dir / "settings.sqlite3";
+    SettingsStore::OpenFile(file)->SetInt("level", 7);
+    const std::string before = ReadFile(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    // Root writes whatever the permissions say: the check runs as nobody then.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        LogCapture log;
+        auto store = SettingsStore::OpenFile(file);
+        int failures = 0;
+        failures += store->GetInt("level") != 7;
+        failures += !store->SetInt("level", 8) || store->GetInt("level") != 8;
+        failures += !store->SetString("more", "x");
+        failures += log.Lines().size() != 1 || log.Lines()[0].level != LogLevel::Error;
+        failures += !log.Contains("kept in memory");
+        _exit(failures);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(file), before); // nothing written, nothing moved
+    EXPECT_TRUE(dir.Broken().empty());
+}
+
+TEST(SettingsStore, ALockedStoreFailsWritesQuicklyAndSaysSoOnce) {
+    TempDir dir;
+    const fs::path file = dir / "settings.sqlite3";
+    auto store = SettingsStore::OpenFile(file);
+    ASSERT_TRUE(store->SetInt("a", 1));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(store->SetInt("a", 2 + i));
+            // A guard against hanging, not a speed goal: the wait is 200 ms.
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        }
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("locked by another process"));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    LogCapture log;
+    EXPECT_TRUE(store->SetInt("a", 9));
+    EXPECT_EQ(store->GetInt("a"), 9);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(dir.Broken().empty());
 }
 
 TEST(SettingsStore, ReturnedWritesSurviveSigkill) {
