@@ -1,9 +1,10 @@
 #include "app/Script.h"
 
 #include "app/CommandLine.h"
+#include "engine/core/LogText.h"
+#include "engine/core/TextFile.h"
 #include "engine/input/KeyCode.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace app {
@@ -11,6 +12,10 @@ namespace {
 
 // Exactly representable in a float.
 constexpr int MAX_FRAMES = 10000000;
+// Longest `wait` or `drag`, in seconds of game time: one day.
+constexpr float MAX_SECONDS = 86400.0f;
+// A bad line is quoted up to this many bytes.
+constexpr std::size_t QUOTED_LINE_BYTES = 200;
 
 struct Grammar {
     const char* word;
@@ -47,6 +52,8 @@ std::vector<std::string> Words(const std::string& text) {
 std::string CheckCommand(const ScriptCommand& command) {
     switch (command.op) {
     case ScriptOp::Wait:
+        if (command.numbers[0] > MAX_SECONDS)
+            return "wait takes at most 86400 seconds (one day)";
         return command.numbers[0] < 0.0f ? "wait needs seconds >= 0" : "";
     case ScriptOp::Frames:
         return ""; // read as a whole number already
@@ -56,7 +63,7 @@ std::string CheckCommand(const ScriptCommand& command) {
         for (float value : command.numbers)
             if (value < 0.0f)
                 return "drag needs X1 Y1 X2 Y2 SECONDS, all >= 0";
-        return "";
+        return command.numbers[4] > MAX_SECONDS ? "drag takes at most 86400 seconds (one day)" : "";
     case ScriptOp::Click:
         return command.text.empty() ? "click needs an object name" : "";
     case ScriptOp::Key: {
@@ -72,6 +79,8 @@ std::string CheckCommand(const ScriptCommand& command) {
             return "";
         return "ads needs fill, nofill, reward or close, not '" + command.text + "'";
     case ScriptOp::Screenshot:
+        if (command.text.find('\0') != std::string::npos)
+            return "the file name holds a NUL byte";
         return command.text.empty() ? "screenshot needs a file name" : "";
     case ScriptOp::Quit:
         return "";
@@ -136,7 +145,8 @@ Script::ParseResult Script::Parse(std::string_view source) {
         ScriptCommand command;
         if (std::string error = ParseLine(line, number, command); !error.empty()) {
             result.commands.clear();
-            result.error = "line " + std::to_string(number) + ": " + error + " (\"" + line + "\")";
+            result.error = "line " + std::to_string(number) + ": " + engine::EscapeForLog(error, QUOTED_LINE_BYTES) +
+                           " (\"" + engine::EscapeForLog(line, QUOTED_LINE_BYTES) + "\")";
             return result;
         }
         result.commands.push_back(std::move(command));
@@ -145,15 +155,13 @@ Script::ParseResult Script::Parse(std::string_view source) {
 }
 
 Script::ParseResult Script::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (!engine::ReadTextFile(path, text, error)) {
         ParseResult result;
-        result.error = "cannot read script '" + path + "'";
+        result.error = "script refused: " + error;
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(text);
 }
 
 } // namespace app

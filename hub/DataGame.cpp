@@ -2,14 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/services/UrlOpener.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace hub {
 
@@ -108,14 +107,10 @@ bool ApplyConfigText(const std::string& text, const std::string& origin, std::st
 }
 
 bool ApplyConfigFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!engine::ReadTextFile(path, text, error))
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ApplyConfigText(text.str(), path, error);
+    return ApplyConfigText(text, path, error);
 }
 
 bool LoadConfiguration(const std::string& assetsDir, const std::string& overridePath, std::string& error) {

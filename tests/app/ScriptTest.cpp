@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -71,6 +74,12 @@ TEST(ScriptTest, BadLineIsRefusedWithItsNumber) {
         {"screenshot\n", "line 1: screenshot needs a file name"},
         {"quit now\n", "line 1: quit takes no arguments"},
         {"Wait 1\n", "line 1: unknown command 'Wait'"},
+        // At most a day of game time; 1e30 used to overflow the frame count.
+        {"wait 1e30\n", "line 1: wait takes at most 86400 seconds"},
+        {"wait 86400.5\n", "line 1: wait takes at most 86400 seconds"},
+        {"drag 1 2 3 4 1e30\n", "line 1: drag takes at most 86400 seconds"},
+        {"drag 1 2 3 4 inf\n", "line 1: drag: 'inf' is not a number"},
+        {std::string("screenshot a\0b.png\n", 19), "line 1: the file name holds a NUL byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -81,10 +90,43 @@ TEST(ScriptTest, BadLineIsRefusedWithItsNumber) {
     }
 }
 
-TEST(ScriptTest, MissingFileIsAnError) {
-    Script::ParseResult result = Script::Load("/nonexistent/run.script");
+TEST(ScriptTest, ABadLineIsQuotedShortAndEscaped) {
+    const Script::ParseResult result = Script::Parse("wait 1\njump" + std::string(100000, 'x') + "\x1b[2J\n");
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.error.find("/nonexistent/run.script"), std::string::npos);
+    EXPECT_NE(result.error.find("line 2: unknown command 'jumpxxx"), std::string::npos);
+    EXPECT_LT(result.error.size(), 500u);
+    EXPECT_EQ(result.error.find('\x1b'), std::string::npos);
+    EXPECT_TRUE(Script::Parse("wait 86400\ndrag 1 2 3 4 86400\n").Ok());
+}
+
+TEST(ScriptTest, FilesThatCannotBeAScriptAreRefused) {
+    char folder[] = "/tmp/script-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::filesystem::path dir = folder;
+    const std::filesystem::path huge = dir / "huge.script";
+    std::ofstream(huge) << "wait 1\n";
+    std::filesystem::resize_file(huge, 16u * 1024u * 1024u + 1u); // sparse: cheap to make
+    const std::filesystem::path limit = dir / "limit.script";
+    std::ofstream(limit) << "wait 1\n";
+    std::filesystem::resize_file(limit, 16u * 1024u * 1024u);
+    struct Case {
+        std::string path;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"/nonexistent/run.script", "/nonexistent/run.script"},
+        {dir.string(), "is a folder"}, // used to run as an empty script
+        {huge.string(), "larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        const Script::ParseResult result = Script::Load(c.path);
+        ASSERT_FALSE(result.Ok()) << c.path;
+        EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
+    }
+    // Exactly at the limit the file is read (and its NUL padding is a bad line).
+    const Script::ParseResult atLimit = Script::Load(limit.string());
+    EXPECT_NE(atLimit.error.find("line 2"), std::string::npos) << atLimit.error;
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -45,8 +45,22 @@ TEST(DataGameTest, OverridesAreCheckedBeforeAnyIsApplied) {
     EXPECT_TRUE(HubConfig::Current().requestChildDirected);
 }
 
-TEST(DataGameTest, MissingOverrideFileIsAnError) {
-    std::string error;
-    EXPECT_FALSE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "/nonexistent/config.json", error));
-    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+TEST(DataGameTest, OverrideFilesThatCannotBeConfigurationAreErrors) {
+    char folder[] = "/tmp/config-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::filesystem::path huge = std::filesystem::path(folder) / "huge.json";
+    std::ofstream(huge) << "{}";
+    std::filesystem::resize_file(huge, 16u * 1024u * 1024u + 1u);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/config.json", "cannot read '/nonexistent/config.json'"},
+        {folder, "is a folder"},
+        {huge.string(), "larger than 16 MiB"},
+    };
+    for (const auto& [path, fragment] : cases) {
+        DataGame::url = "before";
+        std::string error;
+        EXPECT_FALSE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", path, error));
+        EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
 }
