@@ -42,3 +42,62 @@ TEST_F(DeviceHelperTest, MeasuresOnceButNotAnUnsizedScreen) {
 }
 
 } // namespace
+
+#include "helpers/ActivateByDevice.h"
+#include "helpers/PositionByDevice.h"
+#include "helpers/ScaleByDevice.h"
+#include "helpers/TranslateByDevice.h"
+#include "helpers/UiScalerByDevice.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct VariantsTest : HelpersFixture, ::testing::WithParamInterface<bool> {};
+
+TEST_P(VariantsTest, EachComponentPicksItsVariantAtStart) {
+    const bool tall = GetParam();
+    DeviceHelper::InitFor(tall ? 1125 : 1080, tall ? 2436 : 1920);
+    LoadFirst();
+    GameObject* normal = GameObject::Create("Normal");
+    GameObject* notch = GameObject::Create("Notch");
+    auto* activate = GameObject::Create("Activate")->AddComponent<helpers::ActivateByDevice>();
+    activate->normal = {normal};
+    activate->iphoneXGO = {notch};
+
+    GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    auto* byScaler = canvas->AddComponent<helpers::UiScalerByDevice>();
+    byScaler->scaler = scaler;
+    byScaler->normalRes = {1080, 1920};
+    byScaler->iphoneXRes = {1125, 2436};
+
+    auto* position = GameObject::Create("Placed")->AddComponent<helpers::PositionByDevice>();
+    position->normalPosition = {1, 0, 0};
+    position->iphoneXPosition = {2, 0, 0};
+    auto* scale = GameObject::Create("Scaled")->AddComponent<helpers::ScaleByDevice>();
+    scale->iphoneXScale = {0.5f, 0.5f, 0.5f};
+
+    GameObject* label = GameObject::CreateWith<engine::RectTransform>("Label", canvas->transform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(label->transform());
+    rect->SetAnchoredPosition({10, 20});
+    label->AddComponent<helpers::TranslateByDevice>()->iphoneXTranslate = {0, -50};
+
+    engine.StepFrames(2);
+    EXPECT_EQ(normal->activeSelf(), !tall);
+    EXPECT_EQ(notch->activeSelf(), tall);
+    EXPECT_EQ(scaler->referenceResolution, tall ? engine::Vector2(1125, 2436) : engine::Vector2(1080, 1920));
+    EXPECT_EQ(position->transform()->position().x, tall ? 2.0f : 1.0f);
+    EXPECT_EQ(scale->transform()->localScale().x, tall ? 0.5f : 1.0f);
+    EXPECT_EQ(rect->anchoredPosition(), tall ? engine::Vector2(10, -30) : engine::Vector2(10, 20)); // once
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VariantsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tall" : "Normal"; });
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "helpers/UiScalerByDevice.h"
+
+#include "helpers/DeviceHelper.h"
+
+#include "engine/ui/CanvasScaler.h"
+
+namespace helpers {
+
+void UiScalerByDevice::Start() {
+    if (scaler)
+        scaler->referenceResolution = DeviceHelper::IsIPhoneX() ? iphoneXRes : normalRes;
+}
+
+} // namespace helpers
