@@ -1,6 +1,10 @@
 # The libraries, bottom up. Each folder is one static library; the arrows
 # point down only.
 minigames_library(engine_core engine/core nlohmann_json::nlohmann_json Threads::Threads)
+# Read at run time through Application::isDevelopmentBuild(): only the core sees the option.
+if(MINIGAMES_DEVELOPMENT_BUILD)
+    target_compile_definitions(engine_core PRIVATE MINIGAMES_DEVELOPMENT_BUILD)
+endif()
 minigames_library(engine_store engine/store engine_core SQLite::SQLite3)
 minigames_library(engine_input engine/input engine_core)
 minigames_library(engine_render engine/render engine_core engine_input PNG::PNG JPEG::JPEG)

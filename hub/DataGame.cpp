@@ -56,6 +56,8 @@ std::vector<Field> Fields() {
         {"requestChildDirected", Field::Bool, nullptr, &c.requestChildDirected},
         {"requestExtraKey", Field::String, &c.requestExtraKey, nullptr},
         {"requestExtraValue", Field::String, &c.requestExtraValue, nullptr},
+        {"productName", Field::String, &c.productName, nullptr},
+        {"companyName", Field::String, &c.companyName, nullptr},
     };
 }
 
@@ -122,6 +124,8 @@ bool LoadConfiguration(const std::string& assetsDir, const std::string& override
     if (!overridePath.empty() && !ApplyConfigFile(overridePath, error))
         return false;
     engine::Application::SetIdentifier(HubConfig::Current().applicationId);
+    engine::Application::SetProductName(HubConfig::Current().productName);
+    engine::Application::SetCompanyName(HubConfig::Current().companyName);
     return true;
 }
 

@@ -31,6 +31,9 @@ struct HubConfig {
     bool requestChildDirected = false;
     std::string requestExtraKey = "color_bg";
     std::string requestExtraValue = "9B30FF";
+    // The program's own names (Application::productName, companyName).
+    std::string productName = "Minigames";
+    std::string companyName = "Minigames Collection";
 
     static HubConfig& Current();
     // The app's own store page: prefix and identifier, nothing between.

@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Engine.h"
+
 #include <cstdlib>
 #include <utility>
 
@@ -14,6 +16,13 @@ struct AppState {
     int targetFrameRate = -1;
     bool quit = false;
     std::string dataPath;
+    std::string productName = "Minigames";
+    std::string companyName = "Minigames Collection";
+#ifdef MINIGAMES_DEVELOPMENT_BUILD
+    bool development = true;
+#else
+    bool development = false;
+#endif
 };
 AppState& State() {
     static AppState state;
@@ -32,6 +41,27 @@ std::string Application::version() {
 }
 void Application::SetVersion(std::string version) {
     State().version = std::move(version);
+}
+std::string Application::productName() {
+    return State().productName;
+}
+void Application::SetProductName(std::string name) {
+    State().productName = std::move(name);
+}
+std::string Application::companyName() {
+    return State().companyName;
+}
+void Application::SetCompanyName(std::string name) {
+    State().companyName = std::move(name);
+}
+bool Application::isPlaying() {
+    return Engine::Exists();
+}
+bool Application::isDevelopmentBuild() {
+    return State().development;
+}
+void Application::SetDevelopmentBuild(bool development) {
+    State().development = development;
 }
 RuntimePlatform Application::platform() {
     return State().platform;

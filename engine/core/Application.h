@@ -37,6 +37,18 @@ public:
     static std::string version();
     // The program sets it once at start; tests use it to play an update.
     static void SetVersion(std::string version);
+    // Set by the program from its configuration ("productName",
+    // "companyName").
+    static std::string productName();
+    static void SetProductName(std::string name);
+    static std::string companyName();
+    static void SetCompanyName(std::string name);
+    // True while an engine runs the frame loop.
+    static bool isPlaying();
+    // Development builds (the MINIGAMES_DEVELOPMENT_BUILD CMake option) get
+    // development-only keys, test menus and debug drawing. Tests may switch it.
+    static bool isDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isMobilePlatform();

@@ -75,6 +75,8 @@ public:
     // Engine components that need no per-frame callbacks opt out of the
     // update lists in their constructor.
     bool ReceivesFrameCallbacks() const { return frameCallbacks; }
+    // The priority of this behaviour's type (see ExecutionOrder).
+    int ExecutionPriority() const { return executionPriority; }
 
 protected:
     void SetReceivesFrameCallbacks(bool value) { frameCallbacks = value; }
@@ -88,6 +90,8 @@ private:
     bool started = false;
     bool startQueued = false;
     int updateSlot = -1;
+    int executionPriority = 0;
+    std::uint64_t creationSeq = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // A part of a GameObject, owned by it. The engine calls the lifecycle hooks;
 // see Engine.h for the order. Components are copied by Instantiate through
 // their copy constructor; a copy starts with a fresh lifecycle.
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     // Type name for log lines.
     std::string TypeName() const;
+    // The component's own (most derived) type.
+    const ComponentType& Type() const { return *componentType; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -52,6 +55,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner = nullptr;
+    const ComponentType* componentType = nullptr;
     bool awoken = false;
     bool lifeEnabled = false;
     bool destroyed = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Dispatch.h"
 #include "engine/core/Event.h"
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -132,6 +133,9 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
     // are skipped until their Start has run. The skip bits sit in a dense
     // array beside the list, so a loop over callbacks a behaviour does not
     // override never touches the behaviour itself.
+    if (behavioursUnsorted && walkingBehaviours == 0)
+        SortBehaviours();
+    ++walkingBehaviours;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         if (callbackSkips[i] & skipBit)
             continue;
@@ -150,6 +154,7 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
         if (behaviours[i] == b)
             callbackSkips[i] = b->skipCallbacks;
     }
+    --walkingBehaviours;
 }
 
 void Engine::Guard(Component* component, const char* callback, const std::function<void()>& call) {
@@ -176,8 +181,20 @@ void Engine::RunQueue() {
     }
 }
 
+namespace {
+bool RunsBefore(const Behaviour* a, const Behaviour* b) {
+    return (a ? a->ExecutionPriority() : 0) < (b ? b->ExecutionPriority() : 0);
+}
+} // namespace
+
 void Engine::RunStarts() {
+    // Starts queued by a Start run in this phase too, sorted among themselves.
+    std::size_t sortedUpTo = 0;
     for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        if (i == sortedUpTo) {
+            std::stable_sort(startQueue.begin() + static_cast<std::ptrdiff_t>(i), startQueue.end(), RunsBefore);
+            sortedUpTo = startQueue.size();
+        }
         Behaviour* b = startQueue[i];
         if (!b)
             continue;
@@ -399,6 +416,12 @@ void Engine::Keep(GameObject* object) {
 
 void Engine::OnComponentAttached(Component* component) {
     if (auto* b = dynamic_cast<Behaviour*>(component); b && b->ReceivesFrameCallbacks()) {
+        b->executionPriority = ExecutionOrder::Of(*b);
+        b->creationSeq = nextBehaviourSeq++;
+        if (b->executionPriority < tailPriority)
+            behavioursUnsorted = true;
+        else
+            tailPriority = b->executionPriority;
         b->updateSlot = static_cast<int>(behaviours.size());
         behaviours.push_back(b);
         callbackSkips.push_back(0);
@@ -416,11 +439,34 @@ void Engine::EndBuildScope() {
     while (!buildPending.empty()) {
         auto pending = std::move(buildPending);
         buildPending.clear();
+        // Awake and OnEnable follow the execution order across the whole
+        // build, then creation order.
+        std::vector<Ref<Component>> ordered;
+        bool prioritised = false;
         for (auto& ref : pending)
             if (GameObject* o = ref.get()) {
                 o->pendingActivation = false;
-                RefreshObject(o);
+                for (auto& c : o->components) {
+                    ordered.emplace_back(c.get());
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->executionPriority != 0)
+                        prioritised = true;
+                }
             }
+        if (!prioritised) {
+            for (auto& ref : pending)
+                if (GameObject* o = ref.get())
+                    RefreshObject(o);
+            continue;
+        }
+        auto priority = [](const Ref<Component>& c) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            return b ? b->executionPriority : 0;
+        };
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](const Ref<Component>& a, const Ref<Component>& b) { return priority(a) < priority(b); });
+        for (auto& ref : ordered)
+            if (Component* c = ref.get())
+                RefreshComponent(c);
     }
 }
 
@@ -662,10 +708,39 @@ void Engine::DestroyComponentNow(Component* c) {
         if (list[i].get() == c) {
             auto doomed = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            owner->cloners.erase(owner->cloners.begin() + static_cast<std::ptrdiff_t>(i));
             doomed.reset();
             break;
         }
+}
+
+void Engine::OnExecutionOrderChanged() {
+    for (Behaviour* b : behaviours)
+        if (b)
+            b->executionPriority = ExecutionOrder::Of(*b);
+    behavioursUnsorted = true;
+}
+
+void Engine::SortBehaviours() {
+    std::vector<std::pair<Behaviour*, std::uint8_t>> live;
+    live.reserve(behaviours.size() - deadBehaviours);
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (behaviours[i])
+            live.emplace_back(behaviours[i], callbackSkips[i]);
+    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
+        if (a.first->executionPriority != b.first->executionPriority)
+            return a.first->executionPriority < b.first->executionPriority;
+        return a.first->creationSeq < b.first->creationSeq;
+    });
+    behaviours.resize(live.size());
+    callbackSkips.resize(live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        behaviours[i] = live[i].first;
+        callbackSkips[i] = live[i].second;
+        behaviours[i]->updateSlot = static_cast<int>(i);
+    }
+    deadBehaviours = 0;
+    tailPriority = live.empty() ? 0 : live.back().first->executionPriority;
+    behavioursUnsorted = false;
 }
 
 void Engine::CompactBehaviours() {

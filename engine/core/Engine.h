@@ -126,6 +126,8 @@ public:
     void Invoke(Behaviour* owner, const std::string& name, float delay, float rate, std::function<void()> call);
     void CancelInvoke(const Behaviour* owner, const std::string* name);
     bool IsInvoking(const Behaviour* owner, const std::string& name) const;
+    // A type's execution order changed: every behaviour re-reads its own.
+    void OnExecutionOrderChanged();
 
     static constexpr int KEPT_SCENE_HANDLE = -1;
 
@@ -160,6 +162,7 @@ private:
     void DisableAndNotifyDestroy(GameObject* object);
     void DestroyComponentNow(Component* component);
     void CompactBehaviours();
+    void SortBehaviours();
     void CompactObjects();
     void Guard(Component* component, const char* callback, const std::function<void()>& call);
 
@@ -174,6 +177,10 @@ private:
     std::vector<Behaviour*> behaviours;
     std::vector<std::uint8_t> callbackSkips; // Behaviour::skipCallbacks, by slot
     std::size_t deadBehaviours = 0;
+    std::uint64_t nextBehaviourSeq = 0;
+    int tailPriority = 0;          // priority of the last behaviour in the list
+    bool behavioursUnsorted = false; // sorted by priority before the next walk
+    int walkingBehaviours = 0;
     std::vector<Behaviour*> startQueue;
     std::vector<Ref<GameObject>> buildPending;
     int buildDepth = 0;

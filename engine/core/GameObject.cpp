@@ -17,15 +17,16 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     GameObject* object = Engine::Current().NewObject(std::move(objectName));
     if (!object->transformComponent)
-        object->AttachTransform(std::make_unique<Transform>());
+        object->AttachTransform(std::make_unique<Transform>(), ComponentType::Of<Transform>());
     if (parent)
         object->transform()->SetParent(parent, false);
     return object;
 }
 
-void GameObject::AttachTransform(std::unique_ptr<Transform> replacement) {
+void GameObject::AttachTransform(std::unique_ptr<Transform> replacement, const ComponentType& type) {
     Transform* previous = transformComponent;
     replacement->owner = this;
+    replacement->componentType = &type;
     Transform* raw = replacement.get();
     if (previous) {
         // Keep the hierarchy and local pose when a subclass replaces it.
@@ -48,21 +49,53 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement) {
         previous->children.clear();
         previous->MarkFreed();
         components[0] = std::move(replacement);
-        cloners[0] = &GameObject::CloneAs<Transform>;
     } else {
         components.insert(components.begin(), std::move(replacement));
-        cloners.insert(cloners.begin(), &GameObject::CloneAs<Transform>);
     }
     transformComponent = raw;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->componentType = &type;
     components.push_back(std::move(component));
-    cloners.push_back(cloner);
     Engine::Current().OnComponentAttached(raw);
     return raw;
+}
+
+Component* GameObject::AddComponent(const ComponentType& type) {
+    std::unique_ptr<Component> made = type.Create();
+    if (!made) {
+        LogError(Str("AddComponent: ", type.name(), " cannot be made without arguments"));
+        return nullptr;
+    }
+    if (dynamic_cast<Transform*>(made.get())) {
+        LogError(Str("AddComponent: '", name, "' already has a transform"));
+        return nullptr;
+    }
+    return Attach(std::move(made), type);
+}
+
+Component* GameObject::AddComponentCopy(const Component& source) {
+    const ComponentType& type = source.Type();
+    if (dynamic_cast<const Transform*>(&source)) {
+        LogError(Str("AddComponentCopy: '", name, "' already has a transform"));
+        return nullptr;
+    }
+    std::unique_ptr<Component> copy = type.Copy(source);
+    if (!copy) {
+        LogError(Str("AddComponentCopy: ", type.name(), " cannot be copied"));
+        return nullptr;
+    }
+    return Attach(std::move(copy), type);
+}
+
+Component* GameObject::GetComponent(const ComponentType& type) const {
+    for (const auto& c : components)
+        if (!c->IsDestroyRequested() && type.Matches(*c))
+            return c.get();
+    return nullptr;
 }
 
 int GameObject::SceneHandle() const {
@@ -130,9 +163,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& w
 
 GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent, CloneContext& context) {
     GameObject* copy = Engine::Current().NewObject(original.name);
-    std::unique_ptr<Component> transformCopy = original.cloners[0](*original.components[0]);
-    copy->AttachTransform(std::unique_ptr<Transform>(static_cast<Transform*>(transformCopy.release())));
-    copy->cloners[0] = original.cloners[0];
+    const ComponentType& transformType = original.transformComponent->Type();
+    std::unique_ptr<Component> transformCopy = transformType.Copy(*original.transformComponent);
+    copy->AttachTransform(std::unique_ptr<Transform>(static_cast<Transform*>(transformCopy.release())), transformType);
     context.Map(&original, copy);
     context.Map(original.transformComponent, copy->transformComponent);
     copy->tag = original.tag;
@@ -148,13 +181,13 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
         const Component& source = *original.components[i];
         if (source.IsDestroyRequested())
             continue;
-        std::unique_ptr<Component> clone = original.cloners[i](source);
+        std::unique_ptr<Component> clone = source.Type().Copy(source);
         if (!clone) {
             LogError(Str("Instantiate: ", source.TypeName(), " on '", original.name, "' cannot be copied; skipped"));
             continue;
         }
         context.Map(&source, clone.get());
-        copy->Attach(std::move(clone), original.cloners[i]);
+        copy->Attach(std::move(clone), source.Type());
     }
     for (Transform* child : original.transformComponent->children)
         if (!child->gameObject()->IsDestroyRequested())

@@ -48,6 +48,15 @@ public:
     int SceneHandle() const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args);
+    // By run-time type: a default-made component (null, logged, when the
+    // type has no default constructor).
+    Component* AddComponent(const ComponentType& type);
+    // A copy of `source` (a component of any object) added to this object.
+    // Its Refs keep their targets. Null, logged, when the type cannot be
+    // copied or is a Transform.
+    Component* AddComponentCopy(const Component& source);
+    // The first component of the type or of a type derived from it.
+    Component* GetComponent(const ComponentType& type) const;
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -67,23 +76,13 @@ private:
     friend class Engine;
     friend class Component;
     friend class Transform;
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
-
     explicit GameObject(std::string name);
-    void AttachTransform(std::unique_ptr<Transform> transform);
-    Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
+    void AttachTransform(std::unique_ptr<Transform> transform, const ComponentType& type);
+    Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void RefreshActiveInTree(std::vector<GameObject*>& changed);
     static GameObject* CloneTree(const GameObject& original, Transform* parent, CloneContext& context);
 
-    template <class T> static std::unique_ptr<Component> CloneAs(const Component& source) {
-        if constexpr (std::is_copy_constructible_v<T>)
-            return std::make_unique<T>(static_cast<const T&>(source));
-        else
-            return nullptr;
-    }
-
     std::vector<std::unique_ptr<Component>> components;
-    std::vector<Cloner> cloners;
     Transform* transformComponent = nullptr;
     int layerIndex = 0;
     int sceneHandle = 0;
@@ -96,8 +95,7 @@ private:
 
 template <class TTransform> GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     GameObject* object = Create(std::move(name), nullptr);
-    object->AttachTransform(std::make_unique<TTransform>());
-    object->cloners[0] = &GameObject::CloneAs<TTransform>; // copies keep the subclass
+    object->AttachTransform(std::make_unique<TTransform>(), ComponentType::Of<TTransform>()); // copies keep the subclass
     if (parent)
         object->transform()->SetParent(parent, false);
     return object;
@@ -107,7 +105,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), &GameObject::CloneAs<T>);
+    Attach(std::move(component), ComponentType::Of<T>());
     return raw;
 }
 

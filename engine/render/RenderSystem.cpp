@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -182,6 +184,8 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
     });
     for (const Item& item : items)
         item.renderer->Draw(context);
+    if (Application::isDevelopmentBuild())
+        DrawDebugLines(context);
 
     // A camera that covers part of the screen draws only there.
     const bool partial = r.x > 0.0f || r.y > 0.0f || r.width < static_cast<float>(out.screenWidth) ||
@@ -191,6 +195,26 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
             out.commands[i].hasClip = true;
             out.commands[i].clip = area;
         }
+}
+
+void RenderSystem::DrawDebugLines(RenderContext& context) {
+    const std::vector<DebugLine>& lines = Debug::Lines();
+    if (lines.empty())
+        return;
+    context.list.BeginTriangles(context.view, "Debug", Color::white());
+    for (const DebugLine& line : lines) {
+        const Vector3 a = context.ToCamera(line.from), b = context.ToCamera(line.to);
+        if (a.z < context.nearPlane() || b.z < context.nearPlane())
+            continue;
+        const Vector2 pa = context.CameraToPixel(a), pb = context.CameraToPixel(b);
+        Vector2 along = (pb - pa).normalized();
+        if (along == Vector2::zero())
+            along = Vector2::right();
+        const Vector2 side = Vector2::Perpendicular(along) * 0.5f; // one pixel wide
+        const Vector2 corners[4] = {pa + side, pb + side, pb - side, pa - side};
+        context.list.AddQuad(corners, Color32(line.colour));
+    }
+    context.list.EndTriangles();
 }
 
 void RenderSystem::SetSortingLayers(const std::vector<std::string>& backToFront) {

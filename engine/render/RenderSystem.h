@@ -18,6 +18,7 @@ class Camera;
 class Light;
 class ParticleSystem;
 class Renderer;
+class RenderContext;
 class TrailRenderer;
 
 class RenderSystem : public EngineSystem {
@@ -66,6 +67,7 @@ public:
 
 private:
     void DrawCamera(Camera& camera, DrawList& out);
+    static void DrawDebugLines(RenderContext& context);
     // Drops destroyed and disabled entries (they register again on enable).
     void CompactAll();
 

@@ -1,5 +1,7 @@
 #include "hub/DataGame.h"
 
+#include "engine/core/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,4 +65,17 @@ TEST(DataGameTest, OverrideFilesThatCannotBeConfigurationAreErrors) {
         EXPECT_NE(error.find(fragment), std::string::npos) << error;
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataGameTest, ProgramNamesComeFromTheConfiguration) {
+    std::string error;
+    ASSERT_TRUE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", "", error)) << error;
+    EXPECT_EQ(engine::Application::productName(), "Minigames");
+    EXPECT_EQ(engine::Application::companyName(), "Minigames Collection");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "names-override.json";
+    std::ofstream(file) << R"({"productName": "Other Game"})";
+    ASSERT_TRUE(LoadConfiguration(MINIGAMES_SOURCE_DIR "/assets", file.string(), error)) << error;
+    std::filesystem::remove(file);
+    EXPECT_EQ(engine::Application::productName(), "Other Game");
+    EXPECT_EQ(engine::Application::companyName(), "Minigames Collection");
 }
