@@ -97,7 +97,7 @@ void DrawCard::Draw(Data::eModeDraw mode) {
                         table->EndBusy();
                         return;
                     }
-                    engine::Tween::ScaleX(ref->transform(), 0, 0.05f)
+                    engine::Tween::ScaleX(ref->transform(), Table::FLAT, 0.05f)
                         .SetId(Table::CARD_TWEENS)
                         .OnComplete([ref, table] {
                             if (!ref) {

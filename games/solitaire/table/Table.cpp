@@ -176,7 +176,7 @@ void Table::AnimationCard(int value) {
     BlockClick();
     BeginBusy();
     engine::Ref<Card> ref = card;
-    Tween::ScaleX(card->transform(), 0, 0.04f).SetId(CARD_TWEENS).OnComplete([this, ref, value] {
+    Tween::ScaleX(card->transform(), FLAT, 0.04f).SetId(CARD_TWEENS).OnComplete([this, ref, value] {
         if (!ref) {
             EndBusy();
             return;
@@ -307,7 +307,7 @@ void Table::HandleUndo() {
 void Table::Undo(const SoluteUndo& undo, int cardflip, bool isFlip) {
     if (isFlip && cardflip >= 0) {
         engine::Ref<Card> ref = Cards[cardflip];
-        Tween::ScaleX(ref->transform(), 0, 0.04f).SetId(CARD_TWEENS).OnComplete([ref] {
+        Tween::ScaleX(ref->transform(), FLAT, 0.04f).SetId(CARD_TWEENS).OnComplete([ref] {
             if (!ref)
                 return;
             ref->Default();

@@ -30,6 +30,8 @@ public:
     // Card tweens carry this id: they are killed by it, never all tweens.
     static inline const std::string CARD_TWEENS = "SolitaireCards";
     static inline const std::string DATA_GAME = "DATA_GAME_KLONDIKE";
+    // A flip squeezes a card to this x scale (not 0, which leaves its collider without area).
+    static constexpr float FLAT = 0.02f;
 
     static Table* GetInstance();
     static engine::Ref<Table> m_Instance;

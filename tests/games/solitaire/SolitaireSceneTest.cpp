@@ -1,0 +1,292 @@
+// The solitaire scene in an engine of its own: in-memory store, scripted
+// mouse, fixed frames. Presses go through the card colliders as a player's.
+#include "games/solitaire/shell/SolitaireScene.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "games/solitaire/shell/PlayGameController.h"
+#include "games/solitaire/shell/PopupController.h"
+#include "games/solitaire/shell/SoluteSceneManager.h"
+#include "games/solitaire/table/Card.h"
+#include "games/solitaire/table/DrawCard.h"
+#include "games/solitaire/table/SavedGame.h"
+#include "games/solitaire/table/Table.h"
+
+#include "tests/games/solitaire/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace solitaire::test {
+namespace {
+
+using engine::PlayerPrefs;
+
+struct SolitaireSceneTest : ::testing::Test {
+    engine::Engine engine;
+    engine::ScriptedInput* input = nullptr;
+    SolitaireSceneTest() {
+        PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
+        engine::Random::InitState(7);
+        input = &engine::ScriptedInput::Attach(engine);
+        SolitaireScene::Register();
+    }
+    void Start(float seconds = 4.0f) {
+        engine.LoadSceneNow(SolitaireScene::NAME);
+        engine.StepSeconds(seconds);
+    }
+    Table& table() { return *Table::GetInstance(); }
+    Board& board() { return table().compute.board; }
+    PlayGameController& play() { return *table().playGame; }
+    std::string Text(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text; }
+    engine::Vector2 Pixel(const engine::Vector3& world) { return {world.x * 100 + 270, world.y * 100 + 480}; }
+    void Click(const engine::Vector3& world) {
+        input->MouseDown(Pixel(world));
+        engine.StepFrames(1);
+        input->MouseUp(Pixel(world));
+        engine.StepFrames(1);
+    }
+    void ClickCard(int value) { Click(table().Cards[value]->transform()->position()); }
+    void Drag(const engine::Vector3& from, const engine::Vector3& to) {
+        input->MouseDown(Pixel(from));
+        engine.StepFrames(1);
+        input->MouseMove(Pixel(to));
+        engine.StepFrames(2);
+        input->MouseUp(Pixel(to));
+        engine.StepFrames(1);
+    }
+    void TapStock() { Click(table().m_CardDraw->transform()->position()); }
+    void Plant(const Board& b, int time = 0, int moves = 0) {
+        Deck deck;
+        CardControl::InitCardValue(deck);
+        PlayerPrefs::SetString("DATA_GAME_KLONDIKE", SavedGame::Write(-1, deck, b, time, moves));
+    }
+};
+
+TEST_F(SolitaireSceneTest, FirstRunWritesTheDefaultsAndDealsAClassicGame) {
+    Start();
+    EXPECT_EQ(PlayerPrefs::GetInt("CARD_BACKKLONDIKE", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("CARD_FACE", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("BACK_GROUND", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAME_MODE", -1), 1);
+    std::string progress = PlayerPrefs::GetString("USER_DATAKLONDIKE");
+    EXPECT_EQ(progress.size(), 1815u);
+    EXPECT_EQ(progress.substr(0, 13), "*+1-0-0+0-0-0");
+    for (const char* key : {"TOP_SCOREKLONDIKE1", "TOP_SCOREKLONDIKE2", "TOP_SCOREKLONDIKE3"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 10000);
+    EXPECT_EQ(PlayerPrefs::GetString("IS_OFF_MUSIC"), "FALSE");
+    std::string reason;
+    auto saved = SavedGame::Read(PlayerPrefs::GetString("DATA_GAME_KLONDIKE"), reason);
+    ASSERT_TRUE(saved) << reason;
+    EXPECT_EQ(saved->board.collums, board().collums);
+    // The cards mirror the board: every tableau top face up, at its place.
+    for (int c = 0; c < 7; ++c) {
+        Card& top = *table().Cards[board().collums[c].back()];
+        EXPECT_TRUE(top.isFlip());
+        EXPECT_EQ(top.Collum(), c);
+        EXPECT_EQ(top.Index(), c);
+    }
+    EXPECT_EQ(Text("MoveText"), "Move : 0");
+    EXPECT_EQ(SoluteSceneManager::instance->CurrentLevel, -1);
+}
+
+TEST_F(SolitaireSceneTest, RestoreKeepsMovesAndStartsTheClockOnTheFirstPressOnly) {
+    BoardBuilder b;
+    b.collums[2] = {C(7, 2)};
+    b.collums[5] = {C(9, 3), C(6, 1)};
+    b.flips[5] = 1;
+    b.collums[6] = {C(4, 2), C(8, 0)};
+    b.flips[6] = 1;
+    Plant(b.Build(), 65, 9);
+    Start(1);
+    EXPECT_EQ(play().MoveCount(), 9);
+    EXPECT_EQ(Text("TimeText"), "Time 01:05");
+    EXPECT_EQ(Text("MoveText"), "Move : 9");
+    // Tap the six: onto the red seven; the nine turns face up.
+    ClickCard(C(6, 1));
+    engine.StepSeconds(0.5f);
+    EXPECT_EQ(board().collums[2].back(), C(6, 1));
+    EXPECT_TRUE(table().Cards[C(9, 3)]->isFlip());
+    EXPECT_EQ(play().MoveCount(), 10);
+    EXPECT_TRUE(play().ClockRunning());
+    // The red seven with the six on it dragged onto the black eight.
+    // Pressed near its top edge, above the six that covers the rest of it.
+    engine::Vector3 top = table().Cards[C(7, 2)]->transform()->position() + engine::Vector3(0, 0.4f, 0);
+    Drag(top, table().Cards[C(8, 0)]->transform()->position());
+    engine.StepSeconds(0.5f);
+    EXPECT_EQ(board().collums[6], (std::vector<int>{C(4, 2), C(8, 0), C(7, 2), C(6, 1)}));
+    EXPECT_EQ(play().MoveCount(), 11);
+    // The saved game follows, undo by undo.
+    engine::GameObject::Find("Undo")->GetComponent<engine::Button>()->onClick.Invoke();
+    engine.StepSeconds(0.5f);
+    EXPECT_EQ(board().collums[2], (std::vector<int>{C(7, 2), C(6, 1)}));
+    EXPECT_EQ(play().MoveCount(), 12);
+    std::string reason;
+    auto saved = SavedGame::Read(PlayerPrefs::GetString("DATA_GAME_KLONDIKE"), reason);
+    ASSERT_TRUE(saved) << reason;
+    EXPECT_EQ(saved->board.collums[2].size(), 2u);
+    EXPECT_EQ(saved->moves, 12);
+}
+
+TEST_F(SolitaireSceneTest, StockDrawsWithItsLockFanAndRecycle) {
+    Start();
+    std::vector<int> stock = board().stock;
+    TapStock();
+    EXPECT_EQ(board().waste.size(), 1u);
+    TapStock(); // within 0.4 s
+    EXPECT_EQ(board().waste.size(), 1u);
+    for (int i = 0; i < 6; ++i) {
+        engine.StepSeconds(0.45f);
+        TapStock();
+    }
+    engine.StepSeconds(0.5f);
+    ASSERT_EQ(board().waste.size(), 7u);
+    engine::Vector2 d = table().compute.GetPositionDraw();
+    float r = SoliteGameData::CARDDRAW_RATIO;
+    auto x = [&](int i) { return table().Cards[board().waste[i]]->transform()->position().x; };
+    EXPECT_NEAR(x(6), d.x, 1e-3);
+    EXPECT_NEAR(x(5), d.x - r, 1e-3);
+    EXPECT_NEAR(x(4), d.x - 2 * r, 1e-3);
+    EXPECT_NEAR(x(0), d.x - 2 * r, 1e-3);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(table().Cards[board().waste[i]]->Interactable(), i == 6) << i;
+    EXPECT_EQ(play().MoveCount(), 7);
+    // Through the rest of the stock, then the recycle: no move, the first card on top again.
+    while (!board().stock.empty()) {
+        engine.StepSeconds(0.45f);
+        TapStock();
+    }
+    engine.StepSeconds(0.45f);
+    TapStock();
+    EXPECT_EQ(board().stock, stock);
+    EXPECT_EQ(play().MoveCount(), 24);
+    EXPECT_FALSE(table().Cards[stock.back()]->isFlip());
+}
+
+TEST_F(SolitaireSceneTest, UndoWaitsForRunningAnimationsAndANewGameReplacesAPendingDeal) {
+    Start();
+    TapStock();
+    // The drawn card is still flying: undo does nothing.
+    table().HandleUndo();
+    EXPECT_EQ(board().waste.size(), 1u);
+    engine.StepSeconds(0.5f);
+    table().HandleUndo();
+    EXPECT_TRUE(board().waste.empty());
+    // Two new games in a row deal once: every top card face up, no top turned twice.
+    play().NewGame();
+    engine.StepSeconds(0.3f);
+    play().NewGame();
+    engine.StepSeconds(4);
+    for (int c = 0; c < 7; ++c)
+        EXPECT_TRUE(table().Cards[board().collums[c].back()]->isFlip()) << c;
+    EXPECT_EQ(board().stock.size(), 24u);
+}
+
+TEST_F(SolitaireSceneTest, AutoWinOfferLaterResumesTheClockAndAutoPlaysOut) {
+    // One face-down card left; uncovering it brings the offer.
+    BoardBuilder b;
+    b.fillStock = false;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 10; ++r)
+            b.collums[7 + s].push_back(C(r, s));
+    b.collums[0] = {C(13, 0), C(12, 2), C(11, 0)};
+    b.collums[1] = {C(13, 2), C(12, 0), C(11, 2)};
+    b.collums[2] = {C(13, 1), C(12, 3), C(11, 1)};
+    b.collums[3] = {C(12, 1), C(11, 3)};
+    b.collums[4] = {C(13, 3)};
+    b.flips[3] = 1;
+    Plant(b.Build(), 10, 3);
+    Start(1);
+    ClickCard(C(11, 3));
+    engine.StepSeconds(0.5f);
+    ASSERT_TRUE(play().AutoWinPopUp->activeSelf()) << board().collums[3].size();
+    EXPECT_FALSE(play().ClockRunning());
+    engine::GameObject::Find("Later")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(play().ClockRunning());
+    EXPECT_EQ(Text("UndoLabel"), "Auto");
+    engine::GameObject::Find("Undo")->GetComponent<engine::Button>()->onClick.Invoke();
+    engine.StepSeconds(2);
+    EXPECT_TRUE(PopupController::instance->Shown());
+    for (int f = 7; f < 11; ++f)
+        EXPECT_EQ(board().collums[f].size(), 13u);
+    // No press counts after the play-out.
+    ClickCard(C(13, 3));
+    EXPECT_EQ(board().collums[10].size(), 13u);
+    EXPECT_EQ(PlayerPrefs::GetInt("TOP_SCOREKLONDIKE1"), play().Time());
+}
+
+TEST_F(SolitaireSceneTest, SoundSwitchSetsTheVolumeWhileTheSceneRuns) {
+    PlayerPrefs::SetString("IS_OFF_MUSIC", "TRUE");
+    Start(0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
+    engine.RegisterScene("Empty", [] {});
+    engine.LoadSceneNow("Empty");
+    engine.StepFrames(2);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
+TEST(SolitaireShellTest, TextsScoresBestTimesAndProgress) {
+    EXPECT_EQ(PopupController::YourTimeString(59), "Your Time : 0:59s");
+    EXPECT_EQ(PopupController::YourTimeString(61), "Your Time : 1:01s");
+    EXPECT_EQ(PopupController::TopString(1, 125), "TOP 1   2:05s");
+    EXPECT_EQ(PlayGameController::MoveString(5), "Move : 5");
+    EXPECT_EQ(PlayGameController::TimeString(65), "Time 01:05");
+    struct Case {
+        int time, star, score;
+    } cases[] = {{119, 3, 6100}, {120, 2, 9000}, {180, 1, 1020}, {1200, 1, 1}, {5000, 1, 1}};
+    for (const Case& c : cases) {
+        int star = 0, score = 0;
+        PlayGameController::Score(c.time, star, score);
+        EXPECT_EQ(star, c.star) << c.time;
+        EXPECT_EQ(score, c.score) << c.time;
+    }
+
+    engine::Engine engine;
+    PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
+    SoluteSceneManager* manager = nullptr;
+    engine.RegisterScene("Manager",
+                         [&manager] { manager = engine::GameObject::Create("M")->AddComponent<SoluteSceneManager>(); });
+    engine.LoadSceneNow("Manager");
+    manager->SaveTopScore(200);
+    manager->SaveTopScore(200); // a tie goes second
+    manager->SaveTopScore(100);
+    manager->SaveTopScore(10000);
+    EXPECT_EQ(manager->GetTopScore(), (std::vector<int>{100, 200, 200}));
+    // Winning position 20 of map 3 unlocks map 4; the last level of map 15 unlocks nothing and replays.
+    manager->m_GameMode = SoluteSceneManager::GameMode::Arcade;
+    manager->CurrentLevel = 59;
+    manager->CurrentMap = 3;
+    manager->CurrentMapData = *manager->RecordOf(59);
+    manager->CurrentMapData.Star = 3;
+    manager->CurrentMapData.Score = 6100;
+    manager->SavePoint();
+    EXPECT_EQ(manager->CurrentMap, 4);
+    EXPECT_FALSE(manager->RecordOf(60)->IsLock);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelMax"), 60);
+    manager->CurrentLevel = 299;
+    manager->CurrentMap = 15;
+    manager->CurrentMapData = *manager->RecordOf(299);
+    manager->SavePoint();
+    EXPECT_EQ(manager->CurrentLevel, 299);
+    EXPECT_EQ(manager->CurrentMap, 15);
+    // The written progress reads back; a letter in a score means fresh progress; another shape loads as it is.
+    std::string progress = PlayerPrefs::GetString("USER_DATAKLONDIKE");
+    EXPECT_NE(progress.find("-3-6100*+1-0-0"), std::string::npos);
+    PlayerPrefs::SetString("USER_DATAKLONDIKE", "*+1-0-0+1-2-x");
+    manager->LoadUserData();
+    EXPECT_EQ(manager->AllMapData.size(), 15u);
+    PlayerPrefs::SetString("USER_DATAKLONDIKE", "*+1-0-0+0-0-0+0-0-0*+0-0-0+0-0-0+0-0-0");
+    manager->LoadUserData();
+    ASSERT_EQ(manager->AllMapData.size(), 2u);
+    EXPECT_EQ(manager->AllMapData[2].size(), 3u);
+    EXPECT_EQ(manager->RecordOf(45), nullptr);
+}
+
+} // namespace
+} // namespace solitaire::test
