@@ -58,6 +58,7 @@ std::vector<Field> Fields() {
         {"requestExtraValue", Field::String, &c.requestExtraValue, nullptr},
         {"productName", Field::String, &c.productName, nullptr},
         {"companyName", Field::String, &c.companyName, nullptr},
+        {"internetCheckUrl", Field::String, &c.internetCheckUrl, nullptr},
     };
 }
 
@@ -88,6 +89,14 @@ bool ApplyConfigText(const std::string& text, const std::string& origin, std::st
         if (!ok) {
             error =
                 origin + ": \"" + it.key() + "\" must be a " + (field->kind == Field::String ? "string" : "boolean");
+            return false;
+        }
+    }
+    // The probe is a web request: no file or other scheme.
+    if (auto probe = doc.find("internetCheckUrl"); probe != doc.end()) {
+        const std::string address = probe->get<std::string>();
+        if (!address.starts_with("https://") && !address.starts_with("http://")) {
+            error = origin + ": \"internetCheckUrl\" must start with https:// or http://";
             return false;
         }
     }

@@ -34,6 +34,8 @@ struct HubConfig {
     // The program's own names (Application::productName, companyName).
     std::string productName = "Minigames";
     std::string companyName = "Minigames Collection";
+    // The page the helper library's connectivity probe fetches.
+    std::string internetCheckUrl = "https://example.com/";
 
     static HubConfig& Current();
     // The app's own store page: prefix and identifier, nothing between.

@@ -30,6 +30,8 @@ TEST(DataGameTest, OverridesAreCheckedBeforeAnyIsApplied) {
         {R"({"AdmobReWardD": "x", "url": 5})", false, "\"url\" must be a string"},
         {R"({"requestChildDirected": "yes"})", false, "must be a boolean"},
         {R"({"storePrefix": "itms://app/"})", false, "\"storePrefix\" must start with"},
+        {R"({"internetCheckUrl": "https://probe.example/"})", true, ""},
+        {R"({"internetCheckUrl": "file:///etc/hosts"})", false, "\"internetCheckUrl\" must start with"},
         {R"([1, 2])", false, "not a JSON object"},
         {R"({"url": )", false, "not a JSON object"},
     };
