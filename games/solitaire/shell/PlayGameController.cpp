@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/solitaire/shell/AudioController.h"
-#include "games/solitaire/shell/DevelopmentKeys.h"
+#include "engine/core/Application.h"
 #include "games/solitaire/shell/PopupController.h"
 #include "games/solitaire/shell/SoliteGameData.h"
 #include "games/solitaire/shell/SoluteSceneManager.h"
@@ -58,7 +58,7 @@ void PlayGameController::Score(int time, int& star, int& score) {
 }
 
 void PlayGameController::Update() {
-    if (DevelopmentKeys::Enabled() && engine::Input::GetKeyDown(engine::KeyCode::Space))
+    if (engine::Application::isDevelopmentBuild() && engine::Input::GetKeyDown(engine::KeyCode::Space))
         ShowWin();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "games/solitaire/shell/DevelopmentKeys.h"
+#include "engine/core/Application.h"
 #include "games/solitaire/shell/PlayGameController.h"
 #include "games/solitaire/table/SavedGame.h"
 #include "games/solitaire/table/Table.h"
@@ -80,7 +80,7 @@ void SoluteSceneManager::Start() {
 }
 
 void SoluteSceneManager::Update() {
-    if (DevelopmentKeys::Enabled() && engine::Input::GetKeyDown(engine::KeyCode::C) && playGame)
+    if (engine::Application::isDevelopmentBuild() && engine::Input::GetKeyDown(engine::KeyCode::C) && playGame)
         playGame->ShowLose();
 }
 

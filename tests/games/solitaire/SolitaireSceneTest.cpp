@@ -2,6 +2,7 @@
 // mouse, fixed frames. Presses go through the card colliders as a player's.
 #include "games/solitaire/shell/SolitaireScene.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -219,6 +220,20 @@ TEST_F(SolitaireSceneTest, AutoWinOfferLaterResumesTheClockAndAutoPlaysOut) {
     ClickCard(C(13, 3));
     EXPECT_EQ(board().collums[10].size(), 13u);
     EXPECT_EQ(PlayerPrefs::GetInt("TOP_SCOREKLONDIKE1"), play().Time());
+}
+
+TEST_F(SolitaireSceneTest, SpaceAndCWorkOnlyInADevelopmentBuild) {
+    Start();
+    for (bool development : {false, true}) {
+        engine::Application::SetDevelopmentBuild(development);
+        input->KeyPress(engine::KeyCode::C);
+        engine.StepFrames(2);
+        EXPECT_EQ(play().LosePopUp->activeSelf(), development);
+        input->KeyPress(engine::KeyCode::Space);
+        engine.StepFrames(2);
+        EXPECT_EQ(PopupController::instance->Shown(), development);
+    }
+    engine::Application::SetDevelopmentBuild(false);
 }
 
 TEST_F(SolitaireSceneTest, SoundSwitchSetsTheVolumeWhileTheSceneRuns) {

@@ -1,9 +1,0 @@
-#include "games/solitaire/shell/DevelopmentKeys.h"
-
-namespace solitaire {
-
-bool DevelopmentKeys::Enabled() {
-    return false;
-}
-
-} // namespace solitaire
