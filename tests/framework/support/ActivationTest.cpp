@@ -254,6 +254,18 @@ TEST_F(PlayAndReverseTest, IntroForwardOutroBackwardFromWhereItStandsEachEndOnce
     EXPECT_FALSE(controller->gameObject()->activeSelf());
 }
 
+TEST_F(PlayAndReverseTest, AControllerThatKeepsItsObjectReportsItsDeactivationEndOnce) {
+    BuildFade(false);
+    controller->controlObjectActivation = false;
+    controller->gameObject()->SetActive(true);
+    controller->SetActive(true);
+    Wait(1.1f);
+    controller->SetActive(false);
+    Wait(2.0f); // it keeps running with its end reached
+    EXPECT_TRUE(controller->gameObject()->activeSelf());
+    EXPECT_EQ(deactivationEnds, 1);
+}
+
 TEST_F(PlayAndReverseTest, WithReverseTheIntroPlaysBackwardAndEndsAtZero) {
     BuildFade(true);
     controller->SetActive(true);

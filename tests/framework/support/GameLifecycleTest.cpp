@@ -257,4 +257,13 @@ TEST_F(GameLifecycleTest, HardReloadBuildsAFreshGameAndManagedRestartKeepsTheSce
     EXPECT_TRUE(Game::Instance()->IsGameLoaded());
 }
 
+TEST_F(GameLifecycleTest, BackMMTakesTheHubsReturnPath) {
+    engine.RegisterScene("LoadingBackMM", [] {});
+    Build([&] { MakeGame(false); });
+    Game::Instance()->BackMM();
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.ActiveScene().name, "LoadingBackMM");
+    EXPECT_EQ(Game::Instance(), nullptr);
+}
+
 } // namespace
