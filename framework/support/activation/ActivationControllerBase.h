@@ -12,6 +12,12 @@ class ActivationControllerHub;
 
 class ActivationControllerBase : public engine::Behaviour {
 public:
+    ActivationControllerBase() = default;
+    // A copy keeps the settings and the state, and starts its transitions anew.
+    ActivationControllerBase(const ActivationControllerBase& other)
+        : engine::Behaviour(other), active(other.active), activeDelay(other.activeDelay),
+          deactiveDelay(other.deactiveDelay) {}
+
     engine::Event<ActivationControllerBase*> onActiveChange;
     engine::Event<ActivationControllerBase*> onDeactivationEnd;
     engine::Event<ActivationControllerBase*> onActivationEnd;

@@ -14,6 +14,10 @@ class Game;
 
 class GameBehaviour : public engine::Behaviour, public IGameBehaviour {
 public:
+    GameBehaviour() = default;
+    // A copy (a template cloned by Instantiate) starts its own lifecycle.
+    GameBehaviour(const GameBehaviour& other) : engine::Behaviour(other), IGameBehaviour(other) {}
+
     void NotifyLoadGame() override;
     void NotifyLoadGameEnd() override;
     void NotifyGameStart() override;

@@ -71,6 +71,20 @@ TEST_F(GameBehaviourTest, CreatedDuringPlayGetsLoadAtCreationAndStartAtItsFirstF
     EXPECT_EQ(late->seen, (Lines{"OnCreated", "OnLoadGame(first)", "OnStart", "OnGameStart"}));
 }
 
+TEST_F(GameBehaviourTest, ACopyOfALiveComponentStartsItsOwnLifecycle) {
+    Recorder* original = nullptr;
+    BuildGame([&] { original = GameObject::Create("Original")->AddComponent<Recorder>(); });
+    engine.StepFrames(1);
+    game->GameStart();
+    auto* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(game->RegisteredCount(), 2u);
+    EXPECT_TRUE(copy->Created());
+    EXPECT_FALSE(copy->Started());
+    const Lines tail(copy->seen.end() - 2, copy->seen.end());
+    EXPECT_EQ(tail, (Lines{"OnCreated", "OnLoadGame(first)"}));
+}
+
 TEST_F(GameBehaviourTest, GameOverReachesAComponentThatNeverHadALoad) {
     Recorder* idle = nullptr;
     BuildGame([&] { idle = GameObject::Create("Idle")->AddComponent<Recorder>(); });
