@@ -1,6 +1,7 @@
 #include "helpers/Extensions.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -123,6 +124,21 @@ std::vector<engine::Vector3> Extensions::ToVector3Array(const std::vector<engine
     for (const auto& p : points)
         out.push_back(ToVector3(p));
     return out;
+}
+
+void Extensions::DrawVector2(const engine::Vector2& point, float radius, std::optional<engine::Color> color,
+                             float duration) {
+    const int segments = static_cast<int>(radius * 20.0f / 0.2f);
+    if (segments < 1)
+        return; // too small to draw
+    const engine::Color colour = color.value_or(engine::Color::white());
+    const float step = 2.0f * engine::Mathf::PI / static_cast<float>(segments);
+    auto at = [&](int k) {
+        const float theta = step * static_cast<float>(k);
+        return engine::Vector3{point.x + radius * std::cos(theta), point.y + radius * std::sin(theta), 0.0f};
+    };
+    for (int k = 0; k < segments; ++k)
+        engine::Debug::DrawLine(at(k), at(k + 1), colour, duration);
 }
 
 engine::Vector3 Extensions::ToWorldPoint(const engine::Vector3& screenPoint) {

@@ -165,6 +165,22 @@ public:
     static engine::Vector3 ToVector3(const engine::Vector2& v) { return {v.x, v.y, 0.0f}; }
     static std::vector<engine::Vector2> ToVector2Array(const std::vector<engine::Vector3>& points);
     static std::vector<engine::Vector3> ToVector3Array(const std::vector<engine::Vector2>& points);
+    // A debug circle in the XY plane (engine debug lines), white when no
+    // colour is given, kept `duration` seconds; radius x 100 segments.
+    static void DrawVector2(const engine::Vector2& point, float radius, std::optional<engine::Color> color,
+                            float duration);
+    static void DrawVector2(const engine::Vector2& point, std::optional<engine::Color> color = std::nullopt) {
+        DrawVector2(point, 0.1f, color, 0.0f);
+    }
+    // The same around the point's x and y.
+    static void DrawVector3(const engine::Vector3& point, float radius, std::optional<engine::Color> color,
+                            float duration) {
+        DrawVector2(ToVector2(point), radius, color, duration);
+    }
+    static void DrawVector3(const engine::Vector3& point, std::optional<engine::Color> color = std::nullopt) {
+        DrawVector2(ToVector2(point), 0.1f, color, 0.0f);
+    }
+
     // Through the main camera; without one, an error and the zero vector.
     static engine::Vector2 ToWorldPoint(const engine::Vector2& screenPoint);
     static engine::Vector3 ToWorldPoint(const engine::Vector3& screenPoint);
