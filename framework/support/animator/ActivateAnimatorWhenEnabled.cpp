@@ -1,5 +1,7 @@
 #include "framework/support/animator/ActivateAnimatorWhenEnabled.h"
 
+#include "engine/core/GameObject.h"
+
 namespace UniAnimator {
 
 void ActivateAnimatorWhenEnabled::OnEnable() {

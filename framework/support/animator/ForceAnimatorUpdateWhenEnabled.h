@@ -3,6 +3,7 @@
 // evaluation) whenever it is enabled.
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace UniAnimator {

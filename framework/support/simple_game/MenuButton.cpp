@@ -1,5 +1,6 @@
 #include "framework/support/simple_game/MenuButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace GameFramework::SimpleGame {

@@ -9,6 +9,9 @@
 #include "framework/support/activation/ActivationController_Animator_PlayAndReverse.h"
 #include "framework/support/activation/ActivationController_Animator_Slave.h"
 #include "framework/support/activation/Activator.h"
+#include "framework/support/activation/AnimatorStateDeactivator.h"
+#include "framework/support/activation/DeactivateAnimatorWhenStateEntered.h"
+#include "framework/support/animator/ActivateAnimatorWhenEnabled.h"
 #include "framework/support/animator/EnhancedAnimatorController.h"
 #include "framework/support/animator/ResetTransformToInitialValuesWhenDisabled.h"
 
@@ -322,6 +325,38 @@ TEST_F(ActivationTest, EnhancedTriggerIsSeenThisFrameThenReset) {
     enhanced->SetTrigger("go", true);
     engine.StepFrames(1);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Moved"));
+}
+
+TEST_F(ActivationTest, StateBehavioursSwitchTheAnimatorOffAndTheHelperOnAgain) {
+    struct Case {
+        bool forceUpdate;
+        bool plainBehaviour;
+    };
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, false}}) {
+        auto animatorController = std::make_shared<engine::AnimatorController>();
+        animatorController->AddParameter("off", engine::AnimatorControllerParameterType::Trigger);
+        auto& idle = animatorController->AddState("Idle", Clip("idle", 1.0f));
+        auto& off = animatorController->AddState("Off", Clip("off", 1.0f));
+        if (c.plainBehaviour)
+            off.AddStateMachineBehaviour<DeactivateAnimatorWhenStateEntered>();
+        else
+            off.AddStateMachineBehaviour<AnimatorStateDeactivator>().forceUpdateBeforeDeactivation = c.forceUpdate;
+        idle.AddTransition(off).AddCondition(engine::AnimatorConditionMode::If, 0.0f, "off");
+        engine::Animator* animator = nullptr;
+        Build([&] {
+            GameObject* object = GameObject::Create("Hero");
+            animator = object->AddComponent<engine::Animator>();
+            animator->SetRuntimeAnimatorController(animatorController);
+            object->AddComponent<UniAnimator::ActivateAnimatorWhenEnabled>();
+        });
+        engine.StepFrames(1);
+        animator->SetTrigger("off");
+        engine.StepFrames(1);
+        EXPECT_FALSE(animator->enabled());
+        animator->gameObject()->SetActive(false);
+        animator->gameObject()->SetActive(true);
+        EXPECT_TRUE(animator->enabled());
+    }
 }
 
 TEST_F(ActivationTest, TransformGoesBackToItsInitialPoseWhenDisabled) {
