@@ -1,5 +1,6 @@
 #include "games/solitaire/shell/PlayGameController.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/solitaire/shell/AudioController.h"
-#include "engine/core/Application.h"
 #include "games/solitaire/shell/PopupController.h"
 #include "games/solitaire/shell/SoliteGameData.h"
 #include "games/solitaire/shell/SoluteSceneManager.h"
@@ -139,6 +139,10 @@ void PlayGameController::ActiveUI(bool isPlay) {
     SetInteractable(m_NewGame, isPlay);
     SetInteractable(m_Undo, isPlay);
     SetInteractable(m_Hint, isPlay);
+}
+
+void PlayGameController::EnableNewGame() {
+    SetInteractable(m_NewGame, true);
 }
 
 void PlayGameController::ActiveHintButton(bool isShow) {

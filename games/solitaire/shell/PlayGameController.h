@@ -40,6 +40,7 @@ public:
     void NewGame();
     void StartGame();
     void ActiveUI(bool isPlay);
+    void EnableNewGame();
     void ActiveHintButton(bool isShow);
     void ShowAutoWinButton(bool isShow);
     void LoadLevelText();

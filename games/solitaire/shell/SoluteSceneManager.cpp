@@ -1,9 +1,9 @@
 #include "games/solitaire/shell/SoluteSceneManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/core/Application.h"
 #include "games/solitaire/shell/PlayGameController.h"
 #include "games/solitaire/table/SavedGame.h"
 #include "games/solitaire/table/Table.h"

@@ -161,6 +161,7 @@ void Table::MoveCardsToCollum(int collum) {
 }
 
 void Table::HandleOndone() {
+    rectange.Reset();
     if (playGame)
         playGame->ActiveUI(true);
     if (m_CardDraw)
@@ -204,6 +205,7 @@ void Table::ResetTable() {
     Vector2 o = compute.GetPositionOrigin();
     compute.Reset();
     Restart();
+    rectange.Reset();
     for (int v = 0; v < Data::NUMBER_CARD; ++v) {
         Card* card = Cards[v].get();
         card->transform()->SetLocalScale(Vector3(Data::CARD_SCALE, Data::CARD_SCALE, 1));
@@ -490,14 +492,19 @@ void Table::RunAutoWin() {
 void Table::ShowAnimationWIn() {
     isShowAnimation = true;
     std::sort(CardValues.begin(), CardValues.end(), std::greater<int>());
-    // The win show comes with the home screen; until then the next deal follows at once.
-    isShowAnimation = false;
     if (playGame)
-        playGame->NewGame();
+        playGame->EnableNewGame();
+    rectange.onDone = [this] {
+        if (playGame)
+            playGame->NewGame();
+    };
+    rectange.DrawRectange([this](int v) { return v >= 0 && v < Data::NUMBER_CARD ? Cards[v].get() : nullptr; },
+                          CardValues);
 }
 
 void Table::StopAnimation() {
     isShowAnimation = false;
+    rectange.StopAnimation();
 }
 
 void Table::EnablekAllCard() {

@@ -9,6 +9,7 @@
 #include "games/solitaire/rules/Compute.h"
 #include "games/solitaire/rules/ComputeHost.h"
 #include "games/solitaire/table/CardControl.h"
+#include "games/solitaire/table/Rectange.h"
 #include "games/solitaire/table/SavedGame.h"
 
 #include <array>
@@ -88,6 +89,8 @@ public:
             --busy;
     }
     void ClearBusy() { busy = 0; }
+    // How many deals have started since the scene began.
+    int DealCount() const { return dealGeneration; }
     bool Busy() const { return busy > 0; }
     // Puts card v where the board says, with its face state.
     void PlaceFromBoard(int value);
@@ -102,6 +105,7 @@ public:
     bool isDrag = false;
     std::vector<int> m_Hint;
     std::vector<int> ListCardFlip;
+    Rectange rectange;
     bool isShowAnimation = false;
     bool ChiaBai = false;
     int cardBackIndex = 0;

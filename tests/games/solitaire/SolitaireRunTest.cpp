@@ -97,10 +97,11 @@ TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANe
     // Once more, then Next deals and Back leaves through the return scene.
     Plant(nearWon);
 
-    ASSERT_EQ(Run("next",
-                  "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1\nclick Card51\nwait 1\nclick WinNext\nwait 4\n"
-                  "click Back\nwait 4\ntap 270 300\nwait 1\nquit\n"),
-              0)
+    ASSERT_EQ(
+        Run("next",
+            "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1\nclick Card51\nwait 1\nclick WinNext\nwait 10\n"
+            "click Back\nwait 4\ntap 270 300\nwait 1\nquit\n"),
+        0)
         << errors << "|";
     ExpectFreshDeal(Saved());
     std::vector<std::string> scenes = Scenes("next");

@@ -236,6 +236,41 @@ TEST_F(SolitaireSceneTest, SpaceAndCWorkOnlyInADevelopmentBuild) {
     engine::Application::SetDevelopmentBuild(false);
 }
 
+TEST_F(SolitaireSceneTest, WinShowLastsItsLengthCanBeStoppedAndEndsInOneNewGame) {
+    Start();
+    int deals = table().DealCount();
+    table().ShowAnimationWIn();
+    engine.StepSeconds(52 * 0.1f + 1.78f - 0.2f);
+    EXPECT_EQ(table().DealCount(), deals);
+    // The kings went first: suit 3's pile is on top, then glides to the right.
+    engine.StepSeconds(0.4f);
+    engine.StepSeconds(0.7f);
+    EXPECT_EQ(table().DealCount(), deals + 1);
+    engine.StepSeconds(4);
+    EXPECT_EQ(table().DealCount(), deals + 1);
+
+    // A new game in the first phase stops the show; the next show starts from the first card.
+    table().ShowAnimationWIn();
+    engine.StepSeconds(1);
+    play().NewGame();
+    engine.StepSeconds(10);
+    EXPECT_EQ(table().DealCount(), deals + 2);
+    EXPECT_EQ(table().rectange.index, 0);
+    // In the second phase: exactly one new game.
+    table().ShowAnimationWIn();
+    engine.StepSeconds(52 * 0.1f + 0.5f);
+    play().NewGame();
+    engine.StepSeconds(10);
+    EXPECT_EQ(table().DealCount(), deals + 3);
+    // Stopped and started again without a reset: nothing moves.
+    table().rectange.StopAnimation();
+    table().rectange.index = 0;
+    engine::Vector3 before = table().Cards[51]->transform()->position();
+    table().rectange.DrawRectange([this](int v) { return table().Cards[v].get(); }, table().CardValues);
+    engine.StepSeconds(1);
+    EXPECT_EQ(table().Cards[51]->transform()->position(), before);
+}
+
 TEST_F(SolitaireSceneTest, SoundSwitchSetsTheVolumeWhileTheSceneRuns) {
     PlayerPrefs::SetString("IS_OFF_MUSIC", "TRUE");
     Start(0.5f);
