@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyInterpolation.h"
@@ -40,8 +39,6 @@ struct Physics2DWorld::Callbacks : public b2ContactListener, public b2ContactFil
 Physics2DWorld::Physics2DWorld()
     : callbacks(std::make_unique<Callbacks>(*this)), world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       events(MESSAGES) {
-    for (auto& row : collides)
-        row = 0xFFFFFFFFu;
     world->SetContactListener(callbacks.get());
     world->SetContactFilter(callbacks.get());
     events.SetInFrame(Engine::Exists() && Engine::Current().Phase() != FramePhase::Idle);
@@ -87,9 +84,7 @@ void Physics2DWorld::SetGravity(const Vector2& value) {
 }
 
 bool Physics2DWorld::LayersCollide(int layer1, int layer2) const {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31)
-        return true;
-    return (collides[layer1] & (1u << layer2)) != 0;
+    return layers.Collide(layer1, layer2);
 }
 
 bool Physics2DWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
@@ -97,17 +92,8 @@ bool Physics2DWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 }
 
 void Physics2DWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        LogError(Str("IgnoreLayerCollision: layers must be in 0..31, got ", layer1, " and ", layer2));
+    if (!layers.SetIgnore(layer1, layer2, ignore))
         return;
-    }
-    if (ignore) {
-        collides[layer1] &= ~(1u << layer2);
-        collides[layer2] &= ~(1u << layer1);
-    } else {
-        collides[layer1] |= 1u << layer2;
-        collides[layer2] |= 1u << layer1;
-    }
     // Existing contacts are filtered again at the next step; wake everything so
     // resting bodies notice.
     for (Collider2D* c : colliders)
@@ -249,7 +235,7 @@ void Physics2DWorld::WriteBack() {
 
 void Physics2DWorld::PointerEvents() {
     BodyInterpolation::Show(
-        bodies, [](Rigidbody2D & rb) -> auto& { return rb.rt.pose; },
+        bodies.Items(), [](Rigidbody2D& rb) -> BodyPoseTrack<Vector2, float>& { return rb.rt.pose; },
         [](const Rigidbody2D& rb) {
             return rb.interpolationMode != RigidbodyInterpolation2D::None && rb.rt.body->IsEnabled() &&
                    rb.rt.body->GetType() != b2_staticBody;

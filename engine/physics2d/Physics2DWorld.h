@@ -21,8 +21,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderPair.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/PhysicsEventQueue.h"
+#include "engine/physics/SlotList.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "engine/pointer/PressPicker.h"
@@ -162,11 +164,11 @@ private:
     std::unique_ptr<Callbacks> callbacks;
     std::unique_ptr<b2World> world;
     Vector2 gravityValue{0.0f, -9.81f};
-    std::uint32_t collides[32];
+    LayerCollisionMatrix layers;
 
-    std::vector<Rigidbody2D*> bodies;
-    std::vector<Collider2D*> colliders;
-    std::vector<Collider2D*> triggers;
+    SlotList<Rigidbody2D> bodies;
+    SlotList<Collider2D> colliders;
+    SlotList<Collider2D> triggers;
 
     PairTable<Pair> contacts;
     std::vector<std::uint64_t> dirtyContacts;

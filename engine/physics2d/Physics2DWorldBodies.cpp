@@ -34,8 +34,7 @@ void Physics2DWorld::AddBody(Rigidbody2D& rb) {
     def.enabled = rb.simulatedFlag;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.rt.body = world->CreateBody(&def);
-    rb.rt.slot = static_cast<int>(bodies.size());
-    bodies.push_back(&rb);
+    bodies.Add(rb, rb.rt.slot);
     rb.rt.pose.syncedStamp = rb.transform()->WorldChangeStamp();
     rb.rt.pose.Start(FromB2(def.position), def.angle * Mathf::Rad2Deg);
     ReattachChildren(rb);
@@ -57,11 +56,7 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& rb) {
         world->DestroyBody(rb.rt.body);
     rb.rt.body = nullptr;
     rb.rt.hasMove = rb.rt.hasTurn = rb.rt.moving = false;
-    auto slot = static_cast<std::size_t>(rb.rt.slot);
-    bodies[slot] = bodies.back();
-    bodies[slot]->rt.slot = static_cast<int>(slot);
-    bodies.pop_back();
-    rb.rt.slot = -1;
+    bodies.Remove(rb.rt.slot, [](Rigidbody2D& other) -> int& { return other.rt.slot; });
     // Colliders left behind join the next body up or become static; those
     // whose object is going away wait for their own disable.
     for (Collider2D* c : moved) {
@@ -86,8 +81,7 @@ void Physics2DWorld::AddCollider(Collider2D& c) {
     if (c.rt.registered)
         return;
     c.rt.registered = true;
-    c.rt.slot = static_cast<int>(colliders.size());
-    colliders.push_back(&c);
+    colliders.Add(c, c.rt.slot);
     Attach(c);
 }
 
@@ -96,10 +90,7 @@ void Physics2DWorld::RemoveCollider(Collider2D& c) {
         return;
     Detach(c);
     EndPairsOf(c, true);
-    auto slot = static_cast<std::size_t>(c.rt.slot);
-    colliders[slot] = colliders.back();
-    colliders[slot]->rt.slot = static_cast<int>(slot);
-    colliders.pop_back();
+    colliders.Remove(c.rt.slot, [](Collider2D& other) -> int& { return other.rt.slot; });
     c.rt = Collider2D::Runtime{};
     FlushRemovalEvents();
 }
@@ -153,8 +144,7 @@ void Physics2DWorld::Attach(Collider2D& c) {
     if (rb)
         rb->ApplyMass();
     if (c.trigger) {
-        c.rt.triggerSlot = static_cast<int>(triggers.size());
-        triggers.push_back(&c);
+        triggers.Add(c, c.rt.triggerSlot);
     }
     c.rt.receiverKey = 0;
     RefreshReceivers(c);
@@ -175,11 +165,7 @@ void Physics2DWorld::Detach(Collider2D& c) {
         rb->ApplyMass();
     }
     if (c.rt.triggerSlot >= 0) {
-        auto slot = static_cast<std::size_t>(c.rt.triggerSlot);
-        triggers[slot] = triggers.back();
-        triggers[slot]->rt.triggerSlot = static_cast<int>(slot);
-        triggers.pop_back();
-        c.rt.triggerSlot = -1;
+        triggers.Remove(c.rt.triggerSlot, [](Collider2D& other) -> int& { return other.rt.triggerSlot; });
     }
     c.rt.body = nullptr;
     c.rt.ownsBody = false;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyInterpolation.h"
 #include "engine/physics/PhysicsReceivers.h"
@@ -95,8 +94,6 @@ bool PhysicsWorld::Library::needBroadphaseCollision(btBroadphaseProxy* p0, btBro
 // ---- life -----------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : lib(std::make_unique<Library>(*this)), events(MESSAGES) {
-    for (auto& row : collides)
-        row = 0xFFFFFFFFu;
     activeWorld = this;
     events.SetInFrame(Engine::Exists() && Engine::Current().Phase() != FramePhase::Idle);
     if (Engine::Exists()) {
@@ -110,7 +107,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (presses)
         presses->RemovePicker(this);
     // Components normally leave first; free whatever remains.
-    for (Collider* c : std::vector<Collider*>(colliders)) {
+    for (Collider* c : colliders.Items()) {
         if (c->rt.object) {
             lib->world.removeCollisionObject(c->rt.object);
             delete c->rt.object;
@@ -163,9 +160,7 @@ void PhysicsWorld::GravityChanged(Rigidbody& rb) {
 }
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31)
-        return true;
-    return (collides[layer1] & (1u << layer2)) != 0;
+    return layers.Collide(layer1, layer2);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
@@ -173,17 +168,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        LogError(Str("IgnoreLayerCollision: layers must be in 0..31, got ", layer1, " and ", layer2));
+    if (!layers.SetIgnore(layer1, layer2, ignore))
         return;
-    }
-    if (ignore) {
-        collides[layer1] &= ~(1u << layer2);
-        collides[layer2] &= ~(1u << layer1);
-    } else {
-        collides[layer1] |= 1u << layer2;
-        collides[layer2] |= 1u << layer1;
-    }
     // Pairs are filtered when they form: put everything in again.
     for (Collider* c : colliders)
         if (c->rt.object) {
@@ -300,7 +286,7 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::PointerEvents() {
     BodyInterpolation::Show(
-        bodies, [](Rigidbody & rb) -> auto& { return rb.rt.pose; },
+        bodies.Items(), [](Rigidbody& rb) -> BodyPoseTrack<Vector3, Quaternion>& { return rb.rt.pose; },
         [](const Rigidbody& rb) { return rb.interpolationMode != RigidbodyInterpolation::None; },
         [this](Rigidbody& rb) { SyncBody(rb); },
         [](const Rigidbody& rb, const BodyInterpolation::Frame& frame, Vector3& position, Quaternion& rotation) {

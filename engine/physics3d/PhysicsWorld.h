@@ -26,8 +26,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/ColliderPair.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/PhysicsEventQueue.h"
+#include "engine/physics/SlotList.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/RaycastHit.h"
 #include "engine/pointer/PressPicker.h"
@@ -155,10 +157,10 @@ private:
     ColliderPresses* presses = nullptr;
     std::unique_ptr<Library> lib;
     Vector3 gravityValue{0.0f, -9.81f, 0.0f};
-    std::uint32_t collides[32];
+    LayerCollisionMatrix layers;
 
-    std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> colliders;
+    SlotList<Rigidbody> bodies;
+    SlotList<Collider> colliders;
 
     PairTable<Pair> pairs;
     Events events;

@@ -55,8 +55,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     body->setSleepingThresholds(0.1f, 0.1f);
     rb.rt = Rigidbody::Runtime{};
     rb.rt.body = body;
-    rb.rt.slot = static_cast<int>(bodies.size());
-    bodies.push_back(&rb);
+    bodies.Add(rb, rb.rt.slot);
     Transform* t = rb.transform();
     btTransform pose = Pose(t->position(), t->rotation());
     body->setWorldTransform(pose);
@@ -94,10 +93,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         Detach(*c);
     delete body;
     delete rb.rt.compound;
-    auto slot = static_cast<std::size_t>(rb.rt.slot);
-    bodies[slot] = bodies.back();
-    bodies[slot]->rt.slot = static_cast<int>(slot);
-    bodies.pop_back();
+    bodies.Remove(rb.rt.slot, [](Rigidbody& other) -> int& { return other.rt.slot; });
     rb.rt = Rigidbody::Runtime{};
     for (Collider* c : moved) {
         GameObject* object = c->gameObject();
@@ -121,8 +117,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.rt.registered)
         return;
     c.rt.registered = true;
-    c.rt.slot = static_cast<int>(colliders.size());
-    colliders.push_back(&c);
+    colliders.Add(c, c.rt.slot);
     Attach(c);
 }
 
@@ -131,10 +126,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         return;
     Detach(c);
     EndPairsOf(c, true);
-    auto slot = static_cast<std::size_t>(c.rt.slot);
-    colliders[slot] = colliders.back();
-    colliders[slot]->rt.slot = static_cast<int>(slot);
-    colliders.pop_back();
+    colliders.Remove(c.rt.slot, [](Collider& other) -> int& { return other.rt.slot; });
     c.rt = Collider::Runtime{};
     FlushRemovalEvents();
 }
