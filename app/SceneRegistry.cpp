@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
+#include "games/maze_paint/MazePaintScenes.h"
 #include "games/solitaire/shell/SolitaireScene.h"
 #include "hub/HubScenes.h"
 
@@ -16,6 +17,7 @@ void RegisterAllScenes() {
     // has; the demonstration scene last.
     hub::RegisterHubScenes();
     solitaire::SolitaireScene::Register();
+    maze_paint::MazePaintScenes::Register();
     hub::RegisterPlaceholdersForAllEntries();
     engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);
 }

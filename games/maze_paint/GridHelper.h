@@ -1,0 +1,29 @@
+#pragma once
+// Cell and nearest-tile queries over the grid on the same object.
+#include "helpers/SceneSingleton.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace maze_paint {
+
+class ObrintGrid;
+class Tile;
+
+class GridHelper : public helpers::SceneSingleton<GridHelper> {
+public:
+    static constexpr const char* CLASS_NAME = "GridHelper";
+
+    engine::Ref<ObrintGrid> grid;
+
+    GridHelper() { SetReceivesFrameCallbacks(false); }
+
+    bool PointInsideField(int x, int y) const;
+    Tile* TryGetCell(int x, int y) const;
+    // Scans every cell (x ascending, then y); the first of equally near tiles wins.
+    Tile* GetClosestTile(const engine::Vector3& pos) const;
+    float MinTileZ() const;
+    float MaxTileZ() const;
+};
+
+} // namespace maze_paint

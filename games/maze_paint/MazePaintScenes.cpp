@@ -1,0 +1,252 @@
+#include "games/maze_paint/MazePaintScenes.h"
+
+#include "games/maze_paint/DataManager.h"
+#include "games/maze_paint/FramingCameraController.h"
+#include "games/maze_paint/GameConfig.h"
+#include "games/maze_paint/GridBuilder.h"
+#include "games/maze_paint/GridHelper.h"
+#include "games/maze_paint/GridManager.h"
+#include "games/maze_paint/MazeThemes.h"
+#include "games/maze_paint/ObrintGrid.h"
+#include "games/maze_paint/UAnimatedPopup.h"
+#include "games/maze_paint/UCurrentLevel.h"
+#include "games/maze_paint/UGameScreen.h"
+#include "games/maze_paint/UHapticOnClick.h"
+#include "games/maze_paint/URate.h"
+#include "games/maze_paint/USelectThemeButton.h"
+#include "games/maze_paint/USettings.h"
+#include "games/maze_paint/UThemesScreen.h"
+#include "games/maze_paint/UTutorial.h"
+#include "games/maze_paint/UVictory.h"
+#include "games/maze_paint/VictoryParticles.h"
+#include "games/maze_paint/WorldManager.h"
+
+#include "hub/HubUi.h"
+#include "hub/MainAll.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace maze_paint {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+namespace ui = hub::ui;
+
+Color Panel() {
+    return Color(0.12f, 0.13f, 0.2f, 0.96f);
+}
+
+engine::Button* Button(engine::Transform* parent, const std::string& name, const Rect& rect, const std::string& label,
+                       const Color& color, std::function<void()> onClick = nullptr) {
+    engine::Button* button = ui::MakeButton(parent, name, rect, label, color, std::move(onClick));
+    button->gameObject()->AddComponent<UHapticOnClick>();
+    return button;
+}
+
+engine::Toggle* Switch(engine::Transform* parent, const std::string& name, float y, const std::string& label) {
+    ui::MakeLabel(parent, name + "Label", Rect(30, y, 250, 56), label, 24, ui::Light(), false);
+    GameObject* object = ui::MakePanel(parent, name, Rect(300, y, 110, 56), ui::Dark());
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    engine::Image* check = ui::MakeImage(object->transform(), name + "On", Rect(58, 6, 46, 44), ui::Accent());
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    return toggle;
+}
+
+std::vector<std::shared_ptr<engine::TextAsset>> Levels(const std::string& prefix, int count) {
+    std::vector<std::shared_ptr<engine::TextAsset>> levels;
+    for (int n = 1; n <= count; ++n) {
+        std::string stem = engine::Str(prefix, n < 10 ? "00" : n < 100 ? "0" : "", n);
+        // A "generated" marker (or a missing file) leaves the entry empty.
+        levels.push_back(engine::Resources::Load("maze_paint/levels/" + stem + ".tmx"));
+    }
+    return levels;
+}
+
+struct Managers {
+    GameConfig* config;
+    DataManager* catalogue;
+};
+
+// The kept managers of an earlier load stay; the copies made here remove themselves.
+Managers BuildManagers() {
+    auto* config = GameObject::Create("_GameConfig")->AddComponent<GameConfig>();
+    auto* catalogue = GameObject::Create("_DataManager")->AddComponent<DataManager>();
+    if (DataManager::HasInstance())
+        catalogue = DataManager::GetInstance();
+    else
+        MazePaintScenes::FillCatalogue(*catalogue);
+    if (GameConfig::HasInstance())
+        config = GameConfig::GetInstance();
+    GameObject::Create("WorldManager")->AddComponent<WorldManager>();
+    return {config, catalogue};
+}
+
+GridBuilder* BuildField() {
+    GameObject* object = GameObject::Create("Grid");
+    auto* grid = object->AddComponent<ObrintGrid>();
+    auto* helper = object->AddComponent<GridHelper>();
+    helper->grid = grid;
+    grid->root = GameObject::Create("Root", object->transform())->transform();
+    auto* builder = object->AddComponent<GridBuilder>();
+    builder->grid = grid;
+    auto* manager = object->AddComponent<GridManager>();
+    manager->gridBuilder = builder;
+    return builder;
+}
+
+void BuildCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.13f, 0.16f, 0.25f, 1.0f);
+    camera->farClipPlane = 500.0f;
+    auto* framing = GameObject::Create("FramingCamera")->AddComponent<FramingCameraController>();
+    framing->cameraTarget = camera;
+    GameObject* light = GameObject::Create("Sun");
+    light->transform()->SetRotation(engine::Quaternion::Euler(60.0f, -30.0f, 0.0f));
+    light->AddComponent<engine::Light>();
+    GameObject::Create("VictoryParticles")->AddComponent<VictoryParticles>();
+}
+
+void BuildScreens(const DataManager& catalogue) {
+    engine::Ref<hub::MainAll> menu = GameObject::Create("MainAll")->AddComponent<hub::MainAll>();
+    GameObject* canvas = ui::MakeCanvas("GameCanvas", 0);
+    engine::Transform* root = canvas->transform();
+
+    // The victory press area lies under the controls; it shows only once the level is won.
+    auto* victory = GameObject::Create("VictoryScreen", root)->AddComponent<UVictory>();
+    GameObject* press = ui::MakePanel(root, "Victory", Rect(0, 0, 540, 960), Color(0, 0, 0, 0.35f));
+    press->AddComponent<engine::Button>()->onClick.AddPersistentListener([v = engine::Ref<UVictory>(victory)] {
+        if (v)
+            v->OnPointerPress();
+    });
+    engine::Text* text = ui::MakeLabel(press->transform(), "VictoryText", Rect(20, 380, 500, 80), "", 40, ui::Light());
+    ui::MakeLabel(press->transform(), "VictoryHint", Rect(20, 470, 500, 40), "Tap to continue", 24, ui::Light());
+    press->SetActive(false);
+    victory->text = text;
+    victory->restartButtonRoot = text->gameObject();
+    victory->pressArea = press;
+
+    engine::Text* level = ui::MakeLabel(root, "LevelLabel", Rect(140, 24, 260, 56), "", 34, ui::Light());
+    GameObject::Create("CurrentLevel", root)->AddComponent<UCurrentLevel>()->scoreText = level;
+
+    Button(root, "Back", Rect(16, 24, 110, 56), "Back", ui::Dark(), [menu] {
+        if (menu)
+            menu->BackMM();
+    });
+    engine::Button* skip = Button(root, "Skip", Rect(414, 24, 110, 56), "Skip", ui::Accent());
+    GameObject::Create("GameScreen", root)->AddComponent<UGameScreen>()->skipButton = skip;
+    engine::Button* settingsButton = Button(root, "Settings", Rect(414, 890, 110, 52), "Settings", ui::Dark());
+
+    GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 800, 400, 70), Color(0, 0, 0, 0.4f));
+    hint->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::MakeLabel(hint->transform(), "TutorialText", Rect(0, 0, 400, 70), "Swipe to paint the maze", 26, ui::Light());
+    GameObject::Create("Tutorial", root)->AddComponent<UTutorial>()->tutorialRoot = hint;
+    GameObject::Create("Rate", root)->AddComponent<URate>();
+
+    // Settings.
+    GameObject* settingsObject = ui::MakePanel(root, "SettingsPopup", Rect(50, 230, 440, 470), Panel());
+    auto* settingsPopup = settingsObject->AddComponent<UAnimatedPopup>();
+    engine::Transform* s = settingsObject->transform();
+    ui::MakeLabel(s, "SettingsTitle", Rect(0, 16, 440, 50), "Settings", 32, ui::Light());
+    auto* sfx = Switch(s, "SfxToggle", 90, "Sound");
+    auto* vibro = Switch(s, "VibroToggle", 160, "Vibration");
+    auto* dark = Switch(s, "DarkModeToggle", 230, "Dark mode");
+    engine::Button* themesButton = Button(s, "ThemesButton", Rect(30, 310, 380, 60), "Themes", ui::Accent());
+    GameObject* marker = ui::MakePanel(themesButton->transform(), "ThemesAttentionMarker", Rect(352, -8, 24, 24),
+                                       Color(1.0f, 0.3f, 0.3f, 1.0f));
+    marker->GetComponent<engine::Image>()->raycastTarget = false;
+    settingsPopup->closePopupButton.push_back(Button(s, "SettingsClose", Rect(120, 390, 200, 56), "Close", ui::Dark()));
+
+    // Themes.
+    GameObject* themesObject = ui::MakePanel(root, "ThemesPopup", Rect(50, 200, 440, 520), Panel());
+    auto* themesPopup = themesObject->AddComponent<UThemesScreen>();
+    engine::Transform* t = themesObject->transform();
+    ui::MakeLabel(t, "ThemesTitle", Rect(0, 16, 440, 50), "Themes", 32, ui::Light());
+    const auto& themes = catalogue.themes;
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        float y = 90.0f + 100.0f * static_cast<float>(i);
+        engine::Button* b = Button(t, "Theme " + themes[i]->id, Rect(40, y, 360, 80), themes[i]->id, ui::Dark());
+        auto* select = b->gameObject()->AddComponent<USelectThemeButton>();
+        select->targetTheme = themes[i];
+        GameObject* mark = ui::MakePanel(b->transform(), "Selected", Rect(8, 8, 16, 64), ui::Accent());
+        mark->GetComponent<engine::Image>()->raycastTarget = false;
+        select->selectedImage = mark;
+        themesPopup->selectThemeButtons.push_back(select);
+    }
+    themesPopup->closePopupButton.push_back(Button(t, "ThemesClose", Rect(120, 420, 200, 56), "Close", ui::Dark()));
+    themesObject->SetActive(false);
+
+    auto* settings = GameObject::Create("SettingsScreen", root)->AddComponent<USettings>();
+    settings->settingsButton = settingsButton;
+    settings->sfxButton = sfx;
+    settings->vibroButton = vibro;
+    settings->darkModeButton = dark;
+    settings->themesButton = themesButton;
+    settings->themesAttentionMarker = marker;
+    settings->settingsPopup = settingsPopup;
+    settings->themesPopup = themesPopup;
+
+    victory->deactivateOnVictory = {skip->gameObject(), settingsButton->gameObject(), hint};
+}
+
+} // namespace
+
+void MazePaintScenes::Register() {
+    engine::Engine::Current().RegisterScene(WorldManager::GAME_SCENE, BuildGameScene);
+}
+
+void MazePaintScenes::FillCatalogue(DataManager& catalogue) {
+    catalogue.firstLevels = Levels("first-", 20);
+    catalogue.loopLevels = Levels("loop-", 30);
+    catalogue.predefinedLevels = {{25, engine::Resources::Load("maze_paint/levels/pinned-025.tmx")}};
+    catalogue.themes = MazeThemes::Create();
+    catalogue.newDefaultThemeData = catalogue.themes[0];
+    catalogue.originalThemeData = catalogue.themes[1];
+}
+
+void MazePaintScenes::CheckSettings(GameConfig& config, DataManager& catalogue, GridBuilder& builder) {
+    if (config.ReviewRequestStep == 0) {
+        engine::LogError("GameConfig: a review step of 0 is refused; using 30");
+        config.ReviewRequestStep = 30;
+    }
+    bool schemesMissing = false;
+    for (const auto& theme : catalogue.themes)
+        schemesMissing |= !theme || !theme->ColorSchemeManager ||
+                          theme->ColorSchemeManager->firstColorSchemes.empty() ||
+                          theme->ColorSchemeManager->loopColorSchemes.empty();
+    if (catalogue.themes.empty() || schemesMissing) {
+        engine::LogError(
+            "DataManager: a theme list without themes or colour schemes is refused; using the shipped themes");
+        catalogue.themes = MazeThemes::Create();
+        catalogue.newDefaultThemeData = catalogue.themes[0];
+        catalogue.originalThemeData = catalogue.themes[1];
+    }
+    if (builder.gen_minLength >= builder.gen_maxLength || builder.gen_minLength < 1) {
+        engine::LogError(engine::Str("GridBuilder: corridor lengths ", builder.gen_minLength, " to ",
+                                     builder.gen_maxLength, " are refused; using 2 to 12"));
+        builder.gen_minLength = 2;
+        builder.gen_maxLength = 12;
+    }
+}
+
+void MazePaintScenes::BuildGameScene() {
+    Managers managers = BuildManagers();
+    GridBuilder* builder = BuildField();
+    CheckSettings(*managers.config, *managers.catalogue, *builder);
+    BuildCamera();
+    BuildScreens(*managers.catalogue);
+}
+
+} // namespace maze_paint

@@ -1,0 +1,19 @@
+#pragma once
+// The maze game's sounds, made in code (short tones and chirps), played as
+// one-shots on one source kept for the scene.
+#include <memory>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace maze_paint {
+
+class MazeSounds {
+public:
+    enum Sound { Move, Impact, Paint, Victory, Click };
+    static std::shared_ptr<engine::AudioClip> Clip(Sound sound);
+    static void Play(Sound sound);
+};
+
+} // namespace maze_paint

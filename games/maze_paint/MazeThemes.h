@@ -1,0 +1,20 @@
+#pragma once
+// The shipped themes, in order: "classic" (the plain ball, the new players'
+// default), "disco" (the victory colour animation, the default for players
+// past the first level) and "worm"; their colour schemes and the templates
+// of their ball, tiles and materials.
+#include "games/maze_paint/ThemeData.h"
+
+#include <memory>
+#include <vector>
+
+namespace maze_paint {
+
+class MazeThemes {
+public:
+    static std::vector<std::shared_ptr<ThemeData>> Create();
+    static engine::GameObject* BuildTile();
+    static engine::GameObject* BuildBall(const engine::Color& color, bool worm);
+};
+
+} // namespace maze_paint

@@ -1,0 +1,55 @@
+#pragma once
+// Shows a tile as wall or floor and gives it its painted material at its
+// first cover; every cover is announced to the paint animation.
+#include "helpers/TemplateEvent.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace maze_paint {
+
+class PlayerAccount;
+class ThemeData;
+class ThemeMaterials;
+class Tile;
+
+class TileView : public engine::Behaviour {
+public:
+    engine::Ref<Tile> tile;
+    engine::Ref<engine::GameObject> blockView, normalView;
+    engine::Ref<engine::Renderer> blockTileLightRenderer, floorRenderer;
+    helpers::TemplateEvent<std::shared_ptr<engine::Material>> onTilePaintedEvent;
+
+    TileView() = default;
+    TileView(const TileView& other)
+        : Behaviour(other), tile(other.tile), blockView(other.blockView), normalView(other.normalView),
+          blockTileLightRenderer(other.blockTileLightRenderer), floorRenderer(other.floorRenderer) {}
+
+    void Start() override;
+    void Init();
+    void UpdateMaterials();
+    void OnPainted();
+    void OnLevelEnd(bool victory);
+    void PaintColorsFromList(const std::vector<std::shared_ptr<engine::Material>>& list);
+    void PaintChessColor(const std::vector<std::shared_ptr<engine::Material>>& list);
+    void Paint(const std::shared_ptr<engine::Material>& mat);
+    bool WasPainted() const { return wasPainted; }
+    const std::shared_ptr<engine::Material>& PaintedMaterial() const { return paintedMaterial; }
+
+private:
+    engine::Ref<ThemeMaterials> _worldColorManager;
+    engine::Ref<PlayerAccount> _playerAccount;
+    std::shared_ptr<ThemeData> theme;
+    engine::Subscription darkModeSubscription, levelEndSubscription, coverSubscription;
+    std::shared_ptr<engine::Material> paintedMaterial;
+    bool _inited = false, wasPainted = false;
+};
+
+} // namespace maze_paint

@@ -1,0 +1,65 @@
+#include "games/maze_paint/USettings.h"
+
+#include "games/maze_paint/PlayerAccount.h"
+#include "games/maze_paint/UAnimatedPopup.h"
+
+namespace maze_paint {
+
+void USettings::Start() {
+    _playerAccount = PlayerAccount::GetOrCreateInstance();
+    engine::Ref<USettings> self = this;
+    if (settingsButton)
+        settingsButton->onClick.AddListener([self] {
+            if (self)
+                self->OpenSettingsPopup();
+        });
+    if (settingsPopup)
+        settingsPopup->Display(false);
+    struct Binding {
+        engine::Toggle* toggle;
+        StoredBoolValue& value;
+    };
+    for (Binding b :
+         {Binding{sfxButton.get(), _playerAccount->IsSfxOn()}, Binding{vibroButton.get(), _playerAccount->IsVibroOn()},
+          Binding{darkModeButton.get(), _playerAccount->IsDarkModeOn()}})
+        if (b.toggle) {
+            // Set from the store first, listen afterwards, so setting up writes nothing.
+            b.toggle->SetIsOnWithoutNotify(b.value.Value());
+            b.toggle->onValueChanged.AddListener([self](bool display) {
+                if (self)
+                    self->UpdateUI(display);
+            });
+        }
+    UpdateUI(true);
+    if (themesButton)
+        themesButton->onClick.AddListener([self] {
+            if (self)
+                self->OnThemeButtonClick();
+        });
+    if (themesAttentionMarker)
+        themesAttentionMarker->SetActive(_playerAccount->ThemesAttentionMarkerDisplay().Value());
+}
+
+void USettings::OpenSettingsPopup() {
+    if (settingsPopup)
+        settingsPopup->Display(true);
+}
+
+void USettings::UpdateUI(bool) {
+    if (sfxButton)
+        _playerAccount->IsSfxOn().SetValue(sfxButton->isOn());
+    if (vibroButton)
+        _playerAccount->IsVibroOn().SetValue(vibroButton->isOn());
+    if (darkModeButton)
+        _playerAccount->IsDarkModeOn().SetValue(darkModeButton->isOn());
+}
+
+void USettings::OnThemeButtonClick() {
+    _playerAccount->ThemesAttentionMarkerDisplay().SetValue(false);
+    if (themesAttentionMarker)
+        themesAttentionMarker->SetActive(false);
+    if (themesPopup)
+        themesPopup->Display(true);
+}
+
+} // namespace maze_paint
