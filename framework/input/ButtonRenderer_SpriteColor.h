@@ -1,18 +1,14 @@
 #pragma once
 // Tints a sprite renderer.
-#include "framework/input/ButtonColor.h"
-#include "framework/input/ButtonRenderer.h"
+#include "framework/input/ButtonRenderer_Color.h"
 
 #include "engine/render/SpriteRenderer.h"
 
 namespace UniButton {
 
-class ButtonRenderer_SpriteColor : public ButtonRenderer {
+class ButtonRenderer_SpriteColor : public ButtonRenderer_Color {
 public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
-    engine::Color colorUp = engine::Color::white();
-    engine::Color colorDown = engine::Color::black();
-    bool dontControlAlpha = false;
 
 protected:
     void FindTarget() override {
@@ -20,13 +16,8 @@ protected:
             spriteRenderer = GetComponent<engine::SpriteRenderer>();
     }
     bool HasTarget() const override { return static_cast<bool>(spriteRenderer); }
-    void SetUp() override { SetColor(colorUp); }
-    void SetDown() override { SetColor(colorDown); }
-
-private:
-    void SetColor(const engine::Color& color) {
-        spriteRenderer->color = ButtonColor::Resolve(color, spriteRenderer->color, dontControlAlpha);
-    }
+    engine::Color TargetColor() const override { return spriteRenderer->color; }
+    void AssignColor(const engine::Color& color) override { spriteRenderer->color = color; }
 };
 
 } // namespace UniButton

@@ -1,18 +1,14 @@
 #pragma once
 // Colours a 3D text.
-#include "framework/input/ButtonColor.h"
-#include "framework/input/ButtonRenderer.h"
+#include "framework/input/ButtonRenderer_Color.h"
 
 #include "engine/render/TextMesh.h"
 
 namespace UniButton {
 
-class ButtonRenderer_TextColor : public ButtonRenderer {
+class ButtonRenderer_TextColor : public ButtonRenderer_Color {
 public:
     engine::Ref<engine::TextMesh> textMesh;
-    engine::Color colorUp = engine::Color::white();
-    engine::Color colorDown = engine::Color::black();
-    bool dontControlAlpha = false;
 
 protected:
     void FindTarget() override {
@@ -20,13 +16,8 @@ protected:
             textMesh = GetComponent<engine::TextMesh>();
     }
     bool HasTarget() const override { return static_cast<bool>(textMesh); }
-    void SetUp() override { SetColor(colorUp); }
-    void SetDown() override { SetColor(colorDown); }
-
-private:
-    void SetColor(const engine::Color& color) {
-        textMesh->color = ButtonColor::Resolve(color, textMesh->color, dontControlAlpha);
-    }
+    engine::Color TargetColor() const override { return textMesh->color; }
+    void AssignColor(const engine::Color& color) override { textMesh->color = color; }
 };
 
 } // namespace UniButton

@@ -1,5 +1,8 @@
 #include "framework/input/Polygon2DWithTransform.h"
 
+#include "framework/input/GizmoUtility.h"
+
+#include "engine/core/Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
@@ -202,6 +205,40 @@ bool Polygon2DWithTransform::RaycastPerimeter(const engine::Ray& rayInReferentia
         return false;
     hitPoint = referential.InverseTransformPoint(transform->TransformPoint(Vector3(localHit.x, localHit.y, 0.0f)));
     return true;
+}
+
+void Polygon2DWithTransform::DisplayGizmos(bool drawLines, bool drawVertices, bool drawTransform,
+                                           const engine::Color& lineColor, const engine::Color& vertexColor,
+                                           float vertexSize) const {
+    if (drawTransform)
+        DisplayTransformGizmos();
+    if (drawLines)
+        DisplayLinesGizmos(lineColor);
+    if (drawVertices)
+        DisplayVerticesGizmos(vertexColor, vertexSize);
+}
+
+void Polygon2DWithTransform::DisplayTransformGizmos() const {
+    const engine::Transform* transform = polygonXYPlaneTransform.get();
+    if (!transform)
+        return;
+    DrawNormalGizmo(transform->position(), transform->right(), engine::Color::red());
+    DrawNormalGizmo(transform->position(), transform->up(), engine::Color::green());
+    DrawNormalGizmo(transform->position(), transform->forward(), engine::Color::blue());
+}
+
+void Polygon2DWithTransform::DisplayLinesGizmos(const engine::Color& color) const {
+    GizmoUtility::DrawClosedOutline(GetVertices(), color);
+}
+
+void Polygon2DWithTransform::DisplayVerticesGizmos(const engine::Color& color, float size) const {
+    for (const Vector3& vertex : GetVertices())
+        GizmoUtility::DrawSphere(vertex, size, color);
+}
+
+void Polygon2DWithTransform::DrawNormalGizmo(const Vector3& position, const Vector3& normal,
+                                             const engine::Color& color) {
+    engine::Debug::DrawLine(position, position + normal, color);
 }
 
 } // namespace UniButton

@@ -6,6 +6,7 @@
 // never inside.
 #include "framework/input/Polygon2D.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/Plane.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
@@ -85,6 +86,16 @@ public:
     // through the full linear transforms, so scaled polygons are hit right.
     bool RaycastPerimeter(const engine::Ray& rayInReferential, const engine::Transform& referential,
                           engine::Vector3& hitPoint) const;
+
+    // Helper drawing, in this order when asked: the transform's axes, the
+    // outline, the vertices.
+    void DisplayGizmos(bool drawLines, bool drawVertices, bool drawTransform, const engine::Color& lineColor,
+                       const engine::Color& vertexColor, float vertexSize) const;
+    void DisplayTransformGizmos() const;
+    void DisplayLinesGizmos(const engine::Color& color) const;
+    void DisplayVerticesGizmos(const engine::Color& color, float size) const;
+    static void DrawNormalGizmo(const engine::Vector3& position, const engine::Vector3& normal,
+                                const engine::Color& color);
 
     engine::Ref<engine::Transform> polygonXYPlaneTransform;
     Polygon2D polygon2D;

@@ -9,6 +9,9 @@ namespace UniButton {
 
 class PolygonShape : public engine::Component {
 public:
+    // Helper drawing of the outline.
+    void DrawGizmos() const { polygon.DisplayLinesGizmos(gizmoColor); }
+
     Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
     engine::Color gizmoColor = engine::Color::red();
 };

@@ -1,5 +1,7 @@
 #include "framework/input/Rectangle.h"
 
+#include "framework/input/GizmoUtility.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -24,10 +26,23 @@ const engine::Camera* CameraOrMain(const engine::Camera* camera) {
     return nullptr;
 }
 
-// The transform's scale in units of one step of the given space.
-template <class ToSpace, class FromSpace>
-bool AlignedInfos(const engine::Transform& transform, ToSpace toSpace, FromSpace fromSpace, Vector3& center,
+enum class Space { Screen, Viewport };
+
+// The transform's position in the given space of the camera (or the main
+// one) and its scale in units of one step of that space.
+bool AlignedInfos(const engine::Transform& transform, const engine::Camera* camera, Space space, Vector3& center,
                   Vector2& size) {
+    center = Vector3::zero();
+    size = Vector2::zero();
+    const engine::Camera* used = CameraOrMain(camera);
+    if (!used)
+        return false;
+    auto toSpace = [used, space](const Vector3& p) {
+        return space == Space::Screen ? used->WorldToScreenPoint(p) : used->WorldToViewportPoint(p);
+    };
+    auto fromSpace = [used, space](const Vector3& p) {
+        return space == Space::Screen ? used->ScreenToWorldPoint(p) : used->ViewportToWorldPoint(p);
+    };
     center = toSpace(transform.position());
     const Vector3 world = fromSpace(center);
     const float rightStep = (fromSpace(center + Vector3(1.0f, 0.0f, 0.0f)) - world).magnitude();
@@ -35,6 +50,15 @@ bool AlignedInfos(const engine::Transform& transform, ToSpace toSpace, FromSpace
     const Vector3 scale = transform.lossyScale();
     size = Vector2(scale.x / rightStep, scale.y / upStep);
     return true;
+}
+
+// The rectangle scaled by size and centred on center (y from the bottom).
+engine::Rect CenteredScaled(engine::Rect rect, const Vector3& center, const Vector2& size) {
+    rect.width *= size.x;
+    rect.height *= size.y;
+    rect.x = center.x - rect.width * 0.5f;
+    rect.y = center.y - rect.height * 0.5f;
+    return rect;
 }
 } // namespace
 
@@ -99,14 +123,7 @@ Rectangle::PointList Rectangle::GetWorldVertices(const engine::Transform& transf
 
 bool Rectangle::GetScreenAlignedTransformInfos(const engine::Transform& transform, const engine::Camera* camera,
                                                Vector3& center, Vector2& size) {
-    center = Vector3::zero();
-    size = Vector2::zero();
-    const engine::Camera* used = CameraOrMain(camera);
-    if (!used)
-        return false;
-    return AlignedInfos(
-        transform, [used](const Vector3& p) { return used->WorldToScreenPoint(p); },
-        [used](const Vector3& p) { return used->ScreenToWorldPoint(p); }, center, size);
+    return AlignedInfos(transform, camera, Space::Screen, center, size);
 }
 
 engine::Rect Rectangle::GetScreenAlignedRectangle(const engine::Transform& transform,
@@ -115,10 +132,8 @@ engine::Rect Rectangle::GetScreenAlignedRectangle(const engine::Transform& trans
     Vector2 size;
     if (!GetScreenAlignedTransformInfos(transform, camera, center, size))
         return {};
-    engine::Rect rect = GetRect();
-    rect.width *= size.x;
-    rect.height *= size.y;
-    rect.x = center.x - rect.width * 0.5f;
+    engine::Rect rect = CenteredScaled(GetRect(), center, size);
+    // Top-left origin, y down.
     rect.y = static_cast<float>(engine::Screen::height()) - center.y - rect.height * 0.5f;
     return rect;
 }
@@ -145,14 +160,7 @@ Rectangle::PointList Rectangle::GetScreenAlignedVertices(const engine::Transform
 
 bool Rectangle::GetViewportAlignedTransformInfos(const engine::Transform& transform, const engine::Camera* camera,
                                                  Vector3& center, Vector2& size) {
-    center = Vector3::zero();
-    size = Vector2::zero();
-    const engine::Camera* used = CameraOrMain(camera);
-    if (!used)
-        return false;
-    return AlignedInfos(
-        transform, [used](const Vector3& p) { return used->WorldToViewportPoint(p); },
-        [used](const Vector3& p) { return used->ViewportToWorldPoint(p); }, center, size);
+    return AlignedInfos(transform, camera, Space::Viewport, center, size);
 }
 
 engine::Rect Rectangle::GetViewportAlignedRectangle(const engine::Transform& transform,
@@ -161,12 +169,16 @@ engine::Rect Rectangle::GetViewportAlignedRectangle(const engine::Transform& tra
     Vector2 size;
     if (!GetViewportAlignedTransformInfos(transform, camera, center, size))
         return {};
-    engine::Rect rect = GetRect();
-    rect.width *= size.x;
-    rect.height *= size.y;
-    rect.x = center.x - rect.width * 0.5f;
-    rect.y = center.y - rect.height * 0.5f;
-    return rect;
+    return CenteredScaled(GetRect(), center, size);
+}
+
+void Rectangle::DisplayLinesGizmos(const engine::Transform& transform, const engine::Color& color) const {
+    GizmoUtility::DrawClosedOutline(GetWorldVertices(transform), color);
+}
+
+void Rectangle::DisplayScreenAlignedLinesGizmos(const engine::Transform& transform, const engine::Camera* camera,
+                                                const engine::Color& color) const {
+    GizmoUtility::DrawClosedOutline(GetScreenAlignedVertices(transform, camera), color);
 }
 
 } // namespace UniButton

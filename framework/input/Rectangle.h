@@ -2,6 +2,7 @@
 // A centre-based rectangle on the local XY plane of a transform given to each
 // operation. Containment is half-open like the engine's Rect: the minimum
 // edges are inside, the maximum edges outside.
+#include "engine/core/Color.h"
 #include "engine/core/Plane.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
@@ -71,6 +72,9 @@ public:
                                                                             const engine::Vector3& screenOrigin,
                                                                             const engine::Vector2& scale);
     PointList GetScreenAlignedVertices(const engine::Transform& transform, const engine::Camera* camera) const;
+    void DisplayLinesGizmos(const engine::Transform& transform, const engine::Color& color) const;
+    void DisplayScreenAlignedLinesGizmos(const engine::Transform& transform, const engine::Camera* camera,
+                                         const engine::Color& color) const;
     static bool GetViewportAlignedTransformInfos(const engine::Transform& transform, const engine::Camera* camera,
                                                  engine::Vector3& center, engine::Vector2& size);
     // Viewport coordinates, origin at the bottom left.

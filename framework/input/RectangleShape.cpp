@@ -34,4 +34,8 @@ engine::Rect RectangleShape::GetViewportAlignedRectangle(const engine::Camera* c
     return rectangle.GetViewportAlignedRectangle(*transform(), camera);
 }
 
+void RectangleShape::DrawGizmos() const {
+    rectangle.DisplayLinesGizmos(*transform(), gizmoColor);
+}
+
 } // namespace UniButton

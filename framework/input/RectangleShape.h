@@ -22,6 +22,9 @@ public:
     engine::Rect GetScreenAlignedRectangle(const engine::Camera* camera) const;
     engine::Rect GetViewportAlignedRectangle(const engine::Camera* camera) const;
 
+    // Helper drawing of the outline on the own transform.
+    void DrawGizmos() const;
+
     Rectangle rectangle;
     engine::Color gizmoColor = engine::Color::red();
 };

@@ -13,4 +13,9 @@ bool TouchZoneBase::ContainsScreenPoint(const engine::Vector2& screenPoint) cons
     return camera && _ContainsScreenPoint(screenPoint, *camera);
 }
 
+void TouchZoneBase::DrawGizmos() const {
+    if (const engine::Camera* camera = GetCamera())
+        DisplayGizmos(*camera);
+}
+
 } // namespace UniButton

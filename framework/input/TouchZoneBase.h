@@ -16,7 +16,9 @@ public:
     // cameraComponent when set and alive, else the main camera (may be null).
     engine::Camera* GetCamera() const;
     bool ContainsScreenPoint(const engine::Vector2& screenPoint) const;
-    // Editor helper drawing; nothing in the base.
+    // Helper drawing of the zone's outline through its camera; nothing
+    // without one.
+    void DrawGizmos() const;
     virtual void DisplayGizmos(const engine::Camera& camera) const {}
 
 protected:

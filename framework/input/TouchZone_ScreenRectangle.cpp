@@ -1,5 +1,7 @@
 #include "framework/input/TouchZone_ScreenRectangle.h"
 
+#include "framework/input/GizmoUtility.h"
+
 namespace UniButton {
 
 engine::Rect TouchZone_ScreenRectangle::GetScreenRectangle(const engine::Camera& camera) const {
@@ -13,6 +15,10 @@ bool TouchZone_ScreenRectangle::_ContainsScreenPoint(const engine::Vector2& scre
     const engine::Rect rect = GetScreenRectangle(camera);
     return screenPoint.x >= rect.x && screenPoint.x < rect.x + rect.width && screenPoint.y >= rect.y &&
            screenPoint.y < rect.y + rect.height;
+}
+
+void TouchZone_ScreenRectangle::DisplayGizmos(const engine::Camera& camera) const {
+    GizmoUtility::DrawScreenRectangleGizmo(GetScreenRectangle(camera), gizmoColor, &camera);
 }
 
 } // namespace UniButton

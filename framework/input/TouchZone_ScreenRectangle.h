@@ -16,6 +16,8 @@ public:
     std::optional<ScreenRectangle> screenRectangle;
     engine::Color gizmoColor = engine::Color::red();
 
+    void DisplayGizmos(const engine::Camera& camera) const override;
+
 protected:
     bool _ContainsScreenPoint(const engine::Vector2& screenPoint, const engine::Camera& camera) const override;
 

@@ -12,6 +12,8 @@ public:
     Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
     engine::Color gizmoColor = engine::Color::red();
 
+    void DisplayGizmos(const engine::Camera&) const override { polygon.DisplayLinesGizmos(gizmoColor); }
+
 protected:
     bool _ContainsScreenPoint(const engine::Vector2& screenPoint, const engine::Camera& camera) const override {
         return polygon.ContainsAsConvex(screenPoint, camera);

@@ -13,6 +13,8 @@ public:
     Rectangle rectangle;
     engine::Color gizmoColor = engine::Color::red();
 
+    void DisplayGizmos(const engine::Camera&) const override { rectangle.DisplayLinesGizmos(*transform(), gizmoColor); }
+
 protected:
     bool _ContainsScreenPoint(const engine::Vector2& screenPoint, const engine::Camera& camera) const override {
         return rectangle.Contains(*transform(), camera, screenPoint);
