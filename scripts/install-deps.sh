@@ -10,6 +10,10 @@ PACKAGES=(
     nlohmann-json3-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
+# The fuzz build (scripts/fuzz.sh) needs clang and its libFuzzer runtime.
+if [ "${MINIGAMES_FUZZ:-0}" = 1 ]; then
+    PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
