@@ -1,5 +1,6 @@
 #include "framework/input/Polygon2D.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 
 #include <cmath>
@@ -121,8 +122,14 @@ float Polygon2D::DistancePointToPolygon(const Vector2& point, Vector2& distanceV
 PolygonCollisionResult Polygon2D::PolygonCollision(const VertexList& a, const VertexList& b, const Vector2& velocity) {
     PolygonCollisionResult result;
     // Empty outlines overlap nothing (the projection would have no first vertex).
-    if (a.empty() || b.empty())
+    if (a.empty() || b.empty()) {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            engine::LogWarning("Polygon2D : overlap test with an empty polygon; it overlaps nothing");
+        }
         return result;
+    }
     result.Intersect = true;
     result.WillIntersect = true;
     float minimumDistance = Mathf::Infinity;

@@ -1,5 +1,7 @@
 #include "framework/input/TouchZoneBase.h"
 
+#include "engine/core/Log.h"
+
 namespace UniButton {
 
 engine::Camera* TouchZoneBase::GetCamera() const {
@@ -10,7 +12,15 @@ engine::Camera* TouchZoneBase::GetCamera() const {
 
 bool TouchZoneBase::ContainsScreenPoint(const engine::Vector2& screenPoint) const {
     const engine::Camera* camera = GetCamera();
-    return camera && _ContainsScreenPoint(screenPoint, *camera);
+    if (!camera) {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            engine::LogWarning(engine::Str(name(), " (", TypeName(), ") : no camera; the zone contains no point"));
+        }
+        return false;
+    }
+    return _ContainsScreenPoint(screenPoint, *camera);
 }
 
 void TouchZoneBase::DrawGizmos() const {
