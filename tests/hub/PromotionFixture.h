@@ -71,6 +71,10 @@ public:
                 response.status = 404;
                 return;
             }
+            if (auto served = servedIcons.find(name); served != servedIcons.end()) {
+                response.set_content(served->second, "image/png");
+                return;
+            }
             if (hugeIcons.count(name)) {
                 response.set_content(std::string(3u * 1024u * 1024u, 'x'), "image/png");
                 return;
@@ -117,6 +121,11 @@ public:
         std::lock_guard lock(mutex);
         iconFailures[name] = times;
     }
+    // Serves `bytes` as the icon `name`.
+    void ServeIcon(const std::string& name, std::string bytes) {
+        std::lock_guard lock(mutex);
+        servedIcons[name] = std::move(bytes);
+    }
     // Serves a body past the icon size cap.
     void HugeIcon(const std::string& name) {
         std::lock_guard lock(mutex);
@@ -145,6 +154,7 @@ private:
     std::map<std::string, int> iconRequests;
     std::map<std::string, int> iconFailures;
     std::set<std::string> hugeIcons;
+    std::map<std::string, std::string> servedIcons;
 };
 
 // A list record in the list format.
