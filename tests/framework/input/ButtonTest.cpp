@@ -119,6 +119,22 @@ TEST_F(ButtonTest, AutoRepeatFirstAtTheThirteenthStepThenEveryThird) {
     EXPECT_EQ(Take(), "B.click B.up B.state0 B.down B.state0");
 }
 
+TEST_F(ButtonTest, APressRightAfterARepeatStartsWithTheRepeatPeriod) {
+    Button& b = MakeButton("B");
+    b.repeat.repeatButton = true;
+    b.hold.holdDelay = 100.0f;
+    b.Press();
+    for (int step = 0; step < 13; ++step)
+        engine.Step(0.02f);
+    b.Release(); // the last update fired a repeat: the flag stays set
+    b.Press();
+    Take();
+    for (int step = 1; step <= 3; ++step) {
+        engine.Step(0.02f);
+        EXPECT_EQ(Take().empty(), step < 3) << step;
+    }
+}
+
 TEST_F(ButtonTest, RepeatDoesNotClickAPressTheHoldHasJustCancelled) {
     Button& b = MakeButton("B");
     b.repeat.repeatButton = true;
