@@ -45,6 +45,7 @@ std::vector<Field> Fields() {
         {"AdmobReWardD", Field::String, &DataGame::AdmobReWardD, nullptr},
         {"url", Field::String, &DataGame::url, nullptr},
         {"storePrefix", Field::String, &c.storePrefix, nullptr},
+        {"storeSearchPrefix", Field::String, &c.storeSearchPrefix, nullptr},
         {"applicationId", Field::String, &c.applicationId, nullptr},
         {"socialPage", Field::String, &c.socialPage, nullptr},
         {"privacyPolicy", Field::String, &c.privacyPolicy, nullptr},

@@ -19,6 +19,8 @@ public:
 // The values DataGame does not hold.
 struct HubConfig {
     std::string storePrefix = "market://details?id=";
+    // The store's search for a publisher; the encoded company name follows it.
+    std::string storeSearchPrefix = "market://search?q=pub:";
     std::string applicationId = "com.minigames.collection";
     std::string socialPage = "https://social.minigames.example/collection";
     std::string privacyPolicy = "https://minigames.example/privacy";

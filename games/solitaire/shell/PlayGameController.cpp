@@ -9,11 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/solitaire/shell/AudioController.h"
+#include "games/solitaire/shell/MainSettingController.h"
 #include "games/solitaire/shell/PopupController.h"
 #include "games/solitaire/shell/SoliteGameData.h"
+#include "games/solitaire/shell/SoluteHomeController.h"
 #include "games/solitaire/shell/SoluteSceneManager.h"
 #include "games/solitaire/table/Table.h"
 #include "hub/AdsAll.h"
+#include "hub/MyAds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -255,8 +258,28 @@ void PlayGameController::ShowPlayGame() {
         rt->SetAnchoredPosition(engine::Vector2(0, 0));
     if (MainCamera)
         MainCamera->SetPosition(engine::Vector3(0, 0, -800));
-    if (popup)
+    // Over a won game whose popup was open the popup stays: it holds the
+    // only way on (New game is off, an arcade win is recorded by Next).
+    if (popup && !popup->Shown())
         popup->HidePopup();
+}
+
+void PlayGameController::OnSettingClick() {
+    if (Audio())
+        Audio()->PlayButton(true);
+    HidePlayGame();
+    if (MainSettingController* settings = MainSettingController::Instance.get())
+        settings->ShowMainSetting(true);
+}
+
+void PlayGameController::OnButtonBackClick() {
+    if (hub::MyAds* ads = hub::MyAds::instance.get())
+        ads->Show(hub::MyAds::_SHOW_MIDLE_RIGHT);
+    if (Audio())
+        Audio()->PlayButton(true);
+    HidePlayGame();
+    if (SoluteHomeController* home = SoluteHomeController::instance.get())
+        home->ShowHome(true);
 }
 
 void PlayGameController::HidePlayGame() {

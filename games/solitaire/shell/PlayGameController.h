@@ -55,6 +55,8 @@ public:
     void ShowPlayGame();
     void HidePlayGame();
     void SaveGame();
+    void OnSettingClick();
+    void OnButtonBackClick();
 
     engine::Ref<PopupController> popup;
     engine::Ref<Table> table;

@@ -29,3 +29,19 @@ void SoluteGameControl::InitGameData() {
 }
 
 } // namespace solitaire
+
+namespace solitaire {
+
+engine::Color SoluteGameControl::BackgroundColour(int index) {
+    static const engine::Color colours[BACKGROUNDS] = {
+        {0.05f, 0.36f, 0.2f, 1.0f}, {0.1f, 0.22f, 0.42f, 1.0f}, {0.42f, 0.1f, 0.14f, 1.0f}};
+    return colours[index >= 0 && index < BACKGROUNDS ? index : 0];
+}
+
+void SoluteGameControl::ChangeBG(int indexBg) {
+    if (indexBg < 0 || indexBg >= BACKGROUNDS || !m_Camera)
+        return;
+    m_Camera->backgroundColor = BackgroundColour(indexBg);
+}
+
+} // namespace solitaire

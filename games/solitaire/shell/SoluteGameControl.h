@@ -3,6 +3,7 @@
 // shared sizes, so seven cards and their gaps fit any width; sets the table
 // camera to one unit per 100 pixels.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -20,8 +21,10 @@ public:
 
     void Awake() override;
     void InitGameData();
-    // The table background hook of the background chooser: nothing to change.
-    void ChangeBG(int indexBg) {}
+    // Shows background `indexBg` (the camera's clear colour) when it exists.
+    void ChangeBG(int indexBg);
+    static constexpr int BACKGROUNDS = 3;
+    static engine::Color BackgroundColour(int index);
 
     std::shared_ptr<engine::Sprite> m_SpriteCard;
     float templateScale = 1.0f;

@@ -4,7 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
+#include "games/solitaire/shell/ChooserController.h"
+#include "games/solitaire/shell/LoadingController.h"
+#include "games/solitaire/shell/MainSettingController.h"
+#include "games/solitaire/shell/MapController.h"
 #include "games/solitaire/shell/PlayGameController.h"
+#include "games/solitaire/shell/PopUpRateController.h"
+#include "games/solitaire/shell/SoluteGameControl.h"
+#include "games/solitaire/shell/SoluteHomeController.h"
 #include "games/solitaire/table/SavedGame.h"
 #include "games/solitaire/table/Table.h"
 #include "hub/MyAds.h"
@@ -61,27 +68,78 @@ void SoluteSceneManager::Awake() {
 }
 
 void SoluteSceneManager::Start() {
-    // Until the home screen exists the scene opens on the play screen, as Classic does.
-    if (hub::MyAds* ads = hub::MyAds::instance.get())
-        ads->HideAll();
-    if (!PlayerPrefs::HasKey(DATA_GAME))
-        PlayerPrefs::SetString(DATA_GAME, "");
-    if (playGame)
-        playGame->ShowPlayGame();
-    if (LoadDataGame()) {
+    if (table) {
+        table->ChangeCardBack(GetCardBack());
+        table->ChangeCardFace(GetCardFace());
+    }
+    if (SoluteGameControl* control = SoluteGameControl::Instance.get())
+        control->ChangeBG(GetBackGround());
+    if (PlayerPrefs::HasKey(DATA_GAME)) {
+        LoadDataGame();
         if (playGame)
             playGame->LoadLevelText();
-        return;
+    } else {
+        PlayerPrefs::SetString(DATA_GAME, "");
     }
-    m_GameMode = GameMode::Classis;
-    CurrentLevel = -1;
+    if (home)
+        home->HideHome();
+    if (loading)
+        loading->ShowLoading();
+    if (settings)
+        settings->HideMainSetting();
+    for (ChooserController* chooser : {cardPack.get(), cardFace.get(), backGround.get()})
+        if (chooser)
+            chooser->Hide();
     if (playGame)
-        playGame->StartGame();
+        playGame->HidePlayGame();
+    if (map)
+        map->HideMap();
+    if (rate)
+        rate->HidePopUpRate();
 }
 
 void SoluteSceneManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        OnButtonBackNativeClick();
     if (engine::Application::isDevelopmentBuild() && engine::Input::GetKeyDown(engine::KeyCode::C) && playGame)
         playGame->ShowLose();
+}
+
+void SoluteSceneManager::OnButtonBackNativeClick() {
+    if (home && home->InView()) {
+        engine::Application::Quit();
+        return;
+    }
+    if (map && map->InView()) {
+        map->HideMap();
+        if (home)
+            home->ShowHome(home->isPlayGame);
+        return;
+    }
+    for (ChooserController* chooser : {cardPack.get(), cardFace.get(), backGround.get()})
+        if (chooser && chooser->InView()) {
+            bool fromPlay = chooser->IsPlayGame;
+            for (ChooserController* c : {cardPack.get(), cardFace.get(), backGround.get()})
+                if (c)
+                    c->Hide();
+            if (settings)
+                settings->ShowMainSetting(fromPlay);
+            return;
+        }
+    if (settings && settings->InView()) {
+        settings->HideMainSetting();
+        if (settings->IsPlayGame) {
+            if (playGame)
+                playGame->ShowPlayGame();
+        } else if (home) {
+            home->ShowHome(home->isPlayGame);
+        }
+        return;
+    }
+    if (playGame)
+        playGame->HidePlayGame();
+    if (home)
+        home->ShowHome(true);
 }
 
 void SoluteSceneManager::CreateNewDataUser() {

@@ -13,7 +13,13 @@
 
 namespace solitaire {
 
+class ChooserController;
+class LoadingController;
+class MainSettingController;
+class MapController;
 class PlayGameController;
+class PopUpRateController;
+class SoluteHomeController;
 class Table;
 
 class SoluteSceneManager : public engine::Behaviour {
@@ -44,6 +50,8 @@ public:
     // Restores the saved game in progress; false when there is none or it
     // was damaged (then discarded).
     bool LoadDataGame();
+    // The back key (Escape), also the map's back button.
+    void OnButtonBackNativeClick();
 
     int GetCardBack() const;
     void SetCardBack(int value);
@@ -68,6 +76,12 @@ public:
 
     engine::Ref<PlayGameController> playGame;
     engine::Ref<Table> table;
+    engine::Ref<SoluteHomeController> home;
+    engine::Ref<LoadingController> loading;
+    engine::Ref<MapController> map;
+    engine::Ref<MainSettingController> settings;
+    engine::Ref<ChooserController> cardPack, cardFace, backGround;
+    engine::Ref<PopUpRateController> rate;
 
 private:
     bool ReadProgress(const std::string& text);

@@ -89,7 +89,9 @@ TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANe
     std::string nearWon = SavedGame::Write(-1, Identity(), board, 100, 90);
     Plant(nearWon);
 
-    ASSERT_EQ(Run("win", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1\nclick Card51\nwait 1\nquit\n"), 0)
+    ASSERT_EQ(Run("win", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Classic\nframes 2\nclick "
+                         "Card51\nwait 1\nquit\n"),
+              0)
         << errors;
     EXPECT_EQ(Store()->GetInt("TOP_SCOREKLONDIKE1"), 101);
     EXPECT_EQ(Store()->GetInt("TOP_SCOREKLONDIKE2"), 10000);
@@ -97,11 +99,10 @@ TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANe
     // Once more, then Next deals and Back leaves through the return scene.
     Plant(nearWon);
 
-    ASSERT_EQ(
-        Run("next",
-            "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1\nclick Card51\nwait 1\nclick WinNext\nwait 10\n"
-            "click Back\nwait 4\ntap 270 300\nwait 1\nquit\n"),
-        0)
+    ASSERT_EQ(Run("next", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Classic\nframes 2\nclick "
+                          "Card51\nwait 1\nclick WinNext\nwait 10\nclick PlayBack\nframes 2\n"
+                          "click Back\nwait 4\ntap 270 300\nwait 1\nquit\n"),
+              0)
         << errors << "|";
     ExpectFreshDeal(Saved());
     std::vector<std::string> scenes = Scenes("next");
@@ -131,7 +132,8 @@ TEST_F(SolitaireRunTest, LostGameShowsTheLosePopupAndItsNewGameDeals) {
         board.faceUp[tops[c]] = true;
     }
     Plant(SavedGame::Write(-1, Identity(), board, 30, 12));
-    ASSERT_EQ(Run("lose", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1\nclick Hint\nframes 2\nclick "
+    ASSERT_EQ(Run("lose", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Classic\nframes 2\nclick "
+                          "Hint\nframes 2\nclick "
                           "LoseNewGame\nwait 4\nquit\n"),
               0)
         << errors << "|";
@@ -141,9 +143,10 @@ TEST_F(SolitaireRunTest, LostGameShowsTheLosePopupAndItsNewGameDeals) {
 TEST_F(SolitaireRunTest, ADamagedSavedGameIsDiscardedAndADealFollows) {
     ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
     Plant("-1*1_0_1*garbage");
-    ASSERT_EQ(Run("damaged", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 4\nscreenshot " +
-                                 (dir / "dealt.png").string() + "\nquit\n"),
-              0)
+    ASSERT_EQ(
+        Run("damaged", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Classic\nwait 4\nscreenshot " +
+                           (dir / "dealt.png").string() + "\nquit\n"),
+        0)
         << errors << "|";
     ExpectFreshDeal(Saved());
     EXPECT_TRUE(fs::exists(dir / "dealt.png"));

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "games/solitaire/shell/PlayGameController.h"
 #include "games/solitaire/shell/PopupController.h"
+#include "games/solitaire/shell/SoluteHomeController.h"
 #include "games/solitaire/shell/SoluteSceneManager.h"
 #include "games/solitaire/table/Card.h"
 #include "games/solitaire/table/DrawCard.h"
@@ -38,8 +39,11 @@ struct SolitaireSceneTest : ::testing::Test {
         input = &engine::ScriptedInput::Attach(engine);
         SolitaireScene::Register();
     }
+    // Through the loading screen and Classic on the home screen.
     void Start(float seconds = 4.0f) {
         engine.LoadSceneNow(SolitaireScene::NAME);
+        engine.StepSeconds(1.2f);
+        SoluteHomeController::instance->OnButtonClassisClick();
         engine.StepSeconds(seconds);
     }
     Table& table() { return *Table::GetInstance(); }
