@@ -7,3 +7,4 @@ minigames_bench(bench_physics engine_physics2d engine_physics3d box2d_dep bullet
 minigames_bench(bench_engine_lib engine_lib)
 minigames_bench(bench_engine_ui engine_ui)
 minigames_bench(bench_solitaire game_solitaire)
+minigames_bench(bench_maze_paint game_maze_paint)

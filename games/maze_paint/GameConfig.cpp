@@ -1,5 +1,7 @@
 #include "games/maze_paint/GameConfig.h"
 
+#include "helpers/DebugHelper.h"
+
 #include "engine/core/Application.h"
 
 namespace maze_paint {
@@ -9,6 +11,10 @@ bool GameConfig::IsRatePopupLevel(int levelNum) const {
     if (ReviewRequestStep == 0)
         return levelNum == ReviewRequestStart;
     return (levelNum - ReviewRequestStart) % ReviewRequestStep == 0;
+}
+
+void GameConfig::OnCreated() {
+    helpers::DebugHelper::SetDebugBuild(DebugEnabledInReleaseMode);
 }
 
 void GameConfig::Start() {

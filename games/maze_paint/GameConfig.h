@@ -32,6 +32,7 @@ public:
     void Start() override;
 
 protected:
+    void OnCreated() override;
     bool OrderKeepAcrossScenes() const override { return true; }
 };
 

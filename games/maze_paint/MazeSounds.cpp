@@ -1,8 +1,8 @@
 #include "games/maze_paint/MazeSounds.h"
 
+#include "games/maze_paint/AudioPlayerHelper.h"
+
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 
 #include <array>
 
@@ -37,12 +37,7 @@ std::shared_ptr<engine::AudioClip> MazeSounds::Clip(Sound sound) {
 }
 
 void MazeSounds::Play(Sound sound) {
-    static engine::Ref<engine::AudioSource> source;
-    if (!source) {
-        engine::GameObject* object = engine::GameObject::Create("MazeSounds");
-        source = object->AddComponent<engine::AudioSource>();
-    }
-    source->PlayOneShot(Clip(sound));
+    AudioPlayerHelper::Play(Clip(sound));
 }
 
 } // namespace maze_paint

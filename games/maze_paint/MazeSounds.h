@@ -1,6 +1,6 @@
 #pragma once
-// The maze game's sounds, made in code (short tones and chirps), played as
-// one-shots on one source kept for the scene.
+// The maze game's sounds, made in code (short tones and chirps), played
+// through AudioPlayerHelper.
 #include <memory>
 
 namespace engine {

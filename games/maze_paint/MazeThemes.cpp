@@ -2,8 +2,10 @@
 
 #include "games/maze_paint/CrelunePlayerController.h"
 #include "games/maze_paint/DiscoThemeMaterials.h"
+#include "games/maze_paint/MazeSounds.h"
 #include "games/maze_paint/PaintedTileAnimatorController.h"
 #include "games/maze_paint/Player.h"
+#include "games/maze_paint/PlayerSoundController.h"
 #include "games/maze_paint/PlayerView.h"
 #include "games/maze_paint/ThemeMaterials.h"
 #include "games/maze_paint/Tile.h"
@@ -126,9 +128,10 @@ std::vector<std::shared_ptr<ThemeData>> MazeThemes::Create() {
 GameObject* MazeThemes::BuildTile() {
     GameObject* object = GameObject::Create("Tile");
     Tile* tile = object->AddComponent<Tile>();
-    GameObject* block = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Block", object->transform());
-    block->transform()->SetLocalPosition({0.0f, 0.35f, 0.0f});
-    block->transform()->SetLocalScale({1.0f, 0.7f, 1.0f});
+    // Seen from straight above, a wall is its top face.
+    GameObject* block = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Block", object->transform());
+    block->transform()->SetLocalPosition({0.0f, 0.7f, 0.0f});
+    block->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     GameObject* normal =
         engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Normal", object->transform());
     normal->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -139,6 +142,7 @@ GameObject* MazeThemes::BuildTile() {
     view->normalView = normal;
     view->blockTileLightRenderer = block->GetComponent<engine::MeshRenderer>();
     view->floorRenderer = normal->GetComponent<engine::MeshRenderer>();
+    view->paintSound = MazeSounds::Clip(MazeSounds::Paint);
     auto* animator = object->AddComponent<PaintedTileAnimatorController>();
     animator->tileView = view;
     animator->animated = normal->transform();
@@ -163,6 +167,10 @@ GameObject* MazeThemes::BuildBall(const Color& color, bool worm) {
     auto* view = object->AddComponent<PlayerView>();
     view->playerController = controller;
     view->ballRenderer = renderer;
+    auto* sounds = object->AddComponent<PlayerSoundController>();
+    sounds->playerController = controller;
+    sounds->onMovementStartedClip = MazeSounds::Clip(MazeSounds::Move);
+    sounds->collisionClip = {MazeSounds::Clip(MazeSounds::Impact)};
     return object;
 }
 

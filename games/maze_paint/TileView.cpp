@@ -1,5 +1,6 @@
 #include "games/maze_paint/TileView.h"
 
+#include "games/maze_paint/AudioPlayerHelper.h"
 #include "games/maze_paint/DataManager.h"
 #include "games/maze_paint/PlayerAccount.h"
 #include "games/maze_paint/ThemeMaterials.h"
@@ -80,6 +81,8 @@ void TileView::Paint(const std::shared_ptr<engine::Material>& mat) {
         return;
     wasPainted = true;
     paintedMaterial = mat;
+    if (paintSound)
+        AudioPlayerHelper::Play(paintSound);
     onTilePaintedEvent.Invoke(mat);
 }
 

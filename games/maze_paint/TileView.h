@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class AudioClip;
+}
+
 namespace maze_paint {
 
 class PlayerAccount;
@@ -26,11 +30,13 @@ public:
     engine::Ref<engine::GameObject> blockView, normalView;
     engine::Ref<engine::Renderer> blockTileLightRenderer, floorRenderer;
     helpers::TemplateEvent<std::shared_ptr<engine::Material>> onTilePaintedEvent;
+    std::shared_ptr<engine::AudioClip> paintSound;
 
     TileView() = default;
     TileView(const TileView& other)
         : Behaviour(other), tile(other.tile), blockView(other.blockView), normalView(other.normalView),
-          blockTileLightRenderer(other.blockTileLightRenderer), floorRenderer(other.floorRenderer) {}
+          blockTileLightRenderer(other.blockTileLightRenderer), floorRenderer(other.floorRenderer),
+          paintSound(other.paintSound) {}
 
     void Start() override;
     void Init();
