@@ -56,7 +56,7 @@ std::vector<OptionRow> MakeTable() {
          [](Options& o, const std::string& v) { return NeedsText("--data-dir", v, o.dataDir); }},
         {"--journal", "DIR", "write scenes.jsonl and the other journals in DIR",
          [](Options& o, const std::string& v) { return NeedsText("--journal", v, o.journalDir); }},
-        {"--seed", "N", "seed of the shared random generator",
+        {"--seed", "N", "seed of the shared random generator (default: the clock in the window, 0 headless)",
          [](Options& o, const std::string& v) {
              int seed = 0;
              std::string error = NeedsInt("--seed", v, INT32_MIN, INT32_MAX, seed);
