@@ -24,6 +24,12 @@ std::optional<int> LoggedSeed(const engine::LogCapture& log) {
 TEST(ProgramSetupTest, WindowWithoutSeedSeedsFromTheClockHeadlessAndSeedStayFixed) {
     fs::path dir = fs::temp_directory_path() / ("program-setup-" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    // The seed line is written before anything can switch the log off.
+    struct LogOn {
+        bool was = engine::LogSettings::IsEnabled();
+        LogOn() { engine::LogSettings::SetEnabled(true); }
+        ~LogOn() { engine::LogSettings::SetEnabled(was); }
+    } logOn;
     struct Case {
         bool headless;
         std::optional<int> seed;
