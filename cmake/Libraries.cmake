@@ -39,7 +39,7 @@ minigames_library(hub hub engine_all)
 
 # Subsystems 2, 3 and 5: the frameworks and the helper library the games stand on.
 minigames_library(framework_input framework/input engine_all)
-minigames_library(framework_support framework/support engine_all hub)
+minigames_library(framework_support framework/support engine_all framework_input hub)
 minigames_library(helpers helpers engine_all hub)
 
 # The games: each folder is one library, none includes another.

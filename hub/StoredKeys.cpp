@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 21> RESERVED = {
+constexpr std::array<std::string_view, 23> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, 21> RESERVED = {
     "RateManager_LastVersion2",
     "RateManager_AlreadyAsked2",
     "RateManager_AlreadyRated2",
+    "Mute",
+    "SelectedLanguageCode",
     // The solitaire.
     "CARD_BACKKLONDIKE",
     "CARD_FACE",
