@@ -173,9 +173,9 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
 
     // The auto-win offer and the lose popup: shown by activating them.
     engine::Transform* offer = MakeModal(pt, "AutoWinPopUp", "Finish automatically?");
-    ui::MakeButton(offer, "AutoWin", Rect(30, 150, 170, 64), "Auto win", ui::Accent(),
+    ui::MakeButton(offer, "AutoWin", Rect(30, 150, 160, 64), "Auto win", ui::Accent(),
                    Call(p, &PlayGameController::RunAutoWin));
-    ui::MakeButton(offer, "Later", Rect(220, 150, 170, 64), "Later", ui::Background(),
+    ui::MakeButton(offer, "Later", Rect(200, 150, 150, 64), "Later", ui::Background(),
                    Call(p, &PlayGameController::HideAutoPopUp));
     playGame->AutoWinPopUp = offer->parent()->gameObject();
     playGame->AutoWinPopUp->SetActive(false);
@@ -208,9 +208,9 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
         popup->Top[i] = ui::MakeLabel(wp, "Top" + std::to_string(i), Rect(10, 100 + i * 34, 400, 30),
                                       "TOP " + std::to_string(i + 1) + "   -", 20, ui::Light());
     popup->YourScore = ui::MakeLabel(wp, "YourScore", Rect(10, 210, 400, 30), "", 22, ui::Light());
-    ui::MakeButton(wp, "WinNext", Rect(230, 280, 170, 64), "Next", ui::Accent(),
+    ui::MakeButton(wp, "WinNext", Rect(190, 290, 150, 64), "Next", ui::Accent(),
                    Call(pop, &PopupController::OnButtonNextClick));
-    popup->Retry = ui::MakeButton(wp, "WinRetry", Rect(20, 280, 170, 64), "Retry", ui::Background(),
+    popup->Retry = ui::MakeButton(wp, "WinRetry", Rect(20, 290, 150, 64), "Retry", ui::Background(),
                                   Call(pop, &PopupController::OnButtonRetryClick))
                        ->gameObject();
     popup->HidePopup();
@@ -225,9 +225,9 @@ PopUpRateController* BuildRatePopup(engine::Transform* root) {
     engine::Ref<PopUpRateController> r = rate;
     rate->Alpha = rateGroup;
     ui::MakeLabel(ratePanel->transform(), "RateTitle", Rect(10, 20, 400, 60), "Enjoying the game?", 26, ui::Light());
-    ui::MakeButton(ratePanel->transform(), "RateNow", Rect(20, 150, 180, 64), "Rate now", ui::Accent(),
+    ui::MakeButton(ratePanel->transform(), "RateNow", Rect(20, 140, 170, 64), "Rate now", ui::Accent(),
                    Call(r, &PopUpRateController::OnButtonRateClick));
-    ui::MakeButton(ratePanel->transform(), "NotNow", Rect(220, 150, 180, 64), "Not now", ui::Background(),
+    ui::MakeButton(ratePanel->transform(), "NotNow", Rect(200, 140, 150, 64), "Not now", ui::Background(),
                    Call(r, &PopUpRateController::OnButtonNotNowClick));
     rate->HidePopUpRate();
     return rate;

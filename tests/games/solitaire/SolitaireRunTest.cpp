@@ -113,6 +113,47 @@ TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANe
     EXPECT_EQ(Store()->GetInt("TOP_SCOREKLONDIKE2"), 101);
 }
 
+TEST_F(SolitaireRunTest, NearWonArcadeLevelIsResumedFromTheMapWonRecordedAndTheNextLevelDealt) {
+    ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
+    Board board;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 13; ++r)
+            if (!(s == 3 && r == 13))
+                board.collums[7 + s].push_back(C(r, s));
+    board.collums[0] = {C(13, 3)};
+    Plant(SavedGame::Write(0, Identity(), board, 50, 40));
+    ASSERT_EQ(Run("arcade", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Arcade\nwait 0.6\n"
+                            "click Level1\nframes 2\nclick Card51\nwait 1\nclick WinNext\nwait 10\nquit\n"),
+              0)
+        << errors;
+    std::string progress = Store()->GetString("USER_DATAKLONDIKE");
+    EXPECT_EQ(progress.substr(0, 16), "*+1-3-12900+1-0-") << progress.substr(0, 40);
+    EXPECT_EQ(Store()->GetInt("LevelMax"), 1);
+    std::string saved = Saved();
+    EXPECT_EQ(saved.substr(0, 2), "1*");
+    ExpectFreshDeal(saved);
+}
+
+TEST_F(SolitaireRunTest, HomeQuitAndMoreLeaveTheirTraces) {
+    ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
+    ASSERT_EQ(Run("home", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick More\nframes 2\n"
+                          "click Home\nwait 1\nquit\n"),
+              0)
+        << errors;
+    std::vector<std::string> scenes = Scenes("home");
+    ASSERT_GE(scenes.size(), 4u);
+    EXPECT_EQ(scenes[3], "Startup");
+    std::ifstream urls(dir / "home" / "urls.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(urls, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["url"], "market://search?q=pub:Minigames%20Collection");
+    // The back key on home ends the run before the script does.
+    ASSERT_EQ(Run("escape", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nkey Escape\nframes 2\n"
+                            "click NoSuchControl\nquit\n"),
+              0)
+        << errors;
+}
+
 TEST_F(SolitaireRunTest, LostGameShowsTheLosePopupAndItsNewGameDeals) {
     ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
     // Seven black tops from the two up, nothing else face up, no stock, no waste: no move at all.
