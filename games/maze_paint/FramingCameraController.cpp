@@ -1,6 +1,7 @@
 #include "games/maze_paint/FramingCameraController.h"
 
 #include "games/maze_paint/ObrintGrid.h"
+#include "games/maze_paint/WorldManager.h"
 
 #include "helpers/DeviceHelper.h"
 
@@ -53,6 +54,10 @@ void FramingCameraController::SetupCameraDistance() {
     // The field is centred on the world origin by the grid's root.
     cameraTarget->transform()->SetPosition({0.0f, distance, 0.0f});
     cameraTarget->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    // The rig clears to the level's background colour.
+    if (WorldManager::HasInstance())
+        if (const auto& scheme = WorldManager::GetInstance()->LevelInfo()->TargetColorScheme)
+            cameraTarget->backgroundColor = scheme->backgroundColor;
 }
 
 } // namespace maze_paint

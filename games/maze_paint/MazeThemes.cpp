@@ -11,12 +11,16 @@
 #include "games/maze_paint/Tile.h"
 #include "games/maze_paint/TilePainter.h"
 #include "games/maze_paint/TileView.h"
+#include "games/maze_paint/TileWave.h"
+#include "games/maze_paint/TileWaveManager.h"
+#include "games/maze_paint/WormPlayerView.h"
 #include "games/maze_paint/WormThemeMaterials.h"
 
 #include "helpers/SwipeRecognizer.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace maze_paint {
 namespace {
@@ -69,8 +73,8 @@ std::shared_ptr<ThemeData> Classic() {
          Scheme(Rgb(56, 28, 36), wall, Rgb(80, 44, 54), Rgb(110, 240, 220), {Rgb(110, 240, 220), Rgb(100, 180, 255)}),
          Scheme(Rgb(26, 36, 26), wall, Rgb(40, 56, 40), Rgb(255, 110, 80), {Rgb(255, 120, 90), Rgb(255, 220, 120)}),
          Scheme(bg, wall, floor, Rgb(200, 140, 255), {Rgb(210, 150, 255), Rgb(120, 200, 255)})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 90, 110), false); };
-    theme->tileTemplate = [] { return MazeThemes::BuildTile(); };
+    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 90, 110)); };
+    theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
     theme->themeMaterialManagerTemplate = MaterialsTemplate<ThemeMaterials>();
     theme->MultipleFloorColors = false;
     return theme;
@@ -90,8 +94,8 @@ std::shared_ptr<ThemeData> Disco() {
                  Scheme(Rgb(30, 10, 20), Rgb(140, 40, 80), Rgb(56, 20, 36), Rgb(120, 255, 200), party),
                  Scheme(bg, Rgb(100, 100, 40), floor, Rgb(255, 120, 255), {party[2], party[0], party[1]}),
                  Scheme(bg, wall, floor, Rgb(255, 240, 200), {party[3], party[1]})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 255, 255), false); };
-    theme->tileTemplate = [] { return MazeThemes::BuildTile(); };
+    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 255, 255)); };
+    theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
     theme->themeMaterialManagerTemplate = MaterialsTemplate<DiscoThemeMaterials>();
     theme->VictoryColorAnimation = true;
     return theme;
@@ -113,8 +117,8 @@ std::shared_ptr<ThemeData> Worm() {
                  Scheme(Rgb(230, 200, 170), Rgb(160, 110, 80), floor, Rgb(120, 200, 120),
                         {Rgb(140, 220, 140), Rgb(80, 160, 90)}),
                  Scheme(bg, wall, floor, Rgb(250, 110, 90), {Rgb(250, 140, 120), Rgb(210, 80, 70)})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(240, 120, 150), true); };
-    theme->tileTemplate = [] { return MazeThemes::BuildTile(); };
+    theme->playerViewTemplate = [] { return MazeThemes::BuildWorm(Rgb(240, 120, 150)); };
+    theme->tileTemplate = [] { return MazeThemes::BuildTile(true); };
     theme->themeMaterialManagerTemplate = MaterialsTemplate<WormThemeMaterials>();
     return theme;
 }
@@ -125,7 +129,7 @@ std::vector<std::shared_ptr<ThemeData>> MazeThemes::Create() {
     return {Classic(), Disco(), Worm()};
 }
 
-GameObject* MazeThemes::BuildTile() {
+GameObject* MazeThemes::BuildTile(bool waves) {
     GameObject* object = GameObject::Create("Tile");
     Tile* tile = object->AddComponent<Tile>();
     // Seen from straight above, a wall is its top face.
@@ -147,30 +151,91 @@ GameObject* MazeThemes::BuildTile() {
     animator->tileView = view;
     animator->animated = normal->transform();
     animator->renderer = normal->GetComponent<engine::MeshRenderer>();
+    if (waves) {
+        GameObject* wave = GameObject::Create("Wave", object->transform());
+        wave->transform()->SetLocalPosition({0.0f, 0.005f, 0.0f});
+        wave->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        auto* ripple = wave->AddComponent<engine::SkinnedMeshRenderer>();
+        auto quad = engine::PrimitiveMesh::Create(engine::PrimitiveType::Quad);
+        ripple->SetSharedMesh(quad);
+        std::vector<engine::Vector3> grow;
+        for (const engine::Vector3& v : quad->vertices)
+            grow.push_back(v * 0.3f);
+        ripple->AddBlendShape("Ripple", std::move(grow));
+        auto* manager = object->AddComponent<TileWaveManager>();
+        manager->tileView = view;
+        manager->waveRenderers.push_back(wave->AddComponent<TileWave>());
+        wave->SetActive(false);
+    }
     return object;
 }
 
-GameObject* MazeThemes::BuildBall(const Color& color, bool worm) {
+namespace {
+
+// The parts every ball shares: place, slides, painting and sounds.
+GameObject* BallBase(CrelunePlayerController*& controller) {
     GameObject* object = GameObject::Create("Player");
     Player* player = object->AddComponent<Player>();
     object->AddComponent<helpers::SwipeRecognizer>();
-    auto* controller = object->AddComponent<CrelunePlayerController>();
+    controller = object->AddComponent<CrelunePlayerController>();
     controller->player = player;
     auto* painter = object->AddComponent<TilePainter>();
     painter->playerController = controller;
-    GameObject* ball = engine::PrimitiveMesh::CreateObject(
-        worm ? engine::PrimitiveType::Capsule : engine::PrimitiveType::Sphere, "Ball", object->transform());
-    ball->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
-    ball->transform()->SetLocalScale(worm ? engine::Vector3(0.6f, 0.4f, 0.6f) : engine::Vector3(0.75f, 0.75f, 0.75f));
-    auto* renderer = ball->GetComponent<engine::MeshRenderer>();
-    renderer->material()->SetColor(color);
-    auto* view = object->AddComponent<PlayerView>();
-    view->playerController = controller;
-    view->ballRenderer = renderer;
     auto* sounds = object->AddComponent<PlayerSoundController>();
     sounds->playerController = controller;
     sounds->onMovementStartedClip = MazeSounds::Clip(MazeSounds::Move);
     sounds->collisionClip = {MazeSounds::Clip(MazeSounds::Impact)};
+    return object;
+}
+
+void AddView(GameObject* object, CrelunePlayerController* controller, engine::Renderer* renderer) {
+    auto* view = object->AddComponent<PlayerView>();
+    view->playerController = controller;
+    view->ballRenderer = renderer;
+}
+
+} // namespace
+
+GameObject* MazeThemes::BuildBall(const Color& color) {
+    CrelunePlayerController* controller = nullptr;
+    GameObject* object = BallBase(controller);
+    GameObject* ball = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Sphere, "Ball", object->transform());
+    ball->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
+    ball->transform()->SetLocalScale({0.75f, 0.75f, 0.75f});
+    auto* renderer = ball->GetComponent<engine::MeshRenderer>();
+    renderer->material()->SetColor(color);
+    AddView(object, controller, renderer);
+    return object;
+}
+
+GameObject* MazeThemes::BuildWorm(const Color& color) {
+    CrelunePlayerController* controller = nullptr;
+    GameObject* object = BallBase(controller);
+    GameObject* snake = GameObject::Create("Snake", object->transform());
+    snake->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    GameObject* body = GameObject::Create("Body", snake->transform());
+    // The capsule lies along the slide; its rest pose is the stretched worm,
+    // and blend shape 0 at 100 pulls it together.
+    body->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    body->transform()->SetLocalScale({0.55f, 0.55f, 0.55f});
+    auto compact = engine::PrimitiveMesh::Create(engine::PrimitiveType::Capsule);
+    auto stretched = std::make_shared<engine::Mesh>(*compact);
+    std::vector<engine::Vector3> pull;
+    for (engine::Vector3& v : stretched->vertices) {
+        engine::Vector3 rest = v;
+        v.y *= 2.4f;
+        pull.push_back(rest - v);
+    }
+    stretched->RecalculateBounds();
+    auto* renderer = body->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(stretched);
+    renderer->AddBlendShape("Contract", std::move(pull));
+    renderer->SetBlendShapeWeight(0, 100.0f);
+    renderer->material()->SetColor(color);
+    auto* worm = object->AddComponent<WormPlayerView>();
+    worm->snakeTransform = snake->transform();
+    worm->BodyRenderer = renderer;
+    AddView(object, controller, renderer);
     return object;
 }
 

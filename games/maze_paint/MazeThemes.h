@@ -13,8 +13,10 @@ namespace maze_paint {
 class MazeThemes {
 public:
     static std::vector<std::shared_ptr<ThemeData>> Create();
-    static engine::GameObject* BuildTile();
-    static engine::GameObject* BuildBall(const engine::Color& color, bool worm);
+    // A tile; the worm theme's carries its waves.
+    static engine::GameObject* BuildTile(bool waves);
+    static engine::GameObject* BuildBall(const engine::Color& color);
+    static engine::GameObject* BuildWorm(const engine::Color& color);
 };
 
 } // namespace maze_paint
