@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/solitaire/shell/AudioController.h"
+#include "games/solitaire/shell/MapController.h"
 #include "games/solitaire/shell/PlayGameController.h"
 #include "games/solitaire/shell/PopUpRateController.h"
 #include "games/solitaire/shell/SoliteGameData.h"
@@ -116,9 +117,8 @@ void PopupController::OnButtonNextClick() {
     SoluteSceneManager* manager = SoluteSceneManager::instance.get();
     if (manager && manager->m_GameMode == SoluteSceneManager::GameMode::Arcade && playGame) {
         playGame->SaveGame();
-        // The next level's record becomes current.
-        if (MapData* next = manager->RecordOf(manager->CurrentLevel))
-            manager->CurrentMapData = *next;
+        if (manager->map)
+            manager->map->NextLevel();
     }
     HidePopup();
     Table* table = Table::GetInstance();

@@ -17,12 +17,14 @@
 #include "games/solitaire/shell/ChooserItem.h"
 #include "games/solitaire/shell/LevelController.h"
 #include "games/solitaire/shell/LoadingController.h"
+#include "games/solitaire/shell/MainMenuController.h"
 #include "games/solitaire/shell/MainSettingController.h"
 #include "games/solitaire/shell/MapBoxController.h"
 #include "games/solitaire/shell/MapController.h"
 #include "games/solitaire/shell/PlayGameController.h"
 #include "games/solitaire/shell/PopUpRateController.h"
 #include "games/solitaire/shell/PopupController.h"
+#include "games/solitaire/shell/SettingController.h"
 #include "games/solitaire/shell/SoliteGameData.h"
 #include "games/solitaire/shell/SoluteGameControl.h"
 #include "games/solitaire/shell/SoluteHomeController.h"
@@ -386,6 +388,43 @@ SoluteHomeController* BuildHome(engine::Transform* root, engine::Ref<hub::MainAl
     return home;
 }
 
+// Built, not placed: nothing opens the title panel or the compact settings.
+void BuildTitleAndCompactSettings(engine::Transform* root, ChooserController* cardPack) {
+    GameObject* title = MakeScreen(root, "TitlePanel", "SOLITAIRE");
+    MainMenuController* menu = title->AddComponent<MainMenuController>();
+    engine::Ref<MainMenuController> m = menu;
+    menu->HomeMenu = title->GetComponent<engine::CanvasGroup>();
+    ui::MakeButton(title->transform(), "TitleStart", Rect(70, 300, 320, 64), "Start", ui::Accent(),
+                   Call(m, &MainMenuController::OnStartGameClick));
+    ui::MakeButton(title->transform(), "TitleSettings", Rect(70, 390, 320, 64), "Settings", ui::Dark(),
+                   Call(m, &MainMenuController::OnSettingClick));
+    menu->HideHome();
+
+    GameObject* compact = MakeScreen(root, "CompactSettings", "Settings");
+    SettingController* setting = compact->AddComponent<SettingController>();
+    engine::Ref<SettingController> c = setting;
+    setting->Setting = compact->GetComponent<engine::CanvasGroup>();
+    setting->cardPack = cardPack;
+    engine::Transform* ct = compact->transform();
+    setting->SoundBtn = ui::MakeButton(ct, "CompactSound", Rect(60, 180, 320, 60), "Sound", ui::Accent(),
+                                       Call(c, &SettingController::OnSoundClick))
+                            ->GetComponent<engine::Image>();
+    setting->OneDraw = ui::MakeButton(ct, "CompactDrawOne", Rect(60, 270, 150, 60), "Draw 1", ui::Accent(), [c] {
+                           if (c)
+                               c->SettingMode(true);
+                       })->GetComponent<engine::Image>();
+    setting->ThreeDraw = ui::MakeButton(ct, "CompactDrawThree", Rect(230, 270, 150, 60), "Draw 3", ui::Dark(), [c] {
+                             if (c)
+                                 c->SettingMode(false);
+                         })->GetComponent<engine::Image>();
+    setting->CardBackImg = ui::MakeImage(ct, "CompactCardBackImage", Rect(60, 360, 90, 126), Color::white());
+    ui::MakeButton(ct, "CompactCardPack", Rect(170, 390, 210, 60), "Card backs", ui::Dark(),
+                   Call(c, &SettingController::OnCardPacksClick));
+    ui::MakeButton(ct, "CompactBack", Rect(195, 780, 150, 56), "Back", ui::Dark(),
+                   Call(c, &SettingController::OnBackClick));
+    setting->HideSetting();
+}
+
 LoadingController* BuildLoading(engine::Transform* root) {
     GameObject* screen = MakeScreen(root, "LoadingPanel", "");
     LoadingController* loading = screen->AddComponent<LoadingController>();
@@ -456,6 +495,7 @@ void SolitaireScene::Build() {
     settings->cardPack = cardPack;
     settings->cardFace = cardFace;
     settings->backGround = backGround;
+    BuildTitleAndCompactSettings(root, cardPack);
     SoluteHomeController* home = BuildHome(root, mainAll);
     LoadingController* loading = BuildLoading(root);
 

@@ -10,10 +10,12 @@
 #include "games/solitaire/shell/ChooserItem.h"
 #include "games/solitaire/shell/LevelController.h"
 #include "games/solitaire/shell/LoadingController.h"
+#include "games/solitaire/shell/MainMenuController.h"
 #include "games/solitaire/shell/MainSettingController.h"
 #include "games/solitaire/shell/MapBoxController.h"
 #include "games/solitaire/shell/MapController.h"
 #include "games/solitaire/shell/PopUpRateController.h"
+#include "games/solitaire/shell/SettingController.h"
 #include "hub/AdsAll.h"
 
 namespace solitaire::test {
@@ -273,6 +275,21 @@ TEST_F(SolitaireNavigationTest, EveryPanelHoldsItsItemsAndEveryControlLiesInside
         check(c->gameObject(), true);
         c->Hide();
     }
+    // The title panel and the compact settings, though nothing opens them.
+    auto* title = engine::GameObject::Find("TitlePanel")->GetComponent<MainMenuController>();
+    title->ShowHome();
+    check(title->gameObject(), true);
+    title->OnSettingClick();
+    EXPECT_TRUE(settings().InView());
+    EXPECT_FALSE(settings().IsPlayGame);
+    settings().HideMainSetting();
+    auto* compact = engine::GameObject::Find("CompactSettings")->GetComponent<SettingController>();
+    compact->ShowSetting(false);
+    check(compact->gameObject(), true);
+    compact->SettingMode(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("GAME_MODE"), 3);
+    compact->OnBackClick();
+    EXPECT_TRUE(home().InView());
     home().OnButtonClassisClick();
     engine.StepSeconds(4);
     check(play().gameObject(), false);
