@@ -201,6 +201,33 @@ TEST_F(SolitaireNavigationTest, WinPopupLeftWithTheBackKeyIsThereAgainOnReturn) 
     EXPECT_FALSE(play().ClockRunning());
 }
 
+TEST_F(SolitaireNavigationTest, ArcadeWinPopupRateEveryTwentiethAndRetryRecordsNothing) {
+    Loaded();
+    home().OnButtonArcadeClick();
+    engine.StepSeconds(0.6f);
+    Shown().CurrentLevelList[0]->OnThisLevelClick();
+    engine.StepSeconds(4);
+    for (int level : {19, 20}) {
+        manager().CurrentLevel = level;
+        manager().rate->HidePopUpRate();
+        play().ShowWin();
+        EXPECT_EQ(manager().rate->Shown(), level == 19) << level;
+        EXPECT_EQ(Text("WinLevel"), "Level " + std::to_string(level + 1));
+        PopupController::instance->HidePopup();
+    }
+    // Retry: the win show, then the same level again; nothing recorded.
+    manager().CurrentLevel = 0;
+    std::string progress = PlayerPrefs::GetString("USER_DATAKLONDIKE");
+    int deals = table().DealCount();
+    play().ShowWin();
+    Press("WinRetry");
+    engine.StepSeconds(12);
+    EXPECT_EQ(table().DealCount(), deals + 1);
+    EXPECT_EQ(manager().CurrentLevel, 0);
+    EXPECT_EQ(PlayerPrefs::GetString("USER_DATAKLONDIKE"), progress);
+    EXPECT_EQ(Text("LevelText"), "Level: 1");
+}
+
 TEST_F(SolitaireNavigationTest, ChooserMarksFollowTheStoredChoice) {
     PlayerPrefs::SetInt("CARD_BACKKLONDIKE", 7);
     Loaded();
