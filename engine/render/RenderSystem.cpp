@@ -192,8 +192,15 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
                          r.height < static_cast<float>(out.screenHeight);
     if (partial)
         for (std::size_t i = firstCommand; i < out.commands.size(); ++i) {
-            out.commands[i].hasClip = true;
-            out.commands[i].clip = area;
+            DrawCommand& command = out.commands[i];
+            if (command.hasClip) { // a sprite mask's clip stays inside the camera's area
+                const float x = std::max(command.clip.x, area.x), y = std::max(command.clip.y, area.y);
+                command.clip = Rect(x, y, std::max(0.0f, std::min(command.clip.xMax(), area.xMax()) - x),
+                                    std::max(0.0f, std::min(command.clip.yMax(), area.yMax()) - y));
+            } else {
+                command.hasClip = true;
+                command.clip = area;
+            }
         }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/SpriteMask.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture2D.h"
@@ -94,9 +96,16 @@ void SpriteRenderer::Draw(RenderContext& context) {
         minPy > static_cast<float>(out.screenHeight))
         return;
 
+    Rect maskRect;
+    if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask && !SpriteMask::CoveredRect(context, maskRect))
+        return;
     const Color tint = color * DrawColor();
     const Color32 tint32(tint);
-    context.list.BeginTriangles(context.view, gameObject()->name, tint, sprite->texture());
+    DrawCommand& command = context.list.BeginTriangles(context.view, gameObject()->name, tint, sprite->texture());
+    if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+        command.hasClip = true;
+        command.clip = maskRect;
+    }
     for (int j = 0; j + 1 < edges; ++j)
         for (int i = 0; i + 1 < edges; ++i) {
             const Vector2 corners[4] = {pixel[j][i], pixel[j][i + 1], pixel[j + 1][i + 1], pixel[j + 1][i]};

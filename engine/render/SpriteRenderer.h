@@ -11,6 +11,8 @@
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
+// VisibleInsideMask: drawn only where a SpriteMask covers the screen.
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
 
 class SpriteRenderer : public Renderer {
 public:
@@ -24,6 +26,7 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     // Sliced and tiled: the drawn size in units.
     Vector2 size{1, 1};
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     Bounds bounds() const override;
     void Draw(RenderContext& context) override;

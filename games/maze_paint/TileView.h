@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::Renderer> blockTileLightRenderer, floorRenderer;
     helpers::TemplateEvent<std::shared_ptr<engine::Material>> onTilePaintedEvent;
     std::shared_ptr<engine::AudioClip> paintSound;
+    // Shown at the level's end in themes that mask their victory effects with the tiles.
+    engine::Ref<engine::SpriteMask> spriteMask;
 
     TileView() = default;
     TileView(const TileView& other)
