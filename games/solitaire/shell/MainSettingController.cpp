@@ -98,13 +98,8 @@ void MainSettingController::OnBackGroundClick() {
 void MainSettingController::OnBackClick() {
     ButtonSound();
     HideMainSetting();
-    SoluteSceneManager* manager = SoluteSceneManager::instance.get();
-    if (IsPlayGame) {
-        if (manager && manager->playGame)
-            manager->playGame->ShowPlayGame();
-    } else if (SoluteHomeController* home = SoluteHomeController::instance.get()) {
-        home->ShowHome(home->isPlayGame);
-    }
+    if (SoluteSceneManager* manager = SoluteSceneManager::instance.get())
+        manager->ShowPlayOrHome(IsPlayGame);
 }
 
 } // namespace solitaire

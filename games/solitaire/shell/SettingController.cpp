@@ -80,13 +80,8 @@ void SettingController::OnCardPacksClick() {
 void SettingController::OnBackClick() {
     ButtonSound();
     HideSetting();
-    SoluteSceneManager* manager = SoluteSceneManager::instance.get();
-    if (IsPlayGame) {
-        if (manager && manager->playGame)
-            manager->playGame->ShowPlayGame();
-    } else if (SoluteHomeController* home = SoluteHomeController::instance.get()) {
-        home->ShowHome(home->isPlayGame);
-    }
+    if (SoluteSceneManager* manager = SoluteSceneManager::instance.get())
+        manager->ShowPlayOrHome(IsPlayGame);
 }
 
 } // namespace solitaire

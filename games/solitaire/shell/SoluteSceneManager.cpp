@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
+#include "games/solitaire/rules/FieldText.h"
 #include "games/solitaire/shell/ChooserController.h"
 #include "games/solitaire/shell/LoadingController.h"
 #include "games/solitaire/shell/MainSettingController.h"
@@ -16,7 +17,6 @@
 #include "games/solitaire/table/Table.h"
 #include "hub/MyAds.h"
 
-#include <charconv>
 #include <sstream>
 
 namespace solitaire {
@@ -28,28 +28,11 @@ engine::Ref<SoluteSceneManager> SoluteSceneManager::instance;
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts.push_back(current);
-    return parts;
+    return FieldText::Split(text, separator);
 }
 
 bool Number(const std::string& text, int& out) {
-    if (text.empty() || text.size() > 9)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return true;
+    return FieldText::Number(text, out);
 }
 
 } // namespace
@@ -128,18 +111,22 @@ void SoluteSceneManager::OnButtonBackNativeClick() {
         }
     if (settings && settings->InView()) {
         settings->HideMainSetting();
-        if (settings->IsPlayGame) {
-            if (playGame)
-                playGame->ShowPlayGame();
-        } else if (home) {
-            home->ShowHome(home->isPlayGame);
-        }
+        ShowPlayOrHome(settings->IsPlayGame);
         return;
     }
     if (playGame)
         playGame->HidePlayGame();
     if (home)
         home->ShowHome(true);
+}
+
+void SoluteSceneManager::ShowPlayOrHome(bool isPlayGame) {
+    if (isPlayGame) {
+        if (playGame)
+            playGame->ShowPlayGame();
+    } else if (home) {
+        home->ShowHome(home->isPlayGame);
+    }
 }
 
 void SoluteSceneManager::CreateNewDataUser() {
@@ -266,6 +253,12 @@ bool SoluteSceneManager::LoadDataGame() {
     std::optional<SavedGame::Data> data = SavedGame::Read(text, reason);
     if (!data) {
         engine::Log("[SoluteSceneManager] damaged saved game discarded: " + reason);
+        PlayerPrefs::SetString(DATA_GAME, "");
+        return false;
+    }
+    if (data->level >= MapNumber * LevelPerMap) {
+        engine::Log("[SoluteSceneManager] damaged saved game discarded: level " + std::to_string(data->level) +
+                    " is past the last level");
         PlayerPrefs::SetString(DATA_GAME, "");
         return false;
     }

@@ -52,6 +52,8 @@ public:
     bool LoadDataGame();
     // The back key (Escape), also the map's back button.
     void OnButtonBackNativeClick();
+    // Back from a settings panel: the play screen, or home as it was.
+    void ShowPlayOrHome(bool isPlayGame);
 
     int GetCardBack() const;
     void SetCardBack(int value);

@@ -1,8 +1,8 @@
 #include "games/solitaire/table/SavedGame.h"
 
 #include "engine/lib/JsonUtility.h"
+#include "games/solitaire/rules/FieldText.h"
 
-#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -12,31 +12,14 @@ namespace {
 
 using Limits = SoliteGameData;
 
+using Text = FieldText;
+
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts.push_back(current);
-    return parts;
+    return Text::Split(text, separator);
 }
 
-// Decimal digits only (a leading '-' where allowed), at most nine of them.
 bool StrictInt(const std::string& text, int& out, bool allowSign = false) {
-    std::size_t start = allowSign && !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() <= start || text.size() - start > 9)
-        return false;
-    for (std::size_t i = start; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return Text::Number(text, out, allowSign);
 }
 
 bool CardList(const std::string& text, std::vector<int>& out) {

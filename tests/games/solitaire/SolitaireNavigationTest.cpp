@@ -154,6 +154,12 @@ TEST_F(SolitaireNavigationTest, SavedArcadeOrClassicGameAtStart) {
         // A Classic game continues; over an arcade one Classic deals anew.
         EXPECT_EQ(table().DealCount(), deals + (level < 0 ? 0 : 1)) << level;
     }
+    // A level past the last one is damaged: discarded, nothing restored.
+    PlayerPrefs::SetString("DATA_GAME_KLONDIKE", SavedGame::Write(300, deck, board, 5, 2));
+    Loaded();
+    EXPECT_EQ(manager().CurrentLevel, -1);
+    EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::None);
+    EXPECT_EQ(PlayerPrefs::GetString("DATA_GAME_KLONDIKE"), "");
 }
 
 // Ends with the program quitting: ctest runs every test in a process of its own.
