@@ -9,6 +9,7 @@
 #include "games/maze_paint/MazeThemes.h"
 #include "games/maze_paint/ObrintGrid.h"
 #include "games/maze_paint/UAnimatedPopup.h"
+#include "games/maze_paint/UColorizer.h"
 #include "games/maze_paint/UCurrentLevel.h"
 #include "games/maze_paint/UGameScreen.h"
 #include "games/maze_paint/UHapticOnClick.h"
@@ -19,6 +20,7 @@
 #include "games/maze_paint/UTutorial.h"
 #include "games/maze_paint/UVictory.h"
 #include "games/maze_paint/VictoryParticles.h"
+#include "games/maze_paint/VignetteCanvas.h"
 #include "games/maze_paint/WorldManager.h"
 
 #include "hub/HubUi.h"
@@ -29,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -124,6 +127,14 @@ void BuildScreens(const DataManager& catalogue) {
     GameObject* canvas = ui::MakeCanvas("GameCanvas", 0);
     engine::Transform* root = canvas->transform();
 
+    // The vignette: clear in play, half dark over a won level of a theme with the victory colour animation.
+    GameObject* vignette = ui::MakeFullPanel(root, "Vignette", Color(0.0f, 0.0f, 0.0f, 1.0f));
+    vignette->GetComponent<engine::Image>()->raycastTarget = false;
+    auto* group = vignette->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    vignette->AddComponent<VignetteCanvas>()->alpha = group;
+
     // The victory press area lies under the controls; it shows only once the level is won.
     auto* victory = GameObject::Create("VictoryScreen", root)->AddComponent<UVictory>();
     GameObject* press = ui::MakePanel(root, "Victory", Rect(0, 0, 540, 960), Color(0, 0, 0, 0.35f));
@@ -139,6 +150,7 @@ void BuildScreens(const DataManager& catalogue) {
     victory->pressArea = press;
 
     engine::Text* level = ui::MakeLabel(root, "LevelLabel", Rect(140, 24, 260, 56), "", 34, ui::Light());
+    level->gameObject()->AddComponent<UColorizer>();
     GameObject::Create("CurrentLevel", root)->AddComponent<UCurrentLevel>()->scoreText = level;
 
     Button(root, "Back", Rect(16, 24, 110, 56), "Back", ui::Dark(), [menu] {

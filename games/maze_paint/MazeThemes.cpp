@@ -1,6 +1,7 @@
 #include "games/maze_paint/MazeThemes.h"
 
 #include "games/maze_paint/CrelunePlayerController.h"
+#include "games/maze_paint/DiscoBallView.h"
 #include "games/maze_paint/DiscoThemeMaterials.h"
 #include "games/maze_paint/MazeSounds.h"
 #include "games/maze_paint/PaintedTileAnimatorController.h"
@@ -73,7 +74,7 @@ std::shared_ptr<ThemeData> Classic() {
          Scheme(Rgb(56, 28, 36), wall, Rgb(80, 44, 54), Rgb(110, 240, 220), {Rgb(110, 240, 220), Rgb(100, 180, 255)}),
          Scheme(Rgb(26, 36, 26), wall, Rgb(40, 56, 40), Rgb(255, 110, 80), {Rgb(255, 120, 90), Rgb(255, 220, 120)}),
          Scheme(bg, wall, floor, Rgb(200, 140, 255), {Rgb(210, 150, 255), Rgb(120, 200, 255)})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 90, 110)); };
+    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 90, 110), false); };
     theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
     theme->themeMaterialManagerTemplate = MaterialsTemplate<ThemeMaterials>();
     theme->MultipleFloorColors = false;
@@ -94,7 +95,7 @@ std::shared_ptr<ThemeData> Disco() {
                  Scheme(Rgb(30, 10, 20), Rgb(140, 40, 80), Rgb(56, 20, 36), Rgb(120, 255, 200), party),
                  Scheme(bg, Rgb(100, 100, 40), floor, Rgb(255, 120, 255), {party[2], party[0], party[1]}),
                  Scheme(bg, wall, floor, Rgb(255, 240, 200), {party[3], party[1]})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 255, 255)); };
+    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 255, 255), true); };
     theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
     theme->themeMaterialManagerTemplate = MaterialsTemplate<DiscoThemeMaterials>();
     theme->VictoryColorAnimation = true;
@@ -196,12 +197,20 @@ void AddView(GameObject* object, CrelunePlayerController* controller, engine::Re
 
 } // namespace
 
-GameObject* MazeThemes::BuildBall(const Color& color) {
+GameObject* MazeThemes::BuildBall(const Color& color, bool disco) {
     CrelunePlayerController* controller = nullptr;
     GameObject* object = BallBase(controller);
-    GameObject* ball = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Sphere, "Ball", object->transform());
-    ball->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
+    GameObject* squash = GameObject::Create("Squash", object->transform());
+    squash->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
+    GameObject* ball = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Sphere, "Ball", squash->transform());
     ball->transform()->SetLocalScale({0.75f, 0.75f, 0.75f});
+    if (disco) {
+        auto* view = object->AddComponent<DiscoBallView>();
+        view->playerController = controller;
+        view->scaleTarget = squash->transform();
+        view->rotationTarget = ball->transform();
+        view->spring.VelocityStretch = 0.012f;
+    }
     auto* renderer = ball->GetComponent<engine::MeshRenderer>();
     renderer->material()->SetColor(color);
     AddView(object, controller, renderer);

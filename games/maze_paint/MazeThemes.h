@@ -15,7 +15,8 @@ public:
     static std::vector<std::shared_ptr<ThemeData>> Create();
     // A tile; the worm theme's carries its waves.
     static engine::GameObject* BuildTile(bool waves);
-    static engine::GameObject* BuildBall(const engine::Color& color);
+    // The plain ball, or the disco ball that squashes and rolls.
+    static engine::GameObject* BuildBall(const engine::Color& color, bool disco);
     static engine::GameObject* BuildWorm(const engine::Color& color);
 };
 
