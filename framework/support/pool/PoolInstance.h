@@ -1,13 +1,13 @@
 #pragma once
 // A pooled object's handle: users give the object back through
 // DestroyPoolInstance, never by destroying it.
+#include "framework/support/pool/PoolBase.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace UniPool {
-
-class PoolBase;
 
 class PoolInstance : public engine::Behaviour {
 public:
