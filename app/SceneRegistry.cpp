@@ -6,6 +6,7 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
 #include "games/maze_paint/MazePaintScenes.h"
+#include "games/snake/SnakeScene.h"
 #include "games/solitaire/shell/SolitaireScene.h"
 #include "hub/HubScenes.h"
 
@@ -18,6 +19,7 @@ void RegisterAllScenes() {
     hub::RegisterHubScenes();
     solitaire::SolitaireScene::Register();
     maze_paint::MazePaintScenes::Register();
+    Quarnish::SnakeScene::Register();
     hub::RegisterPlaceholdersForAllEntries();
     engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);
 }
