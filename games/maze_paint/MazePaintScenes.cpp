@@ -3,9 +3,11 @@
 #include "games/maze_paint/DataManager.h"
 #include "games/maze_paint/FramingCameraController.h"
 #include "games/maze_paint/GameConfig.h"
+#include "games/maze_paint/GameSceneExtras.h"
 #include "games/maze_paint/GridBuilder.h"
 #include "games/maze_paint/GridHelper.h"
 #include "games/maze_paint/GridManager.h"
+#include "games/maze_paint/MazeTestScenes.h"
 #include "games/maze_paint/MazeThemes.h"
 #include "games/maze_paint/ObrintGrid.h"
 #include "games/maze_paint/UAnimatedPopup.h"
@@ -83,6 +85,7 @@ struct Managers {
 // The kept managers of an earlier load stay; the copies made here remove themselves.
 Managers BuildManagers() {
     auto* config = GameObject::Create("_GameConfig")->AddComponent<GameConfig>();
+    config->GemEnabled = true;
     auto* catalogue = GameObject::Create("_DataManager")->AddComponent<DataManager>();
     if (DataManager::HasInstance())
         catalogue = DataManager::GetInstance();
@@ -217,6 +220,7 @@ void BuildScreens(const DataManager& catalogue) {
 
 void MazePaintScenes::Register() {
     engine::Engine::Current().RegisterScene(WorldManager::GAME_SCENE, BuildGameScene);
+    MazeTestScenes::Register();
 }
 
 void MazePaintScenes::FillCatalogue(DataManager& catalogue) {
@@ -259,6 +263,8 @@ void MazePaintScenes::BuildGameScene() {
     CheckSettings(*managers.config, *managers.catalogue, *builder);
     BuildCamera();
     BuildScreens(*managers.catalogue);
+    GameObject* canvas = GameObject::Find("GameCanvas");
+    GameSceneExtras::Add(canvas ? canvas->transform() : nullptr);
 }
 
 } // namespace maze_paint

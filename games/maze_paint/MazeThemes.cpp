@@ -3,6 +3,7 @@
 #include "games/maze_paint/CrelunePlayerController.h"
 #include "games/maze_paint/DiscoBallView.h"
 #include "games/maze_paint/DiscoThemeMaterials.h"
+#include "games/maze_paint/GemCollector.h"
 #include "games/maze_paint/MazeSounds.h"
 #include "games/maze_paint/PaintedTileAnimatorController.h"
 #include "games/maze_paint/Player.h"
@@ -19,6 +20,8 @@
 
 #include "helpers/SwipeRecognizer.h"
 
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -186,6 +189,14 @@ GameObject* BallBase(CrelunePlayerController*& controller) {
     sounds->playerController = controller;
     sounds->onMovementStartedClip = MazeSounds::Clip(MazeSounds::Move);
     sounds->collisionClip = {MazeSounds::Clip(MazeSounds::Impact)};
+    // Kinematic, so the tween-moved ball reports the gems' triggers.
+    auto* body = object->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* collider = object->AddComponent<engine::SphereCollider>();
+    collider->SetCenter({0.0f, 0.45f, 0.0f});
+    collider->SetRadius(0.35f);
+    object->AddComponent<GemCollector>();
     return object;
 }
 
