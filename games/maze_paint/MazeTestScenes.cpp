@@ -47,7 +47,6 @@ engine::InputField* Field(engine::Transform* root, const std::string& name, floa
     engine::Text* text = ui::MakeLabel(object->transform(), name + "Text", Rect(10, 0, 160, 56), "", 26, ui::Light());
     text->raycastTarget = false;
     field->textComponent = text;
-    field->characterLimit = 9;
     return field;
 }
 
