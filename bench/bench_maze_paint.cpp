@@ -1,5 +1,6 @@
 // One headless frame of maze play: a loop level (the largest field of the
-// first pass) with the ball sliding back and forth, painting as it goes.
+// first pass) with the ball sliding back and forth, painting as it goes; and
+// the tenth level, generated, with its gems.
 #include "games/maze_paint/CrelunePlayerController.h"
 #include "games/maze_paint/MazePaintScenes.h"
 #include "games/maze_paint/Player.h"
@@ -22,7 +23,7 @@ void BM_MazePlayFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::PlayerPrefs::SetInt("CurrentLevel", 48); // loop-029, 15 x 20
+    engine::PlayerPrefs::SetInt("CurrentLevel", static_cast<int>(state.range(0)));
     engine.RegisterScene("HubBench", [] { hub::BuildHubRoot(); });
     maze_paint::MazePaintScenes::Register();
     engine.LoadSceneNow("HubBench");
@@ -39,6 +40,7 @@ void BM_MazePlayFrame(benchmark::State& state) {
     }
     engine::Reachability::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_MazePlayFrame)->Unit(benchmark::kMicrosecond);
+// 48: loop-029, 15 x 20; 9: the tenth level, generated, with gems.
+BENCHMARK(BM_MazePlayFrame)->Arg(48)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,11 +6,14 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 23> RESERVED = {
+constexpr std::array<std::string_view, 25> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
     "CurrentLevel",
+    // The maze game's points layer.
+    "TotalScoreLevel",
+    "BestGamePoints",
     // game-support framework
     "BestScore",
     "Money",

@@ -1,6 +1,7 @@
 #include "games/maze_paint/Gem.h"
 
-#include "helpers/AudioPlayer.h"
+#include "games/maze_paint/AudioPlayerHelper.h"
+
 #include "helpers/Extensions.h"
 
 #include "engine/audio/AudioSource.h"
@@ -11,7 +12,7 @@ namespace maze_paint {
 engine::AudioSource* Gem::CollectGem(int totalCollectedGems) {
     engine::AudioSource* source = nullptr;
     if (!gemTakenSound.empty()) {
-        source = helpers::AudioPlayer::GetOrCreateInstance()->Play(helpers::Extensions::GetRandomElement(gemTakenSound));
+        source = AudioPlayerHelper::Play(helpers::Extensions::GetRandomElement(gemTakenSound));
         if (source) {
             source->pitch = 1.0f + gemPitchStep * static_cast<float>(totalCollectedGems);
             source->volume = gemTakenVolume;
