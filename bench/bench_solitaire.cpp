@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsStore.h"
 #include "games/solitaire/shell/SolitaireScene.h"
+#include "games/solitaire/shell/SoluteHomeController.h"
 #include "games/solitaire/table/Card.h"
 #include "games/solitaire/table/Table.h"
 
@@ -22,6 +23,8 @@ void BM_SolitaireFrameWithDrag(benchmark::State& state) {
     engine::ScriptedInput& input = engine::ScriptedInput::Attach(engine);
     solitaire::SolitaireScene::Register();
     engine.LoadSceneNow(solitaire::SolitaireScene::NAME);
+    engine.StepSeconds(1.2f);
+    solitaire::SoluteHomeController::instance->OnButtonClassisClick();
     engine.StepSeconds(4.0f);
     solitaire::Table* table = solitaire::Table::GetInstance();
     // The face-up card of column 6, pressed and held.

@@ -84,6 +84,28 @@ bool Corners(const RectTransform& rect, const Matrix4x4& toWorld, Camera* camera
     return true;
 }
 
+void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Walk& walk);
+
+// Below a hidden, non-blocking group: only a group that ignores its parents
+// starts a normal walk again.
+void VisitHidden(Transform* node, const Inherited& state, Walk& walk) {
+    GameObject* object = node->gameObject();
+    if (!object->activeInHierarchy() || object->IsDestroyRequested())
+        return;
+    for (const auto& owned : object->Components()) {
+        if (!(ComponentKinds::Of(*owned) & ComponentKinds::CANVAS_GROUP))
+            continue;
+        auto* group = static_cast<CanvasGroup*>(owned.get());
+        if (Live(group) && !group->IsDestroyRequested() && group->ignoreParentGroups) {
+            Transform* parent = node->parent();
+            Visit(node, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), state, walk);
+            return;
+        }
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        VisitHidden(node->GetChild(i), state, walk);
+}
+
 void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Walk& walk) {
     GameObject* object = node->gameObject();
     if (!object->activeInHierarchy() || object->IsDestroyRequested())
@@ -119,6 +141,15 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
             hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic;
         if ((kinds & ComponentKinds::GRAPHIC) && graphicCount < 4)
             graphics[graphicCount++] = static_cast<Graphic*>(behaviour);
+    }
+
+    // A subtree faded out and letting pointers through shows nothing and
+    // takes no hit; only a group below that ignores its parents can bring
+    // something back, so the walk looks for one and skips the rest.
+    if (state.alpha <= 0.0f && !state.blocks) {
+        for (int i = 0; i < node->childCount(); ++i)
+            VisitHidden(node->GetChild(i), state, walk);
+        return;
     }
 
     std::array<Vector2, 4> corners{};

@@ -87,6 +87,21 @@ TEST_F(EventSystemTest, TheBlockingQueryForCollidersFollowsTheUi) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre));
 }
 
+TEST_F(EventSystemTest, AFadedPassThroughGroupHidesItsSubtreeExceptAGroupIgnoringIt) {
+    Image* panel = MakeImage("Faded", canvas, {}, {100, 100});
+    CanvasGroup* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    Image* inner = MakeImage("Inner", panel->gameObject(), {}, {50, 50});
+    EXPECT_EQ(Front(centre), "");
+    CanvasGroup* own = inner->gameObject()->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_EQ(Front(centre), "Inner");
+    group->blocksRaycasts = true;
+    own->ignoreParentGroups = false;
+    EXPECT_EQ(Front(centre), "Inner") << "a faded group that blocks still takes hits";
+}
+
 TEST_F(EventSystemTest, AMaskStopsHitsOutsideItsRect) {
     Image* window = MakeImage("Window", canvas, {}, {100, 100});
     window->gameObject()->AddComponent<Mask>();
@@ -130,7 +145,8 @@ TEST_F(EventSystemTest, AReleaseAndTheNextPressInOneFrameGiveTwoClicks) {
     Frames();
     input.Click(centre);
     Frames(2);
-    EXPECT_EQ(EventLog(), (Log{"Button:down", "Button:up", "Button:click", "Button:down", "Button:up", "Button:click"}));
+    EXPECT_EQ(EventLog(),
+              (Log{"Button:down", "Button:up", "Button:click", "Button:down", "Button:up", "Button:click"}));
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerAbove) {
