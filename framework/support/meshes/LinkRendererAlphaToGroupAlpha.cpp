@@ -1,0 +1,10 @@
+#include "framework/support/meshes/LinkRendererAlphaToGroupAlpha.h"
+
+namespace vashk {
+
+void LinkRendererAlphaToGroupAlpha::UpdateLink() {
+    if (rendererFrom && groupTo)
+        groupTo->alpha = 1.0f - (1.0f - rendererFrom->color.a) * scale;
+}
+
+} // namespace vashk
