@@ -99,18 +99,19 @@ TEST_F(ShakeTest, InstanceAppearsAtTheFirstPhysicsStep) {
 TEST_F(ShakeTest, PresetsAndTheBigShakeBlock) {
     engine.StepFrames(1);
     struct Case {
-        void (helpers::CameraShake::*play)();
+        void (*play)(helpers::CameraShake&);
         float power, time;
         bool big;
     };
-    for (const Case& c : {Case{&helpers::CameraShake::PlaySmallShake, 0.2f, 0.1f, false},
-                          Case{&helpers::CameraShake::PlayFeverShake, 0.4f, 0.4f, false},
-                          Case{&helpers::CameraShake::PlayPerfectShake, 2.0f, 0.73f, false},
-                          Case{&helpers::CameraShake::PlayDragonShakeBig, 1.0f, 2.0f, true},
-                          Case{&helpers::CameraShake::PlayDragonShakeSmall, 0.2f, 4.0f, true},
-                          Case{&helpers::CameraShake::PlayFailShake, 0.5f, 0.5f, true}}) {
+    const Case cases[] = {{[](helpers::CameraShake& s) { s.PlaySmallShake(); }, 0.2f, 0.1f, false},
+                          {[](helpers::CameraShake& s) { s.PlayFeverShake(); }, 0.4f, 0.4f, false},
+                          {[](helpers::CameraShake& s) { s.PlayPerfectShake(); }, 2.0f, 0.73f, false},
+                          {[](helpers::CameraShake& s) { s.PlayDragonShakeBig(); }, 1.0f, 2.0f, true},
+                          {[](helpers::CameraShake& s) { s.PlayDragonShakeSmall(); }, 0.2f, 4.0f, true},
+                          {[](helpers::CameraShake& s) { s.PlayFailShake(); }, 0.5f, 0.5f, true}};
+    for (const Case& c : cases) {
         shake->isDoingBigShake = false;
-        (shake->*c.play)();
+        c.play(*shake);
         EXPECT_FLOAT_EQ(shake->shakePower, c.power);
         EXPECT_FLOAT_EQ(shake->shakeTime, c.time);
         EXPECT_EQ(shake->isDoingBigShake, c.big);
