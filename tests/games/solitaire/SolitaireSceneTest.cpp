@@ -73,6 +73,44 @@ TEST_F(SolitaireSceneTest, RestoreKeepsMovesAndStartsTheClockOnTheFirstPressOnly
     EXPECT_EQ(saved->moves, 12);
 }
 
+TEST_F(SolitaireSceneTest, HintsShowInTurnThenGiveTheButtonsBackAndADraggedGroupLeadsThePointer) {
+    BoardBuilder b;
+    b.collums[0] = {C(4, 2), C(7, 2)};
+    b.flips[0] = 1;
+    b.collums[3] = {C(5, 3), C(8, 0)};
+    b.flips[3] = 1;
+    b.collums[5] = {C(2, 2), C(1, 1)};
+    b.flips[5] = 1;
+    Plant(b.Build());
+    Start(1);
+    Press("Hint");
+    EXPECT_FALSE(ButtonNamed("Hint")->IsInteractable());
+    EXPECT_FALSE(ButtonNamed("Undo")->IsInteractable());
+    // The red seven flies towards the black eight, highlighted.
+    engine.StepSeconds(0.35f);
+    EXPECT_TRUE(table().Cards[C(7, 2)]->HintShown());
+    engine.StepSeconds(0.5f);
+    EXPECT_FALSE(table().Cards[C(7, 2)]->HintShown());
+    EXPECT_TRUE(table().Cards[C(1, 1)]->HintShown()) << "the ace's hint comes second";
+    engine.StepSeconds(1);
+    EXPECT_TRUE(ButtonNamed("Hint")->IsInteractable());
+    EXPECT_EQ(board().collums[0].back(), C(7, 2)) << "a hint moves nothing";
+    EXPECT_NEAR(table().Cards[C(7, 2)]->transform()->position().x, table().compute.GetPositionCollum(0).x, 1e-4);
+
+    // The red seven group dragged: it leads the pointer, in front of everything.
+    engine::Vector3 from = table().Cards[C(8, 0)]->transform()->position();
+    input->MouseDown(Pixel(from));
+    engine.StepFrames(1);
+    input->MouseMove(Pixel(from + engine::Vector3(0.3f, -1.0f, 0)));
+    engine.StepFrames(2);
+    engine::Vector3 p = table().Cards[C(8, 0)]->transform()->position();
+    EXPECT_NEAR(p.z, -SoliteGameData::DEPT, 1e-4);
+    EXPECT_NEAR(p.x, from.x + 0.3f, 0.02f);
+    input->MouseUp(Pixel(from + engine::Vector3(0.3f, -1.0f, 0)));
+    engine.StepFrames(2);
+    EXPECT_NEAR(table().Cards[C(8, 0)]->transform()->position().y, from.y, 1e-4) << "an illegal drop lays it back";
+}
+
 TEST_F(SolitaireSceneTest, StockDrawsWithItsLockFanAndRecycle) {
     Start();
     std::vector<int> stock = board().stock;
