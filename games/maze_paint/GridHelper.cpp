@@ -3,6 +3,7 @@
 #include "games/maze_paint/ObrintGrid.h"
 #include "games/maze_paint/Tile.h"
 
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Transform.h"
 
 #include <limits>
@@ -22,12 +23,18 @@ Tile* GridHelper::GetClosestTile(const engine::Vector3& pos) const {
         return nullptr;
     Tile* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
+    // Tiles sit straight under the root: one matrix for the whole scan.
+    const engine::Transform* root = grid->root.get();
+    const engine::Matrix4x4 rootMatrix = root ? root->localToWorldMatrix() : engine::Matrix4x4::identity();
     for (int x = 0; x < grid->fieldSizeX; ++x)
         for (int y = 0; y < grid->fieldSizeY; ++y) {
             Tile* tile = grid->TileAt(x, y);
             if (!tile)
                 continue;
-            float d = (tile->transform()->position() - pos).sqrMagnitude();
+            const engine::Transform* t = tile->transform();
+            const engine::Vector3 world =
+                root && t->parent() == root ? rootMatrix.MultiplyPoint3x4(t->localPosition()) : t->position();
+            float d = (world - pos).sqrMagnitude();
             if (d < bestDistance) {
                 bestDistance = d;
                 best = tile;

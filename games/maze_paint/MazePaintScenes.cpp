@@ -32,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -122,7 +123,29 @@ void BuildCamera() {
     GameObject* light = GameObject::Create("Sun");
     light->transform()->SetRotation(engine::Quaternion::Euler(60.0f, -30.0f, 0.0f));
     light->AddComponent<engine::Light>();
-    GameObject::Create("VictoryParticles")->AddComponent<VictoryParticles>();
+    auto* victory = GameObject::Create("VictoryParticles")->AddComponent<VictoryParticles>();
+    // The default confetti: two bursts over the field, shown when a level is won.
+    const Color colours[][2] = {{Color(1.0f, 0.35f, 0.5f, 1.0f), Color(1.0f, 0.85f, 0.3f, 1.0f)},
+                                {Color(0.3f, 0.8f, 1.0f, 1.0f), Color(0.6f, 1.0f, 0.5f, 1.0f)}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* confetti = GameObject::Create(engine::Str("Confetti ", i + 1), victory->transform());
+        confetti->transform()->SetPosition({i == 0 ? -3.0f : 3.0f, 4.0f, 0.0f});
+        confetti->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        auto* particles = confetti->AddComponent<engine::ParticleSystem>();
+        particles->main.loop = false;
+        particles->main.duration = 0.5f;
+        particles->main.startLifetime = engine::MinMaxCurve(1.2f, 2.0f);
+        particles->main.startSpeed = engine::MinMaxCurve(4.0f, 10.0f);
+        particles->main.startSize = engine::MinMaxCurve(0.2f, 0.4f);
+        particles->main.startColor = engine::MinMaxGradient(colours[i][0], colours[i][1]);
+        particles->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        particles->emission.rateOverTime = 0.0f;
+        particles->emission.bursts = {{0.0f, 60}};
+        particles->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        particles->shape.radius = 0.5f;
+        confetti->SetActive(false);
+        victory->defaultVictoryParticles.push_back(confetti);
+    }
 }
 
 void BuildScreens(const DataManager& catalogue) {
