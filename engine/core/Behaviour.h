@@ -84,6 +84,8 @@ protected:
 private:
     friend class Engine;
     static constexpr std::uint8_t SKIP_UPDATE = 1, SKIP_FIXED_UPDATE = 2, SKIP_LATE_UPDATE = 4;
+    // Being destroyed: no frame callback of any kind until the destroy point.
+    static constexpr std::uint8_t SKIP_DYING = 8;
     std::uint8_t skipCallbacks = 0;
     bool enabledFlag = true;
     bool frameCallbacks = true;

@@ -137,7 +137,7 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
         SortBehaviours();
     ++walkingBehaviours;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        if (callbackSkips[i] & skipBit)
+        if (callbackSkips[i] & (skipBit | Behaviour::SKIP_DYING))
             continue;
         Behaviour* b = behaviours[i];
         if (!b || !b->started || !b->IsLive())
@@ -199,7 +199,7 @@ void Engine::RunStarts() {
         if (!b)
             continue;
         b->startQueued = false;
-        if (!b->IsLive() || b->started)
+        if (!b->IsLive() || b->started || (b->skipCallbacks & Behaviour::SKIP_DYING))
             continue;
         b->started = true;
         Guard(b, "Start", [b] { b->Start(); });
@@ -542,17 +542,59 @@ void Engine::RequestDestroy(Object* object, float delay) {
         return;
     }
     object->destroyRequested = true;
-    // Children go with their parent: they read as being destroyed at once too.
+    // Children go with their parent: they read as being destroyed at once
+    // too, until they leave its tree before the destroy point.
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        std::vector<Transform*> pending(go->transform()->children.begin(), go->transform()->children.end());
-        while (!pending.empty()) {
-            Transform* t = pending.back();
-            pending.pop_back();
-            t->gameObject()->destroyRequested = true;
-            pending.insert(pending.end(), t->children.begin(), t->children.end());
-        }
+        SetTreeDying(go, true);
+    } else if (auto* b = dynamic_cast<Behaviour*>(object)) {
+        SetDying(b, true);
     }
     destroyQueue.emplace_back(object);
+}
+
+void Engine::SetDying(Behaviour* b, bool dying) {
+    if (dying) {
+        b->skipCallbacks |= Behaviour::SKIP_DYING;
+    } else {
+        b->skipCallbacks &= static_cast<std::uint8_t>(~Behaviour::SKIP_DYING);
+        if (!b->started && !b->startQueued && b->IsLive() && b->ReceivesFrameCallbacks()) {
+            b->startQueued = true; // its Start was skipped while it was dying
+            startQueue.push_back(b);
+        }
+    }
+    if (b->updateSlot >= 0)
+        callbackSkips[static_cast<std::size_t>(b->updateSlot)] = b->skipCallbacks;
+}
+
+void Engine::SetTreeDying(GameObject* root, bool dying) {
+    std::vector<GameObject*> pending{root};
+    while (!pending.empty()) {
+        GameObject* o = pending.back();
+        pending.pop_back();
+        if (o != root)
+            o->destroyInherited = dying;
+        if (!o->destroyRequested || o == root)
+            for (auto& c : o->components)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (dying || !b->destroyRequested))
+                    SetDying(b, dying);
+        // A subtree destroyed on its own stays so.
+        for (Transform* t : o->transform()->children)
+            if (!t->gameObject()->destroyRequested || dying)
+                pending.push_back(t->gameObject());
+    }
+}
+
+void Engine::OnReparented(GameObject* object) {
+    const Transform* parent = object->transform()->parent();
+    const bool inherited = parent && parent->gameObject()->IsDestroyRequested();
+    if (inherited == object->destroyInherited)
+        return;
+    if (object->destroyRequested) { // destroyed on its own: only the flag changes
+        object->destroyInherited = inherited;
+        return;
+    }
+    object->destroyInherited = inherited;
+    SetTreeDying(object, inherited);
 }
 
 void Engine::RunDelayedDestroys() {

@@ -120,6 +120,8 @@ public:
     void RefreshObject(GameObject* object);
     void RefreshComponent(Component* component);
     void OnHierarchyActiveChanged(const std::vector<GameObject*>& changed, bool nowActive);
+    // After a reparent: whether the object goes with a destroyed tree now.
+    void OnReparented(GameObject* object);
     void BeginBuildScope();
     void EndBuildScope();
     bool InBuildScope() const { return buildDepth > 0; }
@@ -160,6 +162,8 @@ private:
     void DestroyPoint();
     void FreeTree(GameObject* root);
     void DisableAndNotifyDestroy(GameObject* object);
+    void SetDying(Behaviour* b, bool dying);
+    void SetTreeDying(GameObject* root, bool dying);
     void DestroyComponentNow(Component* component);
     void CompactBehaviours();
     void SortBehaviours();

@@ -36,6 +36,14 @@ void Object::DontDestroyOnLoad(Object* object) {
         Engine::Current().Keep(c->gameObject());
 }
 
+bool IsAlive(const Object* object) {
+    if (!object || object->IsDestroyRequested())
+        return false;
+    if (const auto* c = dynamic_cast<const Component*>(object))
+        return c->gameObject() && !c->gameObject()->IsDestroyRequested();
+    return true;
+}
+
 void Destroy(Object* object, float delay) {
     Object::Destroy(object, delay);
 }

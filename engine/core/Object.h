@@ -32,7 +32,8 @@ public:
     // object) across single-mode scene loads.
     static void DontDestroyOnLoad(Object* object);
 
-    bool IsDestroyRequested() const { return destroyRequested; }
+    // Destroy was called on it, or on an object above it in its tree.
+    bool IsDestroyRequested() const { return destroyRequested || destroyInherited; }
 
 protected:
     // Called when the engine frees the object; lets the token go dark first.
@@ -44,7 +45,11 @@ private:
     std::shared_ptr<ObjectLife> life;
     int instanceId;
     bool destroyRequested = false;
+    bool destroyInherited = false; // a GameObject under one being destroyed
 };
+
+// Not freed and not being destroyed (for a component: nor its object).
+bool IsAlive(const Object* object);
 
 void Destroy(Object* object, float delay = 0.0f);
 void DestroyImmediate(Object* object);

@@ -34,6 +34,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // Not freed and not being destroyed (see IsAlive).
+    bool alive() const { return IsAlive(get()); }
     void reset() {
         ptr = nullptr;
         life.reset();

@@ -14,9 +14,9 @@ enum class InstancePolicy {
 };
 
 // Call from Awake. Returns false when `self` lost and its object is being
-// destroyed.
+// destroyed. An instance already being destroyed does not hold the field.
 template <class T> bool ClaimInstance(Ref<T>& field, T* self, InstancePolicy policy) {
-    if (policy == InstancePolicy::NewestWins || !field || field.get() == self) {
+    if (policy == InstancePolicy::NewestWins || !field.alive() || field.get() == self) {
         field = self;
         return true;
     }
@@ -26,9 +26,10 @@ template <class T> bool ClaimInstance(Ref<T>& field, T* self, InstancePolicy pol
     return false;
 }
 
-// Fills an empty field by a scene search; a filled field stays.
+// Fills an empty field (or one whose instance is being destroyed) by a scene
+// search; a filled field stays.
 template <class T> T* FindInstanceIfEmpty(Ref<T>& field) {
-    if (!field)
+    if (!field.alive())
         field = FindObjectOfType<T>();
     return field.get();
 }

@@ -59,6 +59,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Ref<Transform> alive(this);
     if (object && Engine::Exists()) {
+        Engine::Current().OnReparented(object);
         std::vector<GameObject*> changed;
         object->RefreshActiveInTree(changed);
         if (!changed.empty())

@@ -190,8 +190,9 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToTheDestroyPoint) {
     engine.LoadSceneNow("a");
     Take();
     engine.StepFrames(2);
-    EXPECT_EQ(Take(), (Lines{"a.Start@1:start", "b.Start@1:start", "a.Update@1:update", "b.Update@1:update",
-                             "b.OnDisable@1:destroy", "b.OnDestroy@1:destroy", "a.Update@2:update"}));
+    // b is being destroyed once a's Update asked for it: it gets no Update of its own.
+    EXPECT_EQ(Take(), (Lines{"a.Start@1:start", "b.Start@1:start", "a.Update@1:update", "b.OnDisable@1:destroy",
+                             "b.OnDestroy@1:destroy", "a.Update@2:update"}));
 }
 
 TEST_F(LifecycleTest, DestroyOfAParentTakesTheChildrenAndRefsGoDark) {
@@ -205,8 +206,9 @@ TEST_F(LifecycleTest, DestroyOfAParentTakesTheChildrenAndRefsGoDark) {
     Destroy(parent->gameObject());
     EXPECT_TRUE(childRef); // deferred
     engine.StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"p.Start@1:start", "c.Start@1:start", "p.OnDisable@1:destroy", "c.OnDisable@1:destroy",
-                             "p.OnDestroy@1:destroy", "c.OnDestroy@1:destroy"}));
+    // Destroyed before their first frame: no Start.
+    EXPECT_EQ(Take(), (Lines{"p.OnDisable@1:destroy", "c.OnDisable@1:destroy", "p.OnDestroy@1:destroy",
+                             "c.OnDestroy@1:destroy"}));
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(childRef.get(), nullptr);
