@@ -1,27 +1,31 @@
 #include "engine/core/CloneContext.h"
 
 namespace engine {
-namespace {
-thread_local CloneContext* current = nullptr;
-}
 
-CloneContext::CloneContext() : previous(current) {
-    current = this;
+CloneContext::CloneContext() : previous(clone_detail::current) {
+    clone_detail::current = this;
 }
 CloneContext::~CloneContext() {
     if (!applied)
-        current = previous;
+        clone_detail::current = previous;
 }
-CloneContext* CloneContext::Current() {
-    return current;
+
+void CloneContext::Moved(void* from, void* to) {
+    fixups.erase(to);
+    auto it = fixups.find(from);
+    if (it == fixups.end())
+        return;
+    Fixup fixup = it->second;
+    fixups.erase(it);
+    fixups[to] = fixup;
 }
 
 void CloneContext::Apply() {
-    current = previous;
+    clone_detail::current = previous;
     applied = true;
-    for (const Fixup& fixup : fixups)
+    for (const auto& [ref, fixup] : fixups)
         if (auto it = copies.find(fixup.target); it != copies.end())
-            fixup.patch(fixup.ref, it->second);
+            fixup.patch(ref, it->second);
     fixups.clear();
 }
 

@@ -33,8 +33,14 @@ public:
         }
         return *this;
     }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
+    // A copy listens to nothing: a component copied by Instantiate starts
+    // without its original's subscriptions and makes its own.
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription& other) {
+        if (this != &other)
+            Reset();
+        return *this;
+    }
     ~Subscription() { Reset(); }
 
     void Reset() {

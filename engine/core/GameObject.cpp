@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
@@ -195,7 +197,23 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
     return copy;
 }
 
+namespace {
+// A copy that silently lacked a component would misbehave much later; refuse
+// the whole copy before anything is made.
+void CheckCopyable(const GameObject& original) {
+    for (const auto& c : original.Components())
+        if (!c->IsDestroyRequested() && !c->Type().CanCopy())
+            throw std::logic_error(Str("Instantiate: ", c->TypeName(), " on '", original.name,
+                                       "' cannot be copied (give it a copy constructor; members that must not be "
+                                       "shared can be CopiesEmpty)"));
+    for (int i = 0; i < original.transform()->childCount(); ++i)
+        if (GameObject* child = original.transform()->GetChild(i)->gameObject(); !child->IsDestroyRequested())
+            CheckCopyable(*child);
+}
+} // namespace
+
 GameObject* GameObject::Clone(const GameObject& original, Transform* parent) {
+    CheckCopyable(original);
     BuildScope scope;
     GameObject* copy = nullptr;
     {

@@ -19,15 +19,45 @@ public:
     Ref(T* target) { Assign(target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         Assign(other.get());
+        RecordForClone();
     }
 
     Ref(const Ref& other) : ptr(other.ptr), life(other.life) { RecordForClone(); }
-    Ref& operator=(const Ref& other) = default;
-    Ref(Ref&& other) noexcept = default;
-    Ref& operator=(Ref&& other) noexcept = default;
+    Ref(Ref&& other) noexcept : ptr(other.ptr), life(std::move(other.life)) {
+        other.ptr = nullptr;
+        if (CloneContext* context = CloneContext::Current())
+            context->Moved(&other, this);
+    }
+    Ref& operator=(const Ref& other) {
+        if (this != &other) {
+            ptr = other.ptr;
+            life = other.life;
+            if (CloneContext* context = CloneContext::Current()) {
+                context->Forget(this);
+                RecordForClone();
+            }
+        }
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        if (this != &other) {
+            ptr = other.ptr;
+            life = std::move(other.life);
+            other.ptr = nullptr;
+            if (CloneContext* context = CloneContext::Current())
+                context->Moved(&other, this);
+        }
+        return *this;
+    }
     Ref& operator=(T* target) {
         Assign(target);
+        if (CloneContext* context = CloneContext::Current())
+            context->Forget(this);
         return *this;
+    }
+    ~Ref() {
+        if (CloneContext* context = CloneContext::Current())
+            context->Forget(this);
     }
 
     T* get() const { return (life && life->object) ? ptr : nullptr; }
@@ -39,6 +69,8 @@ public:
     void reset() {
         ptr = nullptr;
         life.reset();
+        if (CloneContext* context = CloneContext::Current())
+            context->Forget(this);
     }
 
     template <class U> Ref<U> Cast() const { return Ref<U>(dynamic_cast<U*>(get())); }

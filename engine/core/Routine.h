@@ -2,6 +2,8 @@
 // Routines: C++20 coroutines owned by a Behaviour and resumed by the frame
 // loop. A routine body co_awaits one of the waits below, or another Routine
 // (which runs at once, nested, and resumes the caller when it ends).
+#include "engine/core/CloneContext.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -68,6 +70,15 @@ class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineTask> task) : task(std::move(task)) {}
+    // Copied while Instantiate copies an object, a handle starts empty: the
+    // routine belongs to the original.
+    RoutineHandle(const RoutineHandle& other) : task(CloneContext::Current() ? nullptr : other.task) {}
+    RoutineHandle& operator=(const RoutineHandle& other) {
+        task = CloneContext::Current() ? nullptr : other.task;
+        return *this;
+    }
+    RoutineHandle(RoutineHandle&&) noexcept = default;
+    RoutineHandle& operator=(RoutineHandle&&) noexcept = default;
     bool IsRunning() const;
     explicit operator bool() const { return static_cast<bool>(task); }
     const std::shared_ptr<RoutineTask>& Task() const { return task; }

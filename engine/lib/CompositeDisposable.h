@@ -10,8 +10,13 @@ namespace engine {
 class CompositeDisposable {
 public:
     CompositeDisposable() = default;
-    CompositeDisposable(const CompositeDisposable&) = delete;
-    CompositeDisposable& operator=(const CompositeDisposable&) = delete;
+    // A copy holds nothing (a copied component makes its own subscriptions).
+    CompositeDisposable(const CompositeDisposable&) {}
+    CompositeDisposable& operator=(const CompositeDisposable& other) {
+        if (this != &other)
+            Clear();
+        return *this;
+    }
     ~CompositeDisposable() { Dispose(); }
 
     void Add(Disposable disposable);

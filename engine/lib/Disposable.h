@@ -1,6 +1,6 @@
 #pragma once
 // A subscription token: disposing it (or destroying it) ends the
-// subscription. Move-only; keep it as a member so the subscription ends with
+// subscription. Copies are empty; keep it as a member so the subscription ends with
 // its owner.
 #include "engine/core/Event.h"
 
@@ -16,8 +16,13 @@ public:
     explicit Disposable(Subscription subscription);
     Disposable(Disposable&& other) noexcept : action(std::move(other.action)) { other.action = nullptr; }
     Disposable& operator=(Disposable&& other) noexcept;
-    Disposable(const Disposable&) = delete;
-    Disposable& operator=(const Disposable&) = delete;
+    // A copy holds nothing (a copied component makes its own subscriptions).
+    Disposable(const Disposable&) {}
+    Disposable& operator=(const Disposable& other) {
+        if (this != &other)
+            Dispose();
+        return *this;
+    }
     ~Disposable() { Dispose(); }
 
     // Runs once; later calls do nothing.

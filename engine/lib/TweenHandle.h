@@ -3,6 +3,7 @@
 //   Tween::Move(t, to, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
 // Every call stays safe after the tween died (finished, killed, or its target
 // destroyed): it does nothing, and the queries answer "not active".
+#include "engine/core/CloneContext.h"
 #include "engine/lib/Easing.h"
 #include "engine/lib/LoopType.h"
 
@@ -19,6 +20,15 @@ class TweenHandle {
 public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenCore> core) : core(std::move(core)) {}
+    // Copied while Instantiate copies an object, a handle starts empty: the
+    // tween belongs to the original.
+    TweenHandle(const TweenHandle& other) : core(CloneContext::Current() ? std::weak_ptr<TweenCore>() : other.core) {}
+    TweenHandle& operator=(const TweenHandle& other) {
+        core = CloneContext::Current() ? std::weak_ptr<TweenCore>() : other.core;
+        return *this;
+    }
+    TweenHandle(TweenHandle&&) noexcept = default;
+    TweenHandle& operator=(TweenHandle&&) noexcept = default;
 
     TweenHandle& SetEase(Ease ease);
     // Before the tween starts running only.
