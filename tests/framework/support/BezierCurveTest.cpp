@@ -7,6 +7,8 @@
 #include "framework/support/curves/BezierCurve_2DMesh_HeightSurface.h"
 #include "framework/support/curves/BezierCurve_PlaceTransforms.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/MeshFilter.h"
 
@@ -201,6 +203,27 @@ TEST_F(BezierCurveTest, RefreshPointsTakesActivePointsInHierarchyOrderAndNamesTh
     EXPECT_EQ(curve->points[0]->gameObject()->name, "1");
     EXPECT_EQ(curve->points[1]->gameObject()->name, "2");
     ExpectNear(curve->points[1]->transform()->position(), {2, 0, 0});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BezierCurveTest, GizmosDrawTheCurveTangentsPointsAndHandlesAsDebugLines) {
+    engine::Application::SetDevelopmentBuild(true);
+    BezierCurve* curve = Arch();
+    curve->DrawGizmos();
+    EXPECT_EQ(engine::Debug::Lines().size(), 9u) << "between consecutive vertices";
+    curve->gizmo.displayTangents = true;
+    curve->DrawGizmos();
+    EXPECT_EQ(engine::Debug::Lines().size(), 9u + 9u + 9u) << "one tangent per vertex but the last";
+    const std::size_t before = engine::Debug::Lines().size();
+    curve->points[0]->DrawGizmos();
+    EXPECT_EQ(engine::Debug::Lines().size(), before + 3 * 16 + 1) << "sphere and one handle line";
+    EXPECT_EQ(engine::Debug::Lines().back().colour, engine::Color::cyan());
+    curve->points[0]->rightTangent->DrawGizmos(engine::Color::red());
+    EXPECT_EQ(engine::Debug::Lines().size(), before + 3 * 16 + 1 + 12) << "the cube's edges";
+    engine::Application::SetDevelopmentBuild(false);
 }
 
 } // namespace

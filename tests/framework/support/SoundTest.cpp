@@ -13,6 +13,8 @@
 
 #include <set>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
 
 using namespace UniAudio;
@@ -280,6 +282,39 @@ TEST_F(SoundTest, PreviewObjectGoesWhenItsSourceStops) {
     EXPECT_NE(GameObject::Find("Preview"), nullptr);
     engine.StepFrames(5, 50.0f);
     EXPECT_EQ(GameObject::Find("Preview"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundTest, PlayFiltersFollowTheDirectionTheAnimatorPlays) {
+    BuildScene();
+    auto animatorController = std::make_shared<engine::AnimatorController>();
+    animatorController->AddParameter("speed", engine::AnimatorControllerParameterType::Float);
+    auto clip = std::make_shared<engine::AnimationClip>("cue");
+    clip->SetLength(1.0f);
+    animatorController->AddState("Cue", clip).speedParameter = "speed";
+    GameObject* object = GameObject::Create("Animated");
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(animatorController);
+    auto* cue = object->AddComponent<AnimationCue_PlaySound>();
+    cue->sound = SoundProperty{.type = EPropertyType::ByName, .soundName = "Blips"};
+    engine.StepFrames(1);
+    struct Case {
+        EPlayFilter filter;
+        float speed;
+        bool plays;
+    };
+    for (const Case& c :
+         {Case{EPlayFilter::DontPlayInReverse, 1, true}, Case{EPlayFilter::DontPlayInReverse, -1, false},
+          Case{EPlayFilter::PlayOnlyInReverse, -1, true}, Case{EPlayFilter::PlayOnlyInReverse, 1, false},
+          Case{EPlayFilter::PlayOnlyInReverse, 0, true}, Case{EPlayFilter::None, -1, true}}) {
+        cue->playFilter = c.filter;
+        animator->SetFloat("speed", c.speed);
+        engine.StepFrames(1);
+        EXPECT_EQ(cue->CanPlay(), c.plays) << static_cast<int>(c.filter) << " at " << c.speed;
+    }
 }
 
 } // namespace
