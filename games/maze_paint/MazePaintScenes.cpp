@@ -23,6 +23,7 @@
 #include "games/maze_paint/UVictory.h"
 #include "games/maze_paint/VictoryParticles.h"
 #include "games/maze_paint/VignetteCanvas.h"
+#include "games/maze_paint/WallBatchView.h"
 #include "games/maze_paint/WorldManager.h"
 
 #include "hub/HubUi.h"
@@ -108,6 +109,7 @@ GridBuilder* BuildField() {
     builder->grid = grid;
     auto* manager = object->AddComponent<GridManager>();
     manager->gridBuilder = builder;
+    object->AddComponent<WallBatchView>()->grid = grid;
     return builder;
 }
 

@@ -136,19 +136,18 @@ std::vector<std::shared_ptr<ThemeData>> MazeThemes::Create() {
 GameObject* MazeThemes::BuildTile(bool waves) {
     GameObject* object = GameObject::Create("Tile");
     Tile* tile = object->AddComponent<Tile>();
-    // Seen from straight above, a wall is its top face.
-    GameObject* block = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Block", object->transform());
-    block->transform()->SetLocalPosition({0.0f, 0.7f, 0.0f});
-    block->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    // Wall tops are drawn for all walls at once (WallBatchView); the block view only marks the cell.
+    GameObject* block = GameObject::Create("Block", object->transform());
+    // The floor is a flat quad facing the camera above.
     GameObject* normal =
-        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Normal", object->transform());
-    normal->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    normal->transform()->SetLocalScale({0.94f, 0.1f, 0.94f});
+        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Normal", object->transform());
+    normal->transform()->SetLocalPosition({0.0f, 0.01f, 0.0f});
+    normal->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    normal->transform()->SetLocalScale({0.94f, 0.94f, 1.0f});
     auto* view = object->AddComponent<TileView>();
     view->tile = tile;
     view->blockView = block;
     view->normalView = normal;
-    view->blockTileLightRenderer = block->GetComponent<engine::MeshRenderer>();
     view->floorRenderer = normal->GetComponent<engine::MeshRenderer>();
     view->paintSound = MazeSounds::Clip(MazeSounds::Paint);
     auto* animator = object->AddComponent<PaintedTileAnimatorController>();

@@ -13,6 +13,9 @@
 #include "games/maze_paint/TileView.h"
 #include "games/maze_paint/UAnimatedPopup.h"
 #include "games/maze_paint/UVictory.h"
+#include "games/maze_paint/WallBatchView.h"
+
+#include "engine/render/MeshRenderer.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,6 +56,18 @@ TEST_F(ViewsTest, EveryCoverAnimatesTheFirstPaints) {
     EXPECT_EQ(view->PaintedMaterial(), ThemeMaterials::GetInstance()->paintedTileMaterials[0]);
     // The start tile, painted before its view started, shows painted too.
     EXPECT_TRUE(At(1, 1)->GetComponent<TileView>()->WasPainted());
+}
+
+TEST_F(ViewsTest, AllWallsAreOneRendererWithTheSharedWallMaterial) {
+    StartIn("classic");
+    int walls = 0;
+    for (const auto& tile : ObrintGrid::GetInstance()->allTiles)
+        walls += tile->IsFree() ? 0 : 1;
+    auto* batch = engine::FindObjectOfType<WallBatchView>();
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->WallCount(), walls);
+    auto* renderer = GameObject::Find("Walls")->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(renderer->sharedMaterial(), ThemeMaterials::GetInstance()->BlockTileMaterialLight);
 }
 
 TEST_F(ViewsTest, PlainVictoryKeepsTheWallsAndShowsTheTextAtOnce) {
