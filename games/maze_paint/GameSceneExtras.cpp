@@ -79,7 +79,7 @@ GameObject* GameSceneExtras::BuildGemTemplate(engine::Transform* parent) {
     GameObject* shape = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "GemShape", object->transform());
     shape->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
     shape->transform()->SetLocalRotation(engine::Quaternion::Euler(45.0f, 0.0f, 45.0f));
-    shape->transform()->SetLocalScale({0.32f, 0.32f, 0.32f});
+    shape->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});
     shape->GetComponent<engine::MeshRenderer>()->material()->SetColor(Color(0.2f, 0.95f, 0.85f, 1.0f));
     object->SetActive(false);
     return object;
