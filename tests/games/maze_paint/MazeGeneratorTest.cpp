@@ -1,12 +1,15 @@
-// The stand-alone cube maze and the rewarded-ads demo, each in a scene of
-// its own that the program does not list.
+// The stand-alone cube maze and the demonstration components, each in a
+// scene of its own that the program does not list.
 #include "games/maze_paint/DemoRewardedAds.h"
+#include "games/maze_paint/DemoTimeOfDay.h"
 #include "games/maze_paint/MazeGenerator.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,38 @@ TEST(DemoRewardedAdsTest, OnlyTheRewardAnswersLog) {
     demo->adShouldNotReward();
     EXPECT_TRUE(log.Contains("DemoRewardedAds::adShouldReward !"));
     EXPECT_TRUE(log.Contains("DemoRewardedAds::adShouldNotReward !"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DemoTimeOfDayTest, NoonToMidnightAndBack) {
+    engine::Engine engine;
+    engine::Ref<engine::Light> sun;
+    engine.RegisterScene("TimeOfDay", [&sun] {
+        GameObject* object = GameObject::Create("Sun");
+        object->transform()->SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
+        sun = object->AddComponent<engine::Light>();
+        sun->intensity = 0.8f;
+        auto* cycle = object->AddComponent<maze_paint::DemoTimeOfDay>();
+        cycle->light = sun;
+        cycle->cycleDuration = 4.0f;
+        cycle->minAngle = -10.0f;
+        GameObject::Create("Unlit")->AddComponent<maze_paint::DemoTimeOfDay>();
+    });
+    engine.LoadSceneNow("TimeOfDay");
+    engine.StepFrames(1);
+    EXPECT_FALSE(GameObject::Find("Unlit")->GetComponent<maze_paint::DemoTimeOfDay>()->enabled());
+    EXPECT_NEAR(sun->intensity, 0.8f, 0.01f);
+    engine.StepSeconds(2.0f);
+    EXPECT_NEAR(sun->intensity, 0.0f, 0.01f);
+    EXPECT_NEAR(sun->transform()->eulerAngles().x, 350.0f, 0.5f) << "-10 degrees at midnight";
+    EXPECT_NEAR(sun->transform()->eulerAngles().y, 30.0f, 0.5f);
+    EXPECT_NEAR(engine::RenderSystem::Get().ambient, 0.0f, 0.01f);
+    engine.StepSeconds(2.0f);
+    EXPECT_NEAR(sun->intensity, 0.8f, 0.01f);
+    EXPECT_NEAR(sun->transform()->eulerAngles().x, 50.0f, 0.5f);
 }
 
 } // namespace
