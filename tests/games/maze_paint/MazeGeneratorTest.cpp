@@ -3,16 +3,20 @@
 #include "games/maze_paint/DemoRewardedAds.h"
 #include "games/maze_paint/DemoTimeOfDay.h"
 #include "games/maze_paint/MazeGenerator.h"
+#include "games/maze_paint/SoftBodyPrototype.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <queue>
 #include <sstream>
 
@@ -173,6 +177,84 @@ TEST(DemoTimeOfDayTest, NoonToMidnightAndBack) {
     engine.StepSeconds(2.0f);
     EXPECT_NEAR(sun->intensity, 0.8f, 0.01f);
     EXPECT_NEAR(sun->transform()->eulerAngles().x, 50.0f, 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+struct SoftBodyTest : ::testing::Test {
+    engine::Engine engine;
+    engine::LogCapture log;
+    engine::Ref<maze_paint::SoftBodyPrototype> jelly;
+    engine::Ref<GameObject> area;
+
+    SoftBodyTest() {
+        engine::LogSettings::SetForced(true);
+        engine::LayerMask::SetLayerName(9, "Play Area");
+        engine.RegisterScene("SoftBody", [this] {
+            GameObject* floor = GameObject::Create("Floor");
+            floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+            floor->AddComponent<engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+            area = GameObject::Create("PlayArea");
+            area->SetLayer(9);
+            auto* bounds = area->AddComponent<engine::BoxCollider>();
+            bounds->SetSize({20.0f, 20.0f, 20.0f});
+            bounds->SetIsTrigger(true);
+            GameObject* object = GameObject::Create("Jelly");
+            object->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+            auto* body = object->AddComponent<engine::Rigidbody>();
+            body->SetIsKinematic(true);
+            // A little larger than the hull: the point masses keep their radius off the floor.
+            auto* trigger = object->AddComponent<engine::BoxCollider>();
+            trigger->SetIsTrigger(true);
+            trigger->SetSize({1.3f, 1.3f, 1.3f});
+            jelly = object->AddComponent<maze_paint::SoftBodyPrototype>();
+            jelly->JumpWaitMin = jelly->JumpWaitMax = 0.5f;
+        });
+        engine.LoadSceneNow("SoftBody");
+        engine.StepFrames(1);
+    }
+    float Lowest() {
+        float low = 1e9f;
+        for (const auto& p : jelly->points)
+            low = std::min(low, p.position.y);
+        return low;
+    }
+};
+
+TEST_F(SoftBodyTest, FallsLandsKeepsItsVolumeAndJumps) {
+    float y = jelly->transform()->position().y;
+    engine.StepSeconds(0.3f);
+    EXPECT_LT(jelly->transform()->position().y, y) << "it falls";
+    float highest = 0.0f;
+    bool landed = false;
+    for (int i = 0; i < 150; ++i) {
+        engine.StepFrames(1);
+        EXPECT_GT(Lowest(), -0.1f) << "held up by the floor";
+        landed |= jelly->JumpPending();
+        if (landed)
+            highest = std::max(highest, jelly->transform()->position().y);
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_GT(highest, 1.0f) << "the jump lifts it off the floor";
+    EXPECT_NEAR(jelly->Volume(), 1.0f, 0.35f);
+    EXPECT_FALSE(log.Contains("respawned"));
+}
+
+TEST_F(SoftBodyTest, LeavingThePlayAreaOrBreakingDownRespawns) {
+    engine.StepSeconds(0.5f);
+    area->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    engine.StepFrames(3);
+    EXPECT_TRUE(log.Contains("(no parent)>Jelly left the play area, and will be respawned"));
+    area->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    engine.StepFrames(3);
+    jelly->points[3].velocity.x = std::nanf("");
+    engine.StepFrames(2);
+    EXPECT_TRUE(log.Contains("(no parent)>Jelly simulation destabilized, NaN detected, and will be respawned"));
+    EXPECT_GT(jelly->transform()->position().y, 1.5f) << "back near the start";
+    for (const auto& p : jelly->points)
+        EXPECT_TRUE(std::isfinite(p.velocity.x));
 }
 
 } // namespace
