@@ -57,6 +57,7 @@ Animator::Animator() {
 Animator::Animator(const Animator& other)
     : Behaviour(other), speed(other.speed), updateMode(other.updateMode), controller(other.controller) {
     SetReceivesFrameCallbacks(false);
+    ResetParameters();
 }
 
 Animator::~Animator() = default;
@@ -64,8 +65,18 @@ Animator::~Animator() = default;
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> value) {
     controller = std::move(value);
     runtime.reset();
+    waitingRequests.clear();
+    ResetParameters();
     if (IsLive())
         Build();
+}
+
+void Animator::ResetParameters() {
+    parameters.clear();
+    if (!controller)
+        return;
+    for (const auto& p : controller->parameters())
+        parameters.push_back({p.type, p.name, p.nameHash, p.defaultFloat, p.defaultInt, p.defaultBool});
 }
 
 void Animator::OnEnable() {
@@ -78,6 +89,8 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     runtime.reset();
+    waitingRequests.clear();
+    ResetParameters();
 }
 
 void Animator::Build() {
@@ -86,8 +99,6 @@ void Animator::Build() {
         return;
     auto rt = std::make_shared<Runtime>();
     rt->controller = controller;
-    for (const auto& p : controller->parameters())
-        rt->parameters.push_back({p.type, p.name, p.nameHash, p.defaultFloat, p.defaultInt, p.defaultBool});
     rt->layers.resize(static_cast<std::size_t>(controller->layerCount()));
     for (int i = 0; i < controller->layerCount(); ++i) {
         Layer& layer = rt->layers[static_cast<std::size_t>(i)];
@@ -98,12 +109,16 @@ void Animator::Build() {
     }
     runtime = std::move(rt);
     warnedNotPlaying = false;
+    std::vector<Request> waiting;
+    waiting.swap(waitingRequests);
+    for (const Request& request : waiting)
+        Ask(request);
 }
 
 // ---- parameters -----------------------------------------------------------
 
 bool Animator::Ready(const std::string* name) const {
-    if (runtime)
+    if (controller)
         return true;
     if (!warnedNotPlaying) {
         // Once per animator: game code sets parameters every frame.
@@ -118,7 +133,7 @@ Animator::Parameter* Animator::Find(int hash, const std::string* name, AnimatorC
                                     bool boolOrTrigger) const {
     if (!Ready(name))
         return nullptr;
-    for (auto& p : runtime->parameters) {
+    for (auto& p : const_cast<Animator*>(this)->parameters) {
         if (p.hash != hash)
             continue;
         bool fits = p.type == type || (boolOrTrigger && (p.type == AnimatorControllerParameterType::Bool ||
@@ -174,16 +189,24 @@ bool Animator::HasState(int layer, int stateNameHash) const {
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-    Request(stateNameHash, layer, normalizedTime, false);
+    Ask({stateNameHash, layer, normalizedTime, false});
 }
 
 void Animator::CrossFade(int stateNameHash, float, int layer, float normalizedTimeOffset) {
-    Request(stateNameHash, layer, std::isinf(normalizedTimeOffset) ? 0.0f : normalizedTimeOffset, true);
+    Ask({stateNameHash, layer, std::isinf(normalizedTimeOffset) ? 0.0f : normalizedTimeOffset, true});
 }
 
-void Animator::Request(int stateNameHash, int layer, float normalizedTime, bool crossFade) {
+void Animator::Ask(const Request& request) {
     if (!Ready(nullptr))
         return;
+    if (!runtime) { // applied when it starts running
+        waitingRequests.push_back(request);
+        return;
+    }
+    int stateNameHash = request.stateNameHash;
+    int layer = request.layer;
+    const float normalizedTime = request.normalizedTime;
+    const bool crossFade = request.crossFade;
     const int count = static_cast<int>(runtime->layers.size());
     if (layer >= count || layer < -1) {
         LogWarning(Str("Animator on '", name(), "': invalid layer index ", layer));
@@ -234,7 +257,7 @@ float Animator::SpeedMultiplier(const Runtime& rt, const AnimatorState& state) c
     if (state.speedParameter.empty())
         return 1.0f;
     int hash = StringToHash(state.speedParameter);
-    for (const auto& p : rt.parameters)
+    for (const auto& p : parameters)
         if (p.hash == hash && p.type == AnimatorControllerParameterType::Float)
             return p.floatValue;
     return 1.0f;
@@ -303,7 +326,7 @@ bool Animator::UpdateLayer(const std::shared_ptr<Runtime>& rt, int index, float 
             carried = std::max(0.0f, layer.normalizedTime - exitPoint) * TimingLength(*layer.state) / sourceSpeed;
         }
         for (const auto& c : transition->conditions)
-            for (auto& p : rt->parameters)
+            for (auto& p : parameters)
                 if (p.hash == c.parameterHash && p.type == AnimatorControllerParameterType::Trigger)
                     p.boolValue = false;
         if (!SwitchTo(rt, index, transition->destination, transition->offset))
@@ -404,7 +427,7 @@ const AnimatorStateTransition* Animator::FindTransition(const Runtime& rt, const
 bool Animator::ConditionsHold(const Runtime& rt, const AnimatorStateTransition& transition) const {
     for (const auto& c : transition.conditions) {
         const Parameter* p = nullptr;
-        for (const auto& candidate : rt.parameters)
+        for (const auto& candidate : parameters)
             if (candidate.hash == c.parameterHash)
                 p = &candidate;
         if (!p)

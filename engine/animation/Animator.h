@@ -1,9 +1,11 @@
 #pragma once
-// Plays an AnimatorController on its object. Parameters, current states and
-// state behaviour copies live in the Animator; they are built when it is
-// enabled on an active object and dropped when it is disabled, so enabling
-// it again starts over from the default states with default parameters
-// (the pose it left stays until something samples another).
+// Plays an AnimatorController on its object. Current states and state
+// behaviour copies are built when it is enabled on an active object and
+// dropped when it is disabled, so enabling it again starts over from the
+// default states with default parameters (the pose it left stays until
+// something samples another). Parameters and Play/CrossFade requests live on
+// the component: those set before it runs (a sibling's OnEnable that comes
+// first in the same activation) are kept and applied when it starts.
 //
 // The animation module updates every enabled Animator once a frame, after the
 // routines and before LateUpdate, by the scaled frame time (or the unscaled
@@ -124,12 +126,18 @@ private:
     };
     struct Runtime {
         std::shared_ptr<AnimatorController> controller;
-        std::vector<Parameter> parameters;
         std::vector<Layer> layers;
+    };
+    struct Request {
+        int stateNameHash;
+        int layer;
+        float normalizedTime;
+        bool crossFade;
     };
     enum class Callback { Enter, Update, Exit };
 
     void Build();
+    void ResetParameters();
     bool Ready(const std::string* name) const;
     Parameter* Find(int hash, const std::string* name, AnimatorControllerParameterType type, bool boolOrTrigger) const;
     void SetFloat(int hash, float value, const std::string* name);
@@ -139,7 +147,7 @@ private:
     void SetBool(int hash, bool value, const std::string* name);
     bool GetBool(int hash, const std::string* name) const;
     void SetTriggerValue(int hash, bool value, const std::string* name);
-    void Request(int stateNameHash, int layer, float normalizedTime, bool crossFade);
+    void Ask(const Request& request);
 
     // Each returns false when the update must stop (the animator was
     // disabled, restarted or destroyed by a callback).
@@ -157,6 +165,8 @@ private:
 
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<Runtime> runtime;
+    std::vector<Parameter> parameters;   // of `controller`, defaults until set
+    std::vector<Request> waitingRequests; // made before it runs
     bool registered = false;
     bool warnedNotPlaying = false;
     friend class AnimationSystem;

@@ -3,24 +3,39 @@
 // loop. A routine body co_awaits one of the waits below, or another Routine
 // (which runs at once, nested, and resumes the caller when it ends).
 #include "engine/core/CloneContext.h"
+#include "engine/core/Object.h"
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
+
+class Behaviour;
 
 class Routine {
 public:
     struct promise_type {
+        promise_type() = default;
+        // A routine that is a member of a behaviour (or takes one first)
+        // belongs to it: nested in another's routine, it stops with it.
+        template <class Self, class... Args> explicit promise_type(Self& self, Args&...) {
+            if constexpr (std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>) {
+                owner = &self;
+                ownerLife = static_cast<const Object&>(self).Life();
+            }
+        }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         std::exception_ptr error;
+        const Behaviour* owner = nullptr;
+        std::shared_ptr<ObjectLife> ownerLife;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -74,6 +75,27 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
     currentTask = previous;
 }
 
+bool RoutineScheduler::DropOrphanedFrames(RoutineTask& task) {
+    // The first frame belongs to the task's owner; nested ones may belong to
+    // other behaviours.
+    for (std::size_t i = 1; i < task.stack.size(); ++i) {
+        const Routine::promise_type& promise = task.stack[i].promise();
+        if (!promise.ownerLife)
+            continue;
+        const bool gone = !promise.ownerLife->object || !promise.owner->gameObject() ||
+                          !promise.owner->gameObject()->activeInHierarchy();
+        if (!gone)
+            continue;
+        while (task.stack.size() > i) {
+            task.stack.back().destroy();
+            task.stack.pop_back();
+        }
+        task.wait = WaitKind::None; // the awaiting frame goes on as if it had returned
+        return true;
+    }
+    return false;
+}
+
 template <class Due> void RoutineScheduler::RunDue(Due due) {
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -84,7 +106,7 @@ template <class Due> void RoutineScheduler::RunDue(Due due) {
             task->finished = true;
             continue;
         }
-        if (due(*task))
+        if ((task->stack.size() > 1 && DropOrphanedFrames(*task)) || due(*task))
             Resume(task);
     }
     Compact();

@@ -60,6 +60,9 @@ public:
 
 private:
     void Resume(const std::shared_ptr<RoutineTask>& task);
+    // Drops nested frames whose behaviour was freed or deactivated; true
+    // when the awaiting frame should go on now.
+    static bool DropOrphanedFrames(RoutineTask& task);
     template <class Due> void RunDue(Due due);
     void Compact();
 

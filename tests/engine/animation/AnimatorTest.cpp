@@ -369,10 +369,61 @@ TEST_F(AnimatorTest, DisablingStartsOverFromTheDefaults) {
     EXPECT_TRUE(In("Idle"));
     EXPECT_EQ(animator->GetInteger("count"), 0);
 
+    // Set while it is off, a value waits for it to run again.
     animator->SetEnabled(false);
     LogCapture capture;
     animator->SetTrigger("go");
-    EXPECT_TRUE(capture.Contains("not playing"));
+    EXPECT_FALSE(capture.Contains("not playing"));
+    animator->SetEnabled(true);
+    engine.StepFrames(1);
+    EXPECT_TRUE(In("Go"));
+}
+
+// A sibling added before the animator sets a trigger, a parameter and a Play
+// in its own OnEnable, which runs before the animator's in that activation.
+struct EarlySetter : Behaviour {
+    void OnEnable() override {
+        if (auto* a = GetComponent<Animator>()) {
+            a->SetTrigger("go");
+            a->SetInteger("count", 3);
+        }
+    }
+};
+struct EarlyPlayer : Behaviour {
+    void OnEnable() override {
+        if (auto* a = GetComponent<Animator>())
+            a->Play("Other");
+    }
+};
+
+TEST_F(AnimatorTest, ValuesSetBeforeItsOwnEnableAreKeptWhateverTheComponentOrder) {
+    controller->AddParameter("go", AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("count", AnimatorControllerParameterType::Int);
+    AnimatorState& idle = controller->AddState("Idle");
+    idle.AddTransition(controller->AddState("Go")).AddCondition(AnimatorConditionMode::If, 0.0f, "go");
+    controller->AddState("Other");
+    for (bool siblingFirst : {true, false}) {
+        GameObject* object = GameObject::Create(siblingFirst ? "first" : "last");
+        object->SetActive(false);
+        if (siblingFirst)
+            object->AddComponent<EarlySetter>();
+        auto* a = object->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(controller);
+        if (!siblingFirst)
+            object->AddComponent<EarlySetter>();
+        object->SetActive(true);
+        EXPECT_EQ(a->GetInteger("count"), 3) << siblingFirst;
+        engine.StepFrames(1);
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Go")) << siblingFirst;
+    }
+    GameObject* player = GameObject::Create("player");
+    player->SetActive(false);
+    player->AddComponent<EarlyPlayer>();
+    auto* a = player->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(controller);
+    player->SetActive(true);
+    engine.StepFrames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Other"));
 }
 
 // Forces an evaluation of the state it enters, then switches the animator
