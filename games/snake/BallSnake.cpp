@@ -9,6 +9,8 @@
 #include "framework/support/game/Game.h"
 #include "framework/support/simple_game/ContinueManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticInstance.h"
@@ -112,6 +114,10 @@ void BallSnake::LateUpdate() {
     GameFramework::Game* game = GetGame();
     if (game && !game->IsGameOver())
         UpdateSnake();
+    // The trail, for debugging (drawn only in a development build).
+    if (engine::Application::isDevelopmentBuild())
+        for (std::size_t i = 1; i < points.size(); ++i)
+            engine::Debug::DrawLine(points[i - 1], points[i], engine::Color(0.3f, 1.0f, 0.4f, 1.0f));
 }
 
 void BallSnake::UpdateSnake() {

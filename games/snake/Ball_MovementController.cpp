@@ -142,10 +142,9 @@ void Ball_MovementController::Move() {
             vx = engine::Mathf::Clamp(vx, -tuning->horizontalSpeedMax, tuning->horizontalSpeedMax);
     }
 
-    const float targetVy =
-        tuning->VerticalSpeed() *
-        (1.0f - tuning->verticalToHorizontalWeight *
-                    engine::Mathf::Clamp01(std::fabs(vx / tuning->verticalToHorizontalTreshold)));
+    const float targetVy = tuning->VerticalSpeed() *
+                           (1.0f - tuning->verticalToHorizontalWeight *
+                                       engine::Mathf::Clamp01(std::fabs(vx / tuning->verticalToHorizontalTreshold)));
     const float vy = engine::Mathf::SmoothDamp(bodyComponent->velocity().y, targetVy, currentVerticalSmoothVelocity,
                                                tuning->verticalSmoothTime, engine::Mathf::Infinity, dt);
     currentVerticalVelocity = vy;

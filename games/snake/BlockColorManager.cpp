@@ -14,8 +14,8 @@ void BlockColorManager::Awake() {
     if (!engine::ClaimInstance(instance, this, engine::InstancePolicy::FirstStaysLogged))
         return;
     if (blockValueEnd == blockValueBegin) {
-        engine::LogError(engine::Str("BlockColorManager : equal ramp ends (", blockValueBegin,
-                                     ") are refused; using 1 to 50"));
+        engine::LogError(
+            engine::Str("BlockColorManager : equal ramp ends (", blockValueBegin, ") are refused; using 1 to 50"));
         blockValueBegin = 1;
         blockValueEnd = 50;
     }

@@ -1,8 +1,8 @@
 #include "games/snake/Block_Collider.h"
 
 #include "games/snake/Ball.h"
-#include "games/snake/Ball_Collider.h"
 #include "games/snake/BallMovementManager.h"
+#include "games/snake/Ball_Collider.h"
 #include "games/snake/Block.h"
 
 #include "engine/core/GameObject.h"

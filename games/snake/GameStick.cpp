@@ -32,7 +32,8 @@ bool GameStick::Pressed() const {
 float GameStick::Horizontal() {
     if (!touchButtonController)
         return 0.0f;
-    const float pixels = touchButtonController->CurrentTouchPosition().x - touchButtonController->StartTouchPosition().x;
+    const float pixels =
+        touchButtonController->CurrentTouchPosition().x - touchButtonController->StartTouchPosition().x;
     float dpi = engine::Screen::dpi();
     if (dpi <= 0.0f)
         dpi = defaultDPI;

@@ -402,8 +402,8 @@ void BuildRatePopUp(engine::Transform* root, engine::Button* openButton) {
         select->star = star;
         row->stars.emplace_back(star);
     }
-    engine::Button* close = ui::MakeButton(p, "CloseRatePopUp", Rect(100, 200, 180, 64), "Later", ui::Background(),
-                                           nullptr);
+    engine::Button* close =
+        ui::MakeButton(p, "CloseRatePopUp", Rect(100, 200, 180, 64), "Later", ui::Background(), nullptr);
     auto* closer = close->gameObject()->AddComponent<Rate::CloseRatePopUp>();
 
     auto* activator = Activator(root, "RateActivator", {{}, {panel}});

@@ -98,8 +98,8 @@ void Spawner::Place(const TrackLine& line) {
             if (BarFactory* factory = BarFactory::Instance())
                 if (Bar* bar = factory->CreateBar()) {
                     bar->SetHeight(item.height);
-                    bar->transform()->SetPosition({x + (cellSize.x + bar->Width()) * 0.5f,
-                                                   y + (cellSize.y + bar->Height()) * 0.5f, 0.0f});
+                    bar->transform()->SetPosition(
+                        {x + (cellSize.x + bar->Width()) * 0.5f, y + (cellSize.y + bar->Height()) * 0.5f, 0.0f});
                 }
             break;
         }

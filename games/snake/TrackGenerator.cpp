@@ -21,7 +21,8 @@ template <class T> void RefuseRange(const char* what, T& min, T& max, T defaultM
 void TrackGenerator::Validate(SpawnTuning& tuning) {
     const SpawnTuning defaults;
     if (cellSize.y <= 0.0f || cellSize.x <= 0.0f) {
-        engine::LogError(engine::Str("Spawner : a cell of ", cellSize.x, " x ", cellSize.y, " is refused; using 2 x 2"));
+        engine::LogError(
+            engine::Str("Spawner : a cell of ", cellSize.x, " x ", cellSize.y, " is refused; using 2 x 2"));
         cellSize = engine::Vector2(2.0f, 2.0f);
     }
     if (column < 1) {
@@ -139,8 +140,9 @@ TrackLine TrackGenerator::GenerateLine(const SpawnTuning& tuning, int ballCount,
     if (line.barrage)
         weak = random.NextRange(0, column);
     else
-        line.nextToBarrage = line.blockLine && (blockLineRemainingBeforeNextBarrage == 1 ||
-                                                blockLineRemainingBeforeNextBarrage == currentBlockLineCountBetweenBarrage);
+        line.nextToBarrage =
+            line.blockLine && (blockLineRemainingBeforeNextBarrage == 1 ||
+                               blockLineRemainingBeforeNextBarrage == currentBlockLineCountBetweenBarrage);
     const float capFactor =
         line.nextToBarrage ? tuning.minFirstAndLastBlockLineValueFactor : tuning.minBarrageBlockValueFactor;
     const bool allCapped = line.nextToBarrage || startingPhase;
@@ -165,10 +167,8 @@ TrackLine TrackGenerator::GenerateLine(const SpawnTuning& tuning, int ballCount,
         } else if (Chance(random, tuning.intervalBallProbability)) {
             placeBall(j);
         }
-        if (line.blockLine && !startingPhase && !secondPhase && j < column - 1 &&
-            Chance(random, tuning.barProbability))
-            line.items.push_back(
-                {TrackItem::Kind::Bar, j, 0, cellSize.y * static_cast<float>(currentIntervalHeight)});
+        if (line.blockLine && !startingPhase && !secondPhase && j < column - 1 && Chance(random, tuning.barProbability))
+            line.items.push_back({TrackItem::Kind::Bar, j, 0, cellSize.y * static_cast<float>(currentIntervalHeight)});
     }
 
     // 5. Phase changes.

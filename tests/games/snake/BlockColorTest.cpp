@@ -23,9 +23,9 @@ void ExpectColor(const Color& got, const Color& want) {
 
 TEST(HSBColorTest, ToColorByHue) {
     const std::pair<float, Color> cases[] = {
-        {0.0f, Color(1, 0, 0, 1)},    {60.0f, Color(1, 1, 0, 1)},  {90.0f, Color(0.5f, 1, 0, 1)},
-        {120.0f, Color(0, 1, 0, 1)},  {180.0f, Color(0, 1, 1, 1)}, {240.0f, Color(0, 0, 1, 1)},
-        {300.0f, Color(1, 0, 1, 1)},  {360.0f, Color(1, 0, 0, 1)}, {400.0f, Color(0, 0, 0, 1)},
+        {0.0f, Color(1, 0, 0, 1)},   {60.0f, Color(1, 1, 0, 1)},  {90.0f, Color(0.5f, 1, 0, 1)},
+        {120.0f, Color(0, 1, 0, 1)}, {180.0f, Color(0, 1, 1, 1)}, {240.0f, Color(0, 0, 1, 1)},
+        {300.0f, Color(1, 0, 1, 1)}, {360.0f, Color(1, 0, 0, 1)}, {400.0f, Color(0, 0, 0, 1)},
     };
     for (const auto& [hue, want] : cases) {
         SCOPED_TRACE(hue);

@@ -24,8 +24,8 @@ namespace {
 
 TEST(BlockColliderRules, OnlyAPushFromBelowWithin45DegreesHits) {
     const std::pair<engine::Vector2, bool> cases[] = {
-        {{0.0f, 1.0f}, true},   {{0.7f, 0.71f}, true}, {{-0.7f, 0.71f}, true}, {{0.71f, 0.7f}, false},
-        {{1.0f, 0.0f}, false},  {{0.0f, -1.0f}, false}, {{0.7071f, 0.7071f}, false},
+        {{0.0f, 1.0f}, true},  {{0.7f, 0.71f}, true},  {{-0.7f, 0.71f}, true},      {{0.71f, 0.7f}, false},
+        {{1.0f, 0.0f}, false}, {{0.0f, -1.0f}, false}, {{0.7071f, 0.7071f}, false},
     };
     for (const auto& [normal, hits] : cases)
         EXPECT_EQ(Quarnish::Block_Collider::PushesFromBelow(normal), hits) << normal.x << ", " << normal.y;

@@ -132,7 +132,8 @@ TEST(TrackGeneratorTest, InvariantsOverLongRuns) {
                     blockLinesSinceBarrage = 0;
                     // Every cell holds a block but the weak one, which half the snake can pass.
                     const int weakCap = balls / 2;
-                    const bool weakPassable = std::any_of(values.begin(), values.end(), [&](int v) { return v <= weakCap; });
+                    const bool weakPassable =
+                        std::any_of(values.begin(), values.end(), [&](int v) { return v <= weakCap; });
                     if (!opening) {
                         EXPECT_EQ(static_cast<int>(blocks.size()), weakCap >= 1 ? 5 : 4);
                         EXPECT_TRUE(blocks.size() < 5 || weakPassable);
