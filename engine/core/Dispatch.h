@@ -4,6 +4,7 @@
 // so a receiver that changes the objects does not upset the walk, and an
 // exception escaping one receiver is logged with its type and callback.
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,7 @@ std::vector<Ref<Behaviour>> LiveBehaviours(std::initializer_list<GameObject*> ob
 bool StillReceives(const Behaviour* b);
 
 template <class F> void CallGuarded(const Component* b, const char* callback, F&& call) {
+    CallbackOwner::Scope running(b);
     try {
         call();
     } catch (const std::exception& e) {

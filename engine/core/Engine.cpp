@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Dispatch.h"
 #include "engine/core/Event.h"
 #include "engine/core/ExecutionOrder.h"
@@ -143,6 +144,7 @@ template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
         if (!b || !b->started || !b->IsLive())
             continue;
         try {
+            CallbackOwner::Scope running(b);
             f(b);
         } catch (const std::exception& e) {
             if (behaviours[i] == b) // not freed by the callback

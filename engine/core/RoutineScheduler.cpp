@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
     RoutineTask* previous = currentTask;
     currentTask = task.get();
+    CallbackOwner::Scope running(task->owner.get());
     task->running = true;
     while (!task->finished && !task->stack.empty()) {
         Routine::Handle top = task->stack.back();

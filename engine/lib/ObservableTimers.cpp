@@ -1,5 +1,7 @@
 #include "engine/lib/ObservableTimers.h"
 
+#include "engine/core/CallbackOwner.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,7 +17,13 @@ ObservableTimers& ObservableTimers::Get() {
 
 std::shared_ptr<bool> ObservableTimers::Start(double dueTime, std::function<void()> call) {
     auto cancelled = std::make_shared<bool>(false);
-    timers.push_back({dueTime, std::move(call), cancelled});
+    Timer timer{dueTime, std::move(call), cancelled};
+    // Started by a callback: ends with that component.
+    if (const Component* running = CallbackOwner::Current()) {
+        timer.owner = const_cast<Component*>(running);
+        timer.hasOwner = true;
+    }
+    timers.push_back(std::move(timer));
     return cancelled;
 }
 
@@ -25,6 +33,8 @@ void ObservableTimers::AnimationUpdate() {
     // Take the due ones out first: a call may start or cancel timers.
     std::vector<Timer> due;
     for (auto it = timers.begin(); it != timers.end();) {
+        if (it->hasOwner && !IsAlive(it->owner.get()))
+            *it->cancelled = true;
         if (*it->cancelled || it->due <= now) {
             if (!*it->cancelled)
                 due.push_back(std::move(*it));

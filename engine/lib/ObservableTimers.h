@@ -2,6 +2,7 @@
 // The engine module behind Observable::Timer: pending one-shot timers on
 // scaled time, checked once a frame in the animation phase, in the order
 // they were started.
+#include "engine/core/Ref.h"
 #include "engine/core/EngineSystem.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ private:
         double due;
         std::function<void()> call;
         std::shared_ptr<bool> cancelled;
+        Ref<Object> owner; // the component whose callback started it
+        bool hasOwner = false;
     };
     std::vector<Timer> timers;
 };

@@ -19,6 +19,8 @@ namespace {
 TweenHandle Start(std::shared_ptr<TweenCore> tween, Object* target) {
     if (target)
         tween->SetTarget(target);
+    else
+        tween->TakeCallbackOwner();
     TweenHandle handle(tween);
     TweenSystem::Get().Add(std::move(tween));
     return handle;
@@ -124,6 +126,7 @@ template TweenHandle Tween::ToValue<Color>(std::function<Color()>, std::function
 
 SequenceHandle Tween::Sequence() {
     auto sequence = std::make_shared<SequenceTween>();
+    sequence->TakeCallbackOwner();
     SequenceHandle handle(sequence);
     TweenSystem::Get().Add(std::move(sequence));
     return handle;

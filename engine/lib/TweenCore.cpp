@@ -1,5 +1,6 @@
 #include "engine/lib/TweenCore.h"
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -137,8 +138,17 @@ void TweenCore::SetTarget(Object* object) {
     targetObject = owner;
 }
 
+void TweenCore::TakeCallbackOwner() {
+    if (const Component* running = CallbackOwner::Current()) {
+        owner = const_cast<Component*>(running);
+        hasOwner = true;
+    }
+}
+
 bool TweenCore::TargetGone() const {
     if (hasBoundLife && boundLife.expired())
+        return true;
+    if (hasOwner && !IsAlive(owner.get()))
         return true;
     if (!hasTarget)
         return false;

@@ -33,6 +33,9 @@ public:
     // A target that is not a scene object (a material): the tween dies with it.
     std::weak_ptr<const void> boundLife;
     bool hasBoundLife = false;
+    // Started without a target: the component whose callback started it.
+    Ref<Object> owner;
+    bool hasOwner = false;
     bool unscaledTime = false;
     bool relative = false;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
@@ -66,6 +69,8 @@ public:
 
     // Null clears the target.
     void SetTarget(Object* object);
+    // Binds a tween without a target to the callback running now, if any.
+    void TakeCallbackOwner();
     // True once a tween that had a target lost it (freed or being destroyed).
     // A quiet end: no callbacks.
     bool TargetGone() const;
