@@ -26,6 +26,8 @@
 #include "games/maze_paint/WallBatchView.h"
 #include "games/maze_paint/WorldManager.h"
 
+#include "helpers/UToggleButton.h"
+
 #include "hub/HubUi.h"
 #include "hub/MainAll.h"
 
@@ -34,11 +36,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace maze_paint {
 namespace {
@@ -59,13 +62,20 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
     return button;
 }
 
-engine::Toggle* Switch(engine::Transform* parent, const std::string& name, float y, const std::string& label) {
+// A switch: the helper toggle button over a dark slot, its knob lit while on.
+helpers::UToggleButton* Switch(engine::Transform* parent, const std::string& name, float y, const std::string& label) {
+    static const auto on = engine::Sprite::Create(engine::Texture2D::Create(1, 1, {255, 255, 255, 255}), 1.0f);
+    static const auto off = engine::Sprite::Create(engine::Texture2D::Create(1, 1, {255, 255, 255, 0}), 1.0f);
     ui::MakeLabel(parent, name + "Label", Rect(30, y, 250, 56), label, 24, ui::Light(), false);
     GameObject* object = ui::MakePanel(parent, name, Rect(300, y, 110, 56), ui::Dark());
-    auto* toggle = object->AddComponent<engine::Toggle>();
-    engine::Image* check = ui::MakeImage(object->transform(), name + "On", Rect(58, 6, 46, 44), ui::Accent());
-    check->raycastTarget = false;
-    toggle->graphic = check;
+    auto* toggle = object->AddComponent<helpers::UToggleButton>();
+    toggle->button = object->AddComponent<engine::Button>();
+    engine::Image* knob = ui::MakeImage(object->transform(), name + "On", Rect(58, 6, 46, 44), ui::Accent());
+    knob->raycastTarget = false;
+    toggle->targetImage = knob;
+    toggle->onSprite = on;
+    toggle->offSprite = off;
+    object->AddComponent<UHapticOnClick>();
     return toggle;
 }
 

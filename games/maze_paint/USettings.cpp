@@ -3,6 +3,8 @@
 #include "games/maze_paint/PlayerAccount.h"
 #include "games/maze_paint/UAnimatedPopup.h"
 
+#include "helpers/UToggleButton.h"
+
 namespace maze_paint {
 
 void USettings::Start() {
@@ -16,7 +18,7 @@ void USettings::Start() {
     if (settingsPopup)
         settingsPopup->Display(false);
     struct Binding {
-        engine::Toggle* toggle;
+        helpers::UToggleButton* toggle;
         StoredBoolValue& value;
     };
     for (Binding b :
@@ -24,8 +26,8 @@ void USettings::Start() {
           Binding{darkModeButton.get(), _playerAccount->IsDarkModeOn()}})
         if (b.toggle) {
             // Set from the store first, listen afterwards, so setting up writes nothing.
-            b.toggle->SetIsOnWithoutNotify(b.value.Value());
-            b.toggle->onValueChanged.AddListener([self](bool display) {
+            b.toggle->SetIsOn(b.value.Value());
+            b.toggle->onValueChangedEvent.AddListener([self](bool display) {
                 if (self)
                     self->UpdateUI(display);
             });
@@ -47,11 +49,11 @@ void USettings::OpenSettingsPopup() {
 
 void USettings::UpdateUI(bool) {
     if (sfxButton)
-        _playerAccount->IsSfxOn().SetValue(sfxButton->isOn());
+        _playerAccount->IsSfxOn().SetValue(sfxButton->IsOn());
     if (vibroButton)
-        _playerAccount->IsVibroOn().SetValue(vibroButton->isOn());
+        _playerAccount->IsVibroOn().SetValue(vibroButton->IsOn());
     if (darkModeButton)
-        _playerAccount->IsDarkModeOn().SetValue(darkModeButton->isOn());
+        _playerAccount->IsDarkModeOn().SetValue(darkModeButton->IsOn());
 }
 
 void USettings::OnThemeButtonClick() {

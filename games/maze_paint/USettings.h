@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+
+namespace helpers {
+class UToggleButton;
+}
 
 namespace maze_paint {
 
@@ -17,7 +20,7 @@ class USettings : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> themesAttentionMarker;
     engine::Ref<engine::Button> settingsButton;
-    engine::Ref<engine::Toggle> sfxButton, vibroButton, darkModeButton;
+    engine::Ref<helpers::UToggleButton> sfxButton, vibroButton, darkModeButton;
     engine::Ref<engine::Button> themesButton;
     engine::Ref<UAnimatedPopup> settingsPopup, themesPopup;
 

@@ -21,7 +21,6 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ struct GameSceneTest : MazeFixture {
     void Click(const std::string& name) {
         GameObject* object = GameObject::Find(name);
         ASSERT_TRUE(object) << name;
-        if (auto* toggle = object->GetComponent<engine::Toggle>())
-            toggle->SetIsOn(!toggle->isOn());
-        else
-            object->GetComponent<engine::Button>()->onClick.Invoke();
+        object->GetComponent<engine::Button>()->onClick.Invoke();
     }
     std::string Text(const std::string& name) { return GameObject::Find(name)->GetComponent<engine::Text>()->text; }
     int Loads() {
