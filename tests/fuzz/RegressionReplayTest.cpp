@@ -2,6 +2,7 @@
 // and replayed here with the seed corpus (fuzz/corpus/<name>/): a crash or a
 // broken property ends the test's process.
 #include "fuzz/targets/FuzzTargets.h"
+#include "fuzz/targets/games/GameHarnesses.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,11 @@ TEST_P(RegressionReplayTest, KeptInputsAndSeedsHoldEveryProperty) {
     EXPECT_GT(Replay(harness, source / "fuzz/corpus" / harness.name), 0) << "every harness has a seed corpus";
 }
 
-INSTANTIATE_TEST_SUITE_P(Harnesses, RegressionReplayTest, testing::ValuesIn(fuzz::Harnesses()),
-                         [](const testing::TestParamInfo<fuzz::NamedHarness>& info) { return info.param.name; });
+std::string NameOf(const testing::TestParamInfo<fuzz::NamedHarness>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Harnesses, RegressionReplayTest, testing::ValuesIn(fuzz::Harnesses()), NameOf);
+INSTANTIATE_TEST_SUITE_P(GameHarnesses, RegressionReplayTest, testing::ValuesIn(fuzz::GameHarnesses()), NameOf);
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The harnesses of the games' parsers. They live in a library of their own
+// (fuzz_game_targets) that links the game libraries, so the engine and hub
+// harnesses stay free of them; the fuzz program and the regression test take
+// both lists.
+#include "fuzz/targets/FuzzTargets.h"
+
+namespace fuzz {
+
+const std::vector<NamedHarness>& GameHarnesses();
+
+int FuzzMazeLevelMap(const std::uint8_t* data, std::size_t size);
+int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size);
+int FuzzSolitaireProgress(const std::uint8_t* data, std::size_t size);
+
+} // namespace fuzz
