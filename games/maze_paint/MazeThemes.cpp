@@ -23,6 +23,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -199,10 +200,32 @@ GameObject* BallBase(CrelunePlayerController*& controller) {
     return object;
 }
 
+engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, bool loop) {
+    GameObject* object = GameObject::Create(name, parent->transform());
+    object->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.loop = loop;
+    particles->main.duration = loop ? 1.0f : 0.1f;
+    particles->main.startLifetime = engine::MinMaxCurve(0.2f, 0.4f);
+    particles->main.startSpeed = loop ? engine::MinMaxCurve(0.2f, 0.6f) : engine::MinMaxCurve(2.0f, 4.0f);
+    particles->main.startSize = engine::MinMaxCurve(0.08f, 0.16f);
+    particles->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles->emission.rateOverTime = loop ? 40.0f : 0.0f;
+    if (!loop)
+        particles->emission.bursts = {{0.0f, 12}};
+    particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+    particles->shape.radius = 0.2f;
+    return particles;
+}
+
+// The look: the ball's colour, a spray while it slides, a puff where it hits the wall.
 void AddView(GameObject* object, CrelunePlayerController* controller, engine::Renderer* renderer) {
     auto* view = object->AddComponent<PlayerView>();
     view->playerController = controller;
     view->ballRenderer = renderer;
+    view->movementParticles = Particles(object, "MovementParticles", true);
+    view->collisionParticles = Particles(object, "CollisionParticles", false);
 }
 
 } // namespace

@@ -22,10 +22,38 @@ void PlayerView::Start() {
 void PlayerView::Init() {
     if (!playerController)
         playerController = GetComponentInParent<CrelunePlayerController>();
-    if (playerController)
+    if (playerController) {
         collisionSubscription = playerController->collisionEvent.Subscribe([this] { OnCollision(); });
+        startedSubscription = playerController->onPlayerMovementStartedEvent.Subscribe(
+            [this](Tile*, Tile*, helpers::EDirection) { OnMovementStarted(); });
+        endedSubscription =
+            playerController->onPlayerMovementEndedEvent.Subscribe([this](Tile*, Tile*) { OnMovementEnded(); });
+    }
+    if (SetupParticlesColorEnabled)
+        SetupParticles();
     if (SetupBallColorEnabled)
         SetupBallColor();
+}
+
+void PlayerView::SetupParticles() {
+    if (!_worldColorManager)
+        return;
+    for (engine::ParticleSystem* system : {movementParticles.get(), collisionParticles.get()})
+        if (system)
+            for (auto* part : system->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+                part->main.startColor = engine::MinMaxGradient(_worldColorManager->ParticlesColor);
+}
+
+void PlayerView::OnMovementStarted() {
+    if (movementParticles)
+        movementParticles->Play();
+}
+
+void PlayerView::OnMovementEnded() {
+    if (movementParticles)
+        movementParticles->Stop();
+    if (collisionParticles)
+        collisionParticles->Play();
 }
 
 void PlayerView::SetupBallColor() {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace maze_paint {
@@ -15,22 +16,29 @@ class PlayerView : public engine::Behaviour {
 public:
     engine::Ref<CrelunePlayerController> playerController;
     engine::Ref<engine::Renderer> ballRenderer;
+    engine::Ref<engine::ParticleSystem> movementParticles, collisionParticles;
+    bool SetupParticlesColorEnabled = true;
     bool SetupBallColorEnabled = true;
 
     PlayerView() = default;
     PlayerView(const PlayerView& other)
         : Behaviour(other), playerController(other.playerController), ballRenderer(other.ballRenderer),
+          movementParticles(other.movementParticles), collisionParticles(other.collisionParticles),
+          SetupParticlesColorEnabled(other.SetupParticlesColorEnabled),
           SetupBallColorEnabled(other.SetupBallColorEnabled) {}
 
     void Start() override;
     void Init();
     void SetupBallColor();
+    void SetupParticles();
+    void OnMovementStarted();
+    void OnMovementEnded();
 
 private:
     void OnCollision();
 
     engine::Ref<ThemeMaterials> _worldColorManager;
-    engine::Subscription collisionSubscription;
+    engine::Subscription collisionSubscription, startedSubscription, endedSubscription;
 };
 
 } // namespace maze_paint
