@@ -48,6 +48,28 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
     : clipName(std::move(name)), pcm(std::move(samples)), channelCount(channels), sampleRate(frequency),
       frames(static_cast<int>(pcm.size() / static_cast<std::size_t>(channels))) {}
 
+AudioClip::AudioClip(std::string name, int frameCount, Generator make)
+    : clipName(std::move(name)), generator(std::move(make)), channelCount(1), sampleRate(DEFAULT_FREQUENCY),
+      frames(frameCount) {}
+
+std::shared_ptr<AudioClip> AudioClip::Generated(std::string name, int frameCount, Generator make) {
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frameCount, std::move(make)));
+}
+
+const std::vector<float>& AudioClip::data() const {
+    std::call_once(made, [this] {
+        if (!generator)
+            return;
+        pcm = generator();
+        pcm.resize(static_cast<std::size_t>(frames));
+        for (float& s : pcm)
+            if (!std::isfinite(s))
+                s = 0.0f;
+        generator = nullptr;
+    });
+    return pcm;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
                                              int frequency) {
     if (channels < 1 || frequency < 1) {
@@ -75,12 +97,14 @@ std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float frequency, fl
     if (!CheckShape(name, seconds, frequency))
         return nullptr;
     const int n = FrameCount(seconds);
-    std::vector<float> pcm(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        double phase = TWO_PI * frequency * i / DEFAULT_FREQUENCY;
-        pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * static_cast<float>(std::sin(phase));
-    }
-    return Create(std::move(name), std::move(pcm), 1, DEFAULT_FREQUENCY);
+    return Generated(std::move(name), n, [n, frequency, volume] {
+        std::vector<float> pcm(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            double phase = TWO_PI * frequency * i / DEFAULT_FREQUENCY;
+            pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * static_cast<float>(std::sin(phase));
+        }
+        return pcm;
+    });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Chirp(std::string name, float startFrequency, float endFrequency, float seconds,
@@ -88,31 +112,35 @@ std::shared_ptr<AudioClip> AudioClip::Chirp(std::string name, float startFrequen
     if (!CheckShape(name, seconds, std::min(startFrequency, endFrequency)))
         return nullptr;
     const int n = FrameCount(seconds);
-    std::vector<float> pcm(static_cast<std::size_t>(n));
-    double phase = 0.0;
-    for (int i = 0; i < n; ++i) {
-        double f = startFrequency + (endFrequency - startFrequency) * (static_cast<double>(i) / n);
-        pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * static_cast<float>(std::sin(phase));
-        phase = std::fmod(phase + TWO_PI * f / DEFAULT_FREQUENCY, TWO_PI);
-    }
-    return Create(std::move(name), std::move(pcm), 1, DEFAULT_FREQUENCY);
+    return Generated(std::move(name), n, [n, startFrequency, endFrequency, volume] {
+        std::vector<float> pcm(static_cast<std::size_t>(n));
+        double phase = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double f = startFrequency + (endFrequency - startFrequency) * (static_cast<double>(i) / n);
+            pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * static_cast<float>(std::sin(phase));
+            phase = std::fmod(phase + TWO_PI * f / DEFAULT_FREQUENCY, TWO_PI);
+        }
+        return pcm;
+    });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, float volume, std::uint32_t seed) {
     if (!CheckShape(name, seconds, 1.0f))
         return nullptr;
     const int n = FrameCount(seconds);
-    std::vector<float> pcm(static_cast<std::size_t>(n));
-    std::uint32_t state = seed ? seed : 0x9E3779B9u; // xorshift must not start at 0
-    for (int i = 0; i < n; ++i) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        float white = static_cast<float>(state) / 2147483648.0f - 1.0f;
-        float decay = 1.0f - static_cast<float>(i) / n;
-        pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * decay * white;
-    }
-    return Create(std::move(name), std::move(pcm), 1, DEFAULT_FREQUENCY);
+    return Generated(std::move(name), n, [n, volume, seed] {
+        std::vector<float> pcm(static_cast<std::size_t>(n));
+        std::uint32_t state = seed ? seed : 0x9E3779B9u; // xorshift must not start at 0
+        for (int i = 0; i < n; ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            float white = static_cast<float>(state) / 2147483648.0f - 1.0f;
+            float decay = 1.0f - static_cast<float>(i) / n;
+            pcm[static_cast<std::size_t>(i)] = volume * Envelope(i, n) * decay * white;
+        }
+        return pcm;
+    });
 }
 
 } // namespace engine

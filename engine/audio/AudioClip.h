@@ -1,9 +1,13 @@
 #pragma once
 // Sound data: float PCM samples, interleaved by channel, at a sample rate.
 // Clips are assets shared by std::shared_ptr; the games make theirs in code
-// with the generators below (short tones, sweeps and noise bursts).
+// with the generators below (short tones, sweeps and noise bursts), whose
+// samples are made the first time they are read (a clip that is never
+// played costs nothing at start-up).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,13 +38,20 @@ public:
     // Sample frames (samples per channel).
     int samples() const { return frames; }
     float length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
-    const std::vector<float>& data() const { return pcm; }
+    const std::vector<float>& data() const;
+    // Whether the samples exist yet (a generated clip not read so far: no).
+    bool IsMade() const { return !generator; }
 
 private:
+    using Generator = std::function<std::vector<float>()>;
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
+    AudioClip(std::string name, int frames, Generator generator);
+    static std::shared_ptr<AudioClip> Generated(std::string name, int frames, Generator generator);
 
     std::string clipName;
-    std::vector<float> pcm;
+    mutable std::vector<float> pcm;
+    mutable Generator generator;
+    mutable std::once_flag made;
     int channelCount;
     int sampleRate;
     int frames;

@@ -1,25 +1,69 @@
 #include "engine/render/FontMetrics.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
-FontMetrics::Measurer& Installed() {
-    static FontMetrics::Measurer measurer;
-    return measurer;
+struct Key {
+    std::string text;
+    float size;
+    FontStyle style;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+        std::size_t h = std::hash<std::string_view>{}(key.text);
+        h ^= std::hash<float>{}(key.size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h ^ static_cast<std::size_t>(key.style);
+    }
+};
+
+// Enough for every label of a few screens; emptied when full.
+constexpr std::size_t REMEMBERED = 4096;
+
+struct State {
+    FontMetrics::Measurer measurer;
+    std::uint64_t generation = 1;
+    std::unordered_map<Key, Vector2, KeyHash> answers;
+};
+
+State& Installed() {
+    static State state;
+    return state;
 }
 
 } // namespace
 
 Vector2 FontMetrics::Measure(const std::string& text, float fontSize, FontStyle style) {
-    if (const auto& measurer = Installed())
-        return measurer(text, fontSize, style);
-    return Estimate(text, fontSize);
+    State& state = Installed();
+    if (!state.measurer)
+        return Estimate(text, fontSize);
+    Key key{text, fontSize, style};
+    if (auto it = state.answers.find(key); it != state.answers.end())
+        return it->second;
+    Vector2 size = state.measurer(text, fontSize, style);
+    // A zero answer may be a font not loaded yet: ask again next time.
+    if (size.x == 0.0f && size.y == 0.0f)
+        return size;
+    if (state.answers.size() >= REMEMBERED)
+        state.answers.clear();
+    state.answers.emplace(std::move(key), size);
+    return size;
 }
 
 void FontMetrics::SetMeasurer(Measurer measurer) {
-    Installed() = std::move(measurer);
+    State& state = Installed();
+    state.measurer = std::move(measurer);
+    state.answers.clear();
+    ++state.generation;
+}
+
+std::uint64_t FontMetrics::Generation() {
+    return Installed().generation;
 }
 
 Vector2 FontMetrics::Estimate(const std::string& text, float fontSize) {

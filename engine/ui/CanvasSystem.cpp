@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSignature.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -211,6 +212,8 @@ void CanvasSystem::Register(Canvas* canvas) {
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
+    settled.erase(canvas);
+    lastHits = HitCache{};
     std::erase_if(canvases, [canvas](const Ref<Canvas>& known) { return !known || known.get() == canvas; });
 }
 
@@ -245,27 +248,60 @@ std::vector<Canvas*> CanvasSystem::RootCanvases() const {
 }
 
 void CanvasSystem::UpdateLayout() {
+    LayOut();
+}
+
+std::uint64_t CanvasSystem::LayOut() {
     Vector2 screen = ScreenSize();
-    for (Canvas* canvas : RootCanvases()) {
+    std::vector<Canvas*> roots = RootCanvases();
+    std::uint64_t all = roots.size();
+    for (Canvas* canvas : roots) {
         Ref<Canvas> alive(canvas);
         if (auto* scaler = canvas->GetComponent<CanvasScaler>(); Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
         RectTransform* rect = canvas->rectTransform();
-        if (!rect)
+        std::uint64_t before = CanvasSignature::Of(*canvas);
+        if (!rect || (settled.contains(canvas) && settled[canvas] == before)) {
+            all = Combine(all, before);
             continue;
+        }
         rect->ForceUpdateRectTransforms();
         LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-        if (!alive)
+        if (!alive) {
+            settled.erase(canvas);
+            all = Combine(all, 0);
             continue;
+        }
+        // Only a pass that changed nothing is known to be settled; otherwise
+        // the next one runs too (fitters under groups need two).
+        std::uint64_t after = CanvasSignature::Of(*canvas);
+        if (after == before)
+            settled[canvas] = before;
+        else
+            settled.erase(canvas);
+        all = Combine(all, after);
     }
+    return all;
+}
+
+std::uint64_t CanvasSystem::Combine(std::uint64_t signature, std::uint64_t canvas) {
+    return (signature ^ canvas) * 0x9e3779b97f4a7c15ull + 1;
+}
+
+std::uint64_t CanvasSystem::RaycastSignature(const std::vector<Canvas*>& roots) const {
+    std::uint64_t signature = roots.size();
+    for (Canvas* canvas : roots)
+        signature = Combine(signature, CanvasSignature::Of(*canvas));
+    return signature;
 }
 
 void CanvasSystem::PointerEvents() {
-    UpdateLayout();
+    handedOver = LayOut();
 }
 
 void CanvasSystem::AnimationUpdate() {
+    handedOver.reset();
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     std::vector<Ref<Graphic>> running = fading;
     for (const Ref<Graphic>& ref : running)
@@ -283,6 +319,16 @@ void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& vis
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
+    std::uint64_t signature = handedOver ? *handedOver : RaycastSignature(RootCanvases());
+    handedOver.reset();
+    if (lastHits.valid && lastHits.signature == signature && lastHits.point.x == screenPoint.x &&
+        lastHits.point.y == screenPoint.y) {
+        bool alive = true;
+        for (const RaycastResult& hit : lastHits.hits)
+            alive = alive && hit.gameObject;
+        if (alive)
+            return lastHits.hits;
+    }
     std::vector<RaycastResult> hits;
     ForEachElement([&](const Element& element) {
         Graphic* graphic = element.graphic;
@@ -303,6 +349,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
         hits.push_back(hit);
     });
     std::reverse(hits.begin(), hits.end());
+    lastHits = HitCache{true, signature, screenPoint, hits};
     return hits;
 }
 
@@ -318,6 +365,7 @@ std::optional<Rect> CanvasSystem::ScreenRectOf(const GameObject& object) {
 }
 
 void CanvasSystem::Draw(DrawList& list) {
+    handedOver.reset();
     UpdateLayout();
     float height = static_cast<float>(list.screenHeight > 0 ? list.screenHeight : Screen::height());
     float width = static_cast<float>(list.screenWidth > 0 ? list.screenWidth : Screen::width());

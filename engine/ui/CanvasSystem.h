@@ -3,7 +3,10 @@
 // scalers, screen fitting, rect transforms, layout groups and fitters) before
 // the pointer events and before drawing, advances colour fades, answers
 // raycasts against the graphics, and appends the canvases to the draw list
-// after the cameras (see Canvas for the order).
+// after the cameras (see Canvas for the order). A canvas is laid out again
+// only when its signature (see CanvasSignature) differs from the one after
+// its last settled pass, and a raycast at the point of the last one over an
+// unchanged set of canvases answers what it found then.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
@@ -12,8 +15,10 @@
 #include "engine/ui/RaycastResult.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -83,7 +88,24 @@ public:
     void Draw(DrawList& list);
 
 private:
+    static std::uint64_t Combine(std::uint64_t signature, std::uint64_t canvas);
+    std::uint64_t RaycastSignature(const std::vector<Canvas*>& roots) const;
+    // Lays out the root canvases; answers the signature of them all after.
+    std::uint64_t LayOut();
+
     std::vector<Ref<Canvas>> canvases;
+    // Per canvas: the signature after a layout pass that changed nothing.
+    std::unordered_map<const Canvas*, std::uint64_t> settled;
+    struct HitCache {
+        bool valid = false;
+        std::uint64_t signature = 0;
+        Vector2 point;
+        std::vector<RaycastResult> hits;
+    };
+    mutable HitCache lastHits;
+    // The signature the pointer phase's layout left, for the event system's
+    // raycast right after it (nothing runs between them); used once.
+    mutable std::optional<std::uint64_t> handedOver;
     std::vector<Ref<Graphic>> fading;
     long long nextCreation = 0;
     Subscription overlayPass;

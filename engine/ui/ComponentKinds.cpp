@@ -1,7 +1,10 @@
 #include "engine/ui/ComponentKinds.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -42,6 +45,12 @@ std::uint32_t ComponentKinds::Compute(const Component& c) {
         kinds |= LAYOUT_SELF_CONTROLLER;
     if (Is<RectTransform>(c))
         kinds |= RECT_TRANSFORM;
+    if (Is<Behaviour>(c))
+        kinds |= BEHAVIOUR;
+    if (Is<Canvas>(c))
+        kinds |= CANVAS;
+    if (Is<CanvasScaler>(c))
+        kinds |= CANVAS_SCALER;
     const bool handlers[] = {
         Is<IPointerEnterHandler>(c), Is<IPointerExitHandler>(c),  Is<IPointerDownHandler>(c),
         Is<IPointerUpHandler>(c),    Is<IPointerClickHandler>(c), Is<IInitializePotentialDragHandler>(c),
@@ -54,13 +63,23 @@ std::uint32_t ComponentKinds::Compute(const Component& c) {
 }
 
 std::uint32_t ComponentKinds::Of(const Component& component) {
+    // A small direct-mapped memo in front of the map: the UI asks this for
+    // every component it walks, several times a frame.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::uint32_t kinds = 0;
+    };
+    static Slot recent[64];
     static std::unordered_map<const std::type_info*, std::uint32_t> known;
     const std::type_info* type = &typeid(component);
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type)
+        return slot.kinds;
     auto it = known.find(type);
-    if (it != known.end())
-        return it->second;
-    std::uint32_t kinds = Compute(component);
-    known.emplace(type, kinds);
+    std::uint32_t kinds = it != known.end() ? it->second : Compute(component);
+    if (it == known.end())
+        known.emplace(type, kinds);
+    slot = {type, kinds};
     return kinds;
 }
 

@@ -24,6 +24,9 @@ public:
         RECT_TRANSFORM = 1u << 8,
         // One bit per EventTriggerType from here on.
         FIRST_HANDLER = 1u << 9,
+        CANVAS = 1u << 29,
+        CANVAS_SCALER = 1u << 30,
+        BEHAVIOUR = 1u << 31,
     };
 
     // The roles of the component's dynamic type.

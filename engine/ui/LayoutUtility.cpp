@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 bool Live(const Component* component) {
-    auto* behaviour = dynamic_cast<const Behaviour*>(component);
-    return !behaviour || behaviour->isActiveAndEnabled();
+    return !(ComponentKinds::Of(*component) & ComponentKinds::BEHAVIOUR) ||
+           static_cast<const Behaviour*>(component)->isActiveAndEnabled();
 }
 
 float Property(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& read, float fallback) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -11,48 +12,88 @@ Text::Text() {
     color = Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);
 }
 
-std::vector<TextRun> Text::Runs() const {
-    return TextLayout::Parse(text, supportRichText, color, fontStyle, static_cast<float>(fontSize));
+const Text::LayoutCache& Text::Layout() const {
+    const LayoutKey& key = cache.key;
+    std::uint64_t metrics = FontMetrics::Generation();
+    if (cache.valid && key.text == text && key.richText == supportRichText && key.color == color &&
+        key.style == fontStyle && key.size == fontSize && key.lineSpacing == lineSpacing && key.metrics == metrics)
+        return cache;
+    cache = LayoutCache{};
+    cache.key = {text, supportRichText, color, fontStyle, fontSize, lineSpacing, metrics};
+    cache.runs = TextLayout::Parse(text, supportRichText, color, fontStyle, static_cast<float>(fontSize));
+    cache.uniform = TextLayout::Uniform(cache.runs);
+    cache.unboundedWidth = TextLayout::Width(TextLayout::Break(cache.runs, 0.0f, lineSpacing));
+    cache.valid = true;
+    return cache;
 }
 
-std::vector<TextLine> Text::Lines() const {
+const Text::LayoutCache& Text::Wrapped(float width) const {
+    Layout();
+    if (cache.wrappedValid && cache.width == width)
+        return cache;
+    cache.width = width;
+    cache.wrapped = TextLayout::Break(cache.runs, width, lineSpacing);
+    cache.wrappedHeight = TextLayout::Height(cache.wrapped);
+    cache.wrappedValid = true;
+    cache.shownValid = false;
+    return cache;
+}
+
+float Text::WrapWidth() const {
+    RectTransform* rt = rectTransform();
+    return horizontalOverflow == HorizontalWrapMode::Wrap && rt ? Mathf::Max(rt->rect().width, 0.001f) : 0.0f;
+}
+
+const Text::LayoutCache& Text::Shown() const {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     float width = horizontalOverflow == HorizontalWrapMode::Wrap ? Mathf::Max(r.width, 0.001f) : 0.0f;
-    std::vector<TextLine> lines = TextLayout::Break(Runs(), width, lineSpacing);
-    if (verticalOverflow == VerticalWrapMode::Truncate) {
+    bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    Wrapped(width);
+    if (cache.shownValid && cache.truncate == truncate && (!truncate || cache.height == r.height))
+        return cache;
+    cache.shown = cache.wrapped;
+    if (truncate) {
         float used = 0.0f;
         std::size_t fit = 0;
-        while (fit < lines.size() && used + lines[fit].height <= r.height + 0.001f)
-            used += lines[fit++].height;
-        lines.resize(fit);
+        while (fit < cache.shown.size() && used + cache.shown[fit].height <= r.height + 0.001f)
+            used += cache.shown[fit++].height;
+        cache.shown.resize(fit);
     }
-    return lines;
+    cache.shownText.clear();
+    for (std::size_t i = 0; i < cache.shown.size(); ++i) {
+        if (i)
+            cache.shownText += '\n';
+        cache.shownText += cache.shown[i].Plain();
+    }
+    cache.truncate = truncate;
+    cache.height = r.height;
+    cache.shownValid = true;
+    return cache;
+}
+
+std::vector<TextLine> Text::Lines() const {
+    return Shown().shown;
 }
 
 std::string Text::ShownText() const {
-    std::string shown;
-    std::vector<TextLine> lines = Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        shown += (i ? "\n" : "") + lines[i].Plain();
-    return shown;
+    return Shown().shownText;
 }
 
 float Text::preferredWidth() const {
-    return TextLayout::Width(TextLayout::Break(Runs(), 0.0f, lineSpacing));
+    return Layout().unboundedWidth;
 }
 
 float Text::preferredHeight() const {
-    RectTransform* rt = rectTransform();
-    float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? Mathf::Max(rt->rect().width, 0.001f) : 0.0f;
-    return TextLayout::Height(TextLayout::Break(Runs(), width, lineSpacing));
+    return Wrapped(WrapWidth()).wrappedHeight;
 }
 
 void Text::Draw(UiDrawContext& context) const {
     RectTransform* rt = rectTransform();
     if (!rt || !context.list || text.empty())
         return;
-    std::vector<TextLine> lines = Lines();
+    const LayoutCache& layout = Shown();
+    const std::vector<TextLine>& lines = layout.shown;
     if (lines.empty())
         return;
     Rect r = rt->rect();
@@ -60,15 +101,14 @@ void Text::Draw(UiDrawContext& context) const {
     Vector2 b = context.ToDrawPixels({r.xMax(), r.yMin()});
     Rect box = Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
     float scale = context.PixelScale();
-    std::vector<TextRun> runs = Runs();
-    if (TextLayout::Uniform(runs)) {
+    if (layout.runs.empty())
+        return;
+    if (layout.uniform) {
         // One command for the whole block, as the back end lays it out.
-        std::string shown;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            shown += (i ? "\n" : "") + lines[i].Plain();
-        const TextRun& style = runs.front();
-        DrawCommand& command = context.list->AddText(context.view, context.source, shown, style.size * scale,
-                                                     style.color * context.multiplier, box, alignment, style.style);
+        const TextRun& style = layout.runs.front();
+        DrawCommand& command =
+            context.list->AddText(context.view, context.source, layout.shownText, style.size * scale,
+                                  style.color * context.multiplier, box, alignment, style.style);
         command.font = font;
         command.wrap = false;
         context.Clip(command);

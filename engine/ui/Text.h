@@ -3,12 +3,16 @@
 // (TextAnchor), wrapping at the rect width or overflowing it, lines beyond
 // the rect height cut or shown, and rich tags when supportRichText is on
 // (see TextLayout). Best fit is not supported: the size is always fontSize.
+// The layout is kept until the text, its style, size, spacing, overflow
+// modes, the rect's size or the font measurer change: labels that stand
+// still are not measured again every frame.
 #include "engine/render/FontStyle.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextLayout.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,7 +52,41 @@ public:
     void Draw(UiDrawContext& context) const override;
 
 private:
-    std::vector<TextRun> Runs() const;
+    // What the layout was made from.
+    struct LayoutKey {
+        std::string text;
+        bool richText = false;
+        Color color;
+        FontStyle style = FontStyle::Normal;
+        int size = 0;
+        float lineSpacing = 0.0f;
+        std::uint64_t metrics = 0;
+    };
+    struct LayoutCache {
+        bool valid = false;
+        LayoutKey key;
+        std::vector<TextRun> runs;
+        bool uniform = true;
+        float unboundedWidth = 0.0f;
+        // Broken at `width` (0: only at '\n'), then cut to `height`.
+        bool wrappedValid = false;
+        float width = 0.0f;
+        std::vector<TextLine> wrapped;
+        float wrappedHeight = 0.0f;
+        bool shownValid = false;
+        float height = 0.0f;
+        bool truncate = false;
+        std::vector<TextLine> shown;
+        std::string shownText;
+    };
+
+    // Brings the cache up to date with the fields and returns it.
+    const LayoutCache& Layout() const;
+    const LayoutCache& Wrapped(float width) const;
+    const LayoutCache& Shown() const;
+    float WrapWidth() const;
+
+    mutable LayoutCache cache;
 };
 
 } // namespace engine

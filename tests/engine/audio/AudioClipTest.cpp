@@ -42,6 +42,21 @@ TEST(AudioClipTest, GeneratorsMakeMonoClipsOfTheAskedLength) {
     EXPECT_LE(Peak(*a), 0.5f);
 }
 
+TEST(AudioClipTest, GeneratedSamplesAreMadeWhenFirstRead) {
+    auto tone = AudioClip::Tone("beep", 441.0f, 0.2f, 0.5f);
+    ASSERT_TRUE(tone);
+    EXPECT_FALSE(tone->IsMade());
+    EXPECT_EQ(tone->samples(), 8820) << "the length is known before the samples";
+    EXPECT_FLOAT_EQ(tone->length(), 0.2f);
+    const std::vector<float>& pcm = tone->data();
+    EXPECT_TRUE(tone->IsMade());
+    ASSERT_EQ(pcm.size(), 8820u);
+    // Past the fade-in: 0.5 sin(2 pi 441 i / 44100).
+    EXPECT_NEAR(pcm[1025], 0.5f * std::sin(6.283185307f * 441.0f * 1025 / 44100.0f), 1e-5f);
+    EXPECT_EQ(&tone->data(), &pcm) << "made once";
+    EXPECT_TRUE(AudioClip::Create("made", {0.1f, 0.2f}, 1, 100)->IsMade());
+}
+
 TEST(AudioClipTest, BadInputIsRefusedOrRepaired) {
     LogCapture capture;
     EXPECT_EQ(AudioClip::Create("x", {0.1f, 0.2f}, 0, 44100), nullptr);

@@ -1,0 +1,148 @@
+// The frame keeps text layouts, canvas layouts and the pointer's hit while
+// nothing they are made from changes; these show each is redone when it does.
+#include "UiFixture.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FontMetrics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+
+namespace engine::test {
+namespace {
+
+class FrameCacheTest : public UiFixture {
+protected:
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = MakeCanvas();
+    }
+    const DrawList& Drawn() {
+        Frames();
+        return RenderSystem::Get().LastDrawList();
+    }
+    static float Width(GameObject* object) { return Rt(object)->rect().width; }
+};
+
+TEST_F(FrameCacheTest, ALabelIsDrawnWithWhatItHoldsInTheNextFrame) {
+    Text* label = MakeRect("Score", canvas, {}, {200, 30})->AddComponent<Text>();
+    label->fontSize = 20;
+    label->text = "SCORE 1";
+    Frames(3);
+    ASSERT_NE(Drawn().FindText("SCORE 1"), nullptr);
+
+    label->text = "SCORE 2";
+    const DrawList& changed = Drawn();
+    EXPECT_EQ(changed.FindText("SCORE 1"), nullptr);
+    ASSERT_NE(changed.FindText("SCORE 2"), nullptr);
+
+    label->fontSize = 10;
+    EXPECT_EQ(Drawn().FindText("SCORE 2")->fontSize, 10.0f);
+
+    // Wider text than the rect: a narrower rect wraps it, a wider one not.
+    label->text = "a long line that wraps";
+    label->verticalOverflow = VerticalWrapMode::Overflow;
+    Rt(label->gameObject())->SetSizeDelta({70, 30});
+    EXPECT_NE(Drawn().FindText("a long line\nthat wraps"), nullptr);
+    Rt(label->gameObject())->SetSizeDelta({400, 30});
+    EXPECT_NE(Drawn().FindText("a long line that wraps"), nullptr);
+    label->text = "<b>bold</b> plain";
+    EXPECT_NE(Drawn().FindText("bold"), nullptr) << "rich text is parsed again";
+}
+
+TEST_F(FrameCacheTest, ASettledLayoutIsRedoneWhenWhatItReadsChanges) {
+    GameObject* row = MakeRect("Row", canvas, {}, {400, 100});
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    GameObject* a = MakeRect("A", row, {}, {10, 10});
+    GameObject* b = MakeRect("B", row, {}, {10, 10});
+    Frames(3);
+    EXPECT_NEAR(Width(a), 200, 1e-3f);
+
+    Rt(row)->SetSizeDelta({600, 100});
+    Frames();
+    EXPECT_NEAR(Width(a), 300, 1e-3f) << "a resized rect lays its children out again";
+
+    group->spacing = 100;
+    Frames();
+    EXPECT_NEAR(Width(b), 250, 1e-3f) << "a group's own setting";
+
+    b->SetActive(false);
+    Frames();
+    EXPECT_NEAR(Width(a), 600, 1e-3f) << "a child gone inactive";
+
+    // A fitted label grows with its text.
+    Text* label = MakeRect("Label", canvas, {0, 200}, {10, 30})->AddComponent<Text>();
+    label->fontSize = 20;
+    label->text = "ab";
+    label->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Frames(3);
+    float two = Width(label->gameObject());
+    label->text = "abcd";
+    Frames();
+    EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
+}
+
+TEST_F(FrameCacheTest, APointerStandingStillFindsWhatCameUnderIt) {
+    Image* image = MakeImage("Play", canvas, {}, {160, 60});
+    Button* button = image->gameObject()->AddComponent<Button>();
+    button->colors.fadeDuration = 0.0f;
+    const Vector2 beside{270 + 200, 480};
+    input.MouseMove(beside);
+    Frames(3);
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
+
+    input.MouseMove({270, 480});
+    Frames();
+    EXPECT_EQ(image->tint(), button->colors.highlightedColor) << "a pointer that moves onto the button";
+    input.MouseMove(beside);
+    Frames();
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
+
+    // The pointer stays put; the button moves under it, then goes.
+    Rt(image->gameObject())->SetAnchoredPosition({200, 0});
+    Frames();
+    EXPECT_EQ(image->tint(), button->colors.highlightedColor);
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
+    image->raycastTarget = false;
+    Frames();
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
+    image->raycastTarget = true;
+    Frames();
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
+    GameObject::DestroyImmediate(image->gameObject());
+    Frames();
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
+    EXPECT_TRUE(EventSystem::Current().RaycastAll(beside).empty());
+}
+
+TEST_F(FrameCacheTest, AnotherFontMeasurerMeasuresAndLaysOutAgain) {
+    int asked = 0;
+    float charWidth = 10;
+    auto install = [&] {
+        FontMetrics::SetMeasurer([&](const std::string& text, float size, FontStyle) {
+            ++asked;
+            return Vector2(static_cast<float>(text.size()) * charWidth, size);
+        });
+    };
+    install();
+    EXPECT_EQ(FontMetrics::Measure("abc", 10).x, 30);
+    EXPECT_EQ(FontMetrics::Measure("abc", 10).x, 30);
+    EXPECT_EQ(asked, 1) << "the same question is answered from memory";
+    EXPECT_EQ(FontMetrics::Measure("abc", 12).x, 30);
+    EXPECT_EQ(asked, 2) << "another size is another question";
+
+    Text* label = MakeRect("Label", canvas, {}, {10, 30})->AddComponent<Text>();
+    label->text = "abcd";
+    EXPECT_EQ(label->preferredWidth(), 40);
+    charWidth = 20;
+    install();
+    EXPECT_EQ(label->preferredWidth(), 80) << "a new measurer drops the kept layout";
+    FontMetrics::SetMeasurer(nullptr);
+}
+
+} // namespace
+} // namespace engine::test
