@@ -98,6 +98,16 @@ TEST_F(SnakeFixture, OnTallScreensTheSpawnerWindowReachesPastTheView) {
     EXPECT_FLOAT_EQ(spawner->Bottom(), y - 11.7f);
 }
 
+TEST_F(SnakeFixture, AnItemThatFellBelowTheWindowGoesBackAtTheNextPhysicsStep) {
+    Open(false);
+    const float bottom = Quarnish::Spawner::Instance()->Bottom();
+    Quarnish::Block* below = MakeBlock(5, {0.0f, bottom - 1.0f, 0.0f}); // top 0.05 below the line
+    Quarnish::Block* above = MakeBlock(5, {2.0f, bottom - 0.9f, 0.0f}); // top just above it
+    Frames(1);
+    EXPECT_TRUE(below->PoolInstanceIsDestroyed());
+    EXPECT_FALSE(above->PoolInstanceIsDestroyed());
+}
+
 TEST_F(SnakeFixture, OverlappingEffectsPlayFromThreeCopiesAndFollowTheSwitch) {
     Open(false);
     Quarnish::SoundSnake* sound = Quarnish::SoundSnake::Instance();

@@ -131,3 +131,18 @@ TEST_F(SnakeRunTest, TapsAlonePlayAndBackReturnsToTheHub) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SnakeRunTest, TheOptionsMenuOpensTheRatePopupAndFourStarsOpenTheStore) {
+    ASSERT_EQ(Run("rate", std::string(OPEN) + "click ToggleOpen\nframes 2\nclick Close\nframes 2\nclick ToggleOpen\n"
+                                              "frames 2\nclick Open\nframes 2\nclick Star4\nwait 1\n"
+                                              "click ToggleOpen\nframes 2\nclick Open\nwait 2.1\nclick CloseRatePopUp\n"
+                                              "frames 2\nquit\n"),
+              0)
+        << errors;
+    EXPECT_EQ(Journal("rate", "urls").size(), 1u); // four stars: the store page, once
+    EXPECT_EQ(Stored("RateManager_AlreadyRated2"), "1");
+}
+
+} // namespace
