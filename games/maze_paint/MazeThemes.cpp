@@ -9,6 +9,7 @@
 #include "games/maze_paint/Player.h"
 #include "games/maze_paint/PlayerSoundController.h"
 #include "games/maze_paint/PlayerView.h"
+#include "games/maze_paint/SquashAndStretchTransform.h"
 #include "games/maze_paint/ThemeMaterials.h"
 #include "games/maze_paint/Tile.h"
 #include "games/maze_paint/TilePainter.h"
@@ -237,7 +238,12 @@ GameObject* MazeThemes::BuildBall(const Color& color, bool disco) {
     squash->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
     GameObject* ball = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Sphere, "Ball", squash->transform());
     ball->transform()->SetLocalScale({0.75f, 0.75f, 0.75f});
-    if (disco) {
+    if (!disco) {
+        auto* squashView = object->AddComponent<SquashAndStretchTransform>();
+        squashView->playerController = controller;
+        squashView->scaleTarget = squash->transform();
+        squashView->spring.VelocityStretch = 0.012f;
+    } else {
         auto* view = object->AddComponent<DiscoBallView>();
         view->playerController = controller;
         view->scaleTarget = squash->transform();

@@ -7,6 +7,7 @@
 #include "games/maze_paint/ObrintGrid.h"
 #include "games/maze_paint/PaintedTileAnimatorController.h"
 #include "games/maze_paint/Player.h"
+#include "games/maze_paint/SquashAndStretchTransform.h"
 #include "games/maze_paint/SquashSpring.h"
 #include "games/maze_paint/ThemeMaterials.h"
 #include "games/maze_paint/Tile.h"
@@ -112,6 +113,18 @@ TEST_F(ViewsTest, TheDiscoBallRollsAfterEachSlideAndTheRollDies) {
     EXPECT_LE(afterMove, ball->rotationSpeed);
     engine.StepSeconds(1.0f);
     EXPECT_LT(ball->RotationSpeedActual(), afterMove);
+}
+
+TEST_F(ViewsTest, ThePlainBallStretchesAlongItsSlide) {
+    StartIn("classic");
+    auto* squash = Player::GetInstance()->GetComponent<SquashAndStretchTransform>();
+    ASSERT_TRUE(squash);
+    Player::GetInstance()->GetComponent<CrelunePlayerController>()->MoveDirection(helpers::EDirection::Right);
+    engine.StepSeconds(0.05f);
+    EXPECT_TRUE(squash->spring.BallDirectionHorizontal());
+    EXPECT_GT(squash->scaleTarget->localScale().x, 1.0f); // stretched along x while sliding
+    engine.StepSeconds(2.0f);
+    EXPECT_NEAR(squash->scaleTarget->localScale().x, 1.0f, 1e-2f);
 }
 
 TEST(SquashSpringTest, DirectionAndAZeroFrame) {
