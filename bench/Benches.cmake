@@ -1,4 +1,4 @@
-minigames_bench(bench_engine_store engine_store)
+minigames_bench(bench_engine_store engine_store SQLite::SQLite3)
 minigames_bench(bench_engine_core engine_core)
 minigames_bench(bench_render_sdl platform_sdl)
 minigames_bench(bench_render engine_render)

@@ -5,6 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -30,6 +37,70 @@ void BM_UpdateDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+
+// The baselines for Update dispatch: a plain loop of virtual calls over
+// heap objects, packed as the allocator puts them, and spaced as far apart
+// as the engine's behaviours are.
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Update() = 0;
+};
+struct PlainTicker : Plain {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+void RunPlain(benchmark::State& state, const std::vector<Plain*>& objects) {
+    for (auto _ : state)
+        for (Plain* object : objects)
+            object->Update();
+    benchmark::DoNotOptimize(objects.front());
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(objects.size()));
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainTicker>> owned;
+    std::vector<Plain*> objects;
+    for (long i = 0; i < state.range(0); ++i) {
+        owned.push_back(std::make_unique<PlainTicker>());
+        objects.push_back(owned.back().get());
+    }
+    RunPlain(state, objects);
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+// The median distance between two behaviours made one after another.
+std::size_t BehaviourSpacing(int count) {
+    Engine engine;
+    std::vector<Ticker*> made;
+    engine.RegisterScene("s", [&] {
+        for (int i = 0; i < count; ++i)
+            made.push_back(GameObject::Create("t")->AddComponent<Ticker>());
+    });
+    engine.LoadSceneNow("s");
+    std::vector<std::size_t> gaps;
+    for (std::size_t i = 1; i < made.size(); ++i) {
+        auto a = reinterpret_cast<std::uintptr_t>(made[i - 1]), b = reinterpret_cast<std::uintptr_t>(made[i]);
+        gaps.push_back(a > b ? a - b : b - a);
+    }
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    return std::max<std::size_t>(gaps[gaps.size() / 2], sizeof(PlainTicker));
+}
+
+void BM_PlainVirtualLoopSpaced(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::size_t stride = (BehaviourSpacing(count) + 15) / 16 * 16;
+    std::vector<std::byte> arena(stride * static_cast<std::size_t>(count) + 16);
+    auto* base = reinterpret_cast<std::byte*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 15) / 16 * 16);
+    std::vector<Plain*> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(new (base + stride * static_cast<std::size_t>(i)) PlainTicker());
+    state.counters["spacing_bytes"] = static_cast<double>(stride);
+    RunPlain(state, objects);
+    for (Plain* object : objects)
+        object->~Plain();
+}
+BENCHMARK(BM_PlainVirtualLoopSpaced)->Arg(10000);
 
 struct Host : Behaviour {};
 

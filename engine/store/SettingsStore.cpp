@@ -422,6 +422,9 @@ void SettingsStore::Restore(const std::vector<StoredRow>& rows) {
 }
 
 void SettingsStore::Detach() {
+    // The helper's connection goes first, so that closing the writer, the
+    // last one, checkpoints what is left and removes the log.
+    checkpointer.reset();
     for (sqlite3_stmt** statement : {&selectRow, &upsertRow, &deleteRow, &deleteAll}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -469,6 +472,8 @@ bool SettingsStore::Write(std::string_view what, std::string_view key, sqlite3_s
         }
         if (rc == SQLITE_DONE) {
             busyLogged = false;
+            if (checkpointer)
+                checkpointer->Wrote();
             return true;
         }
         if (IsBusy(rc)) {
@@ -498,6 +503,8 @@ bool SettingsStore::Attach(sqlite3* connection) {
             return false;
         }
     }
+    if (!IsInMemory())
+        checkpointer = std::make_unique<WalCheckpointer>(db, path);
     return true;
 }
 

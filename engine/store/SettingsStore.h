@@ -13,6 +13,8 @@
 // - Every write goes through at once: a file store runs in WAL mode with
 //   synchronous=NORMAL, so a write that returned survives the process being
 //   killed (not a power loss). Save() is kept for callers and does nothing.
+//   The log is copied back into the file by a helper thread with its own
+//   connection (see WalCheckpointer), never inside a write.
 // - A broken file is renamed to `<file>.broken-<unix seconds>` (with `-1`,
 //   `-2`... if that name is taken), together with its -wal, -shm and -journal
 //   companions, with a logged error; then a fresh store starts at the same
@@ -30,6 +32,8 @@
 //   file cannot be opened falls back to memory so the game keeps running.
 //
 // A store is used from one thread at a time (the main thread).
+#include "engine/store/WalCheckpointer.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,6 +104,7 @@ private:
     sqlite3_stmt* deleteRow = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
     bool busyLogged = false;
+    std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
 } // namespace engine
