@@ -92,9 +92,9 @@ void GameSceneExtras::Add(engine::Transform* canvasRoot) {
     if (!canvasRoot)
         return;
     AddPoints(canvasRoot);
-    engine::Button* testMenu = DebugButton(canvasRoot, "TestMenu", Rect(16, 890, 110, 52), "Test");
+    engine::Button* testMenu = DebugButton(canvasRoot, "TestMenu", Rect(16, 820, 110, 52), "Test");
     testMenu->gameObject()->AddComponent<UTestMenuButton>()->button = testMenu;
-    engine::Button* nextLevel = DebugButton(canvasRoot, "DebugNextLevel", Rect(140, 890, 110, 52), "Next");
+    engine::Button* nextLevel = DebugButton(canvasRoot, "DebugNextLevel", Rect(140, 820, 110, 52), "Next");
     nextLevel->gameObject()->AddComponent<UDebugNextLevel>()->button = nextLevel;
 }
 

@@ -197,7 +197,7 @@ void BuildScreens(const DataManager& catalogue) {
     });
     engine::Button* skip = Button(root, "Skip", Rect(414, 24, 110, 56), "Skip", ui::Accent());
     GameObject::Create("GameScreen", root)->AddComponent<UGameScreen>()->skipButton = skip;
-    engine::Button* settingsButton = Button(root, "Settings", Rect(414, 890, 110, 52), "Settings", ui::Dark());
+    engine::Button* settingsButton = Button(root, "Settings", Rect(414, 820, 110, 52), "Settings", ui::Dark());
 
     GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 800, 400, 70), Color(0, 0, 0, 0.4f));
     hint->GetComponent<engine::Image>()->raycastTarget = false;

@@ -20,6 +20,7 @@
 
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -218,6 +219,17 @@ TEST_F(GameSceneTest, ThemesAtStoredLevelFiveAndSettingsRefusals) {
     EXPECT_EQ(builder.gen_minLength, 2);
     EXPECT_TRUE(log.Contains("a review step of 0 is refused"));
     EXPECT_TRUE(log.Contains("corridor lengths 8 to 8 are refused"));
+}
+
+TEST_F(GameSceneTest, ShownControlsStayClearOfTheBanner) {
+    // The hub's banner covers the bottom 70 pixels; a control under it cannot be tapped.
+    StartGame();
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(*button->gameObject());
+        if (!rect || button->gameObject()->name.rfind("Ad", 0) == 0)
+            continue;
+        EXPECT_GE(rect->y, 70.0f) << button->gameObject()->name;
+    }
 }
 
 TEST(GameConfigTest, RateLevels) {
