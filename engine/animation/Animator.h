@@ -165,7 +165,7 @@ private:
 
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<Runtime> runtime;
-    std::vector<Parameter> parameters;   // of `controller`, defaults until set
+    std::vector<Parameter> parameters;    // of `controller`, defaults until set
     std::vector<Request> waitingRequests; // made before it runs
     bool registered = false;
     bool warnedNotPlaying = false;

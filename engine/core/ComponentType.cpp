@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
 

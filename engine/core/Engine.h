@@ -182,7 +182,7 @@ private:
     std::vector<std::uint8_t> callbackSkips; // Behaviour::skipCallbacks, by slot
     std::size_t deadBehaviours = 0;
     std::uint64_t nextBehaviourSeq = 0;
-    int tailPriority = 0;          // priority of the last behaviour in the list
+    int tailPriority = 0;            // priority of the last behaviour in the list
     bool behavioursUnsorted = false; // sorted by priority before the next walk
     int walkingBehaviours = 0;
     std::vector<Behaviour*> startQueue;
@@ -214,5 +214,18 @@ private:
     RoutineScheduler routines;
     Journal journal;
 };
+
+// Walks the modules; those made during the walk join when it ends.
+template <class F> void Engine::ForEachSystem(F call) {
+    ++walkingSystems;
+    for (EngineSystem* s : systemOrder)
+        call(s);
+    if (--walkingSystems == 0 && !joiningSystems.empty()) {
+        std::vector<EngineSystem*> joining;
+        joining.swap(joiningSystems);
+        for (EngineSystem* s : joining)
+            JoinSystemOrder(s);
+    }
+}
 
 } // namespace engine

@@ -95,7 +95,8 @@ private:
 
 template <class TTransform> GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     GameObject* object = Create(std::move(name), nullptr);
-    object->AttachTransform(std::make_unique<TTransform>(), ComponentType::Of<TTransform>()); // copies keep the subclass
+    object->AttachTransform(std::make_unique<TTransform>(),
+                            ComponentType::Of<TTransform>()); // copies keep the subclass
     if (parent)
         object->transform()->SetParent(parent, false);
     return object;

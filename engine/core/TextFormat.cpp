@@ -39,8 +39,7 @@ std::string Fixed(double magnitude, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(magnitude * scale) / scale;
     char buffer[400];
-    std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+    std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
     return std::string(buffer, r.ptr);
 }
 
@@ -140,8 +139,8 @@ std::string TextFormat::FormatList(std::string_view pattern, const std::vector<A
             LogError(Str("Format: no argument for {", inside, "} in \"", pattern, "\""));
             out.append(pattern.substr(i, close - i + 1));
         } else {
-            out += FormatValue(args[index], colon == std::string_view::npos ? std::string_view{}
-                                                                            : inside.substr(colon + 1));
+            out += FormatValue(args[index],
+                               colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1));
         }
         i = close;
     }

@@ -2,8 +2,8 @@
 // The engine module behind Observable::Timer: pending one-shot timers on
 // scaled time, checked once a frame in the animation phase, in the order
 // they were started.
-#include "engine/core/Ref.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // Adding and copying components whose type is only known at run time.
-#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
 // Per-type execution order: lower runs first in every phase, creation order
 // among equals, and a change after creation re-sorts what exists.
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>

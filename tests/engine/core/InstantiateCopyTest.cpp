@@ -29,10 +29,10 @@ struct Holder : Behaviour {
 
     Holder() = default;
     Holder(const Holder& other) : Behaviour(other), direct(other.direct) {
-        assigned = other.assigned;   // assigned in the body
-        Take(other.passed);          // passed by value
+        assigned = other.assigned; // assigned in the body
+        Take(other.passed);        // passed by value
         for (const auto& r : other.list)
-            list.push_back(r);       // grows (and moves) one by one
+            list.push_back(r); // grows (and moves) one by one
         byKey = other.byKey;
         captured = other.captured;
     }
@@ -101,7 +101,7 @@ TEST(InstantiateCopyTest, MoveOnlyMembersStartEmptyInTheCopy) {
     int* originalCache = l->cache.value.get();
     GameObject* copy = Instantiate(original);
     auto* c = copy->GetComponent<Listener>();
-    ASSERT_NE(c, nullptr); // not dropped
+    ASSERT_NE(c, nullptr);                 // not dropped
     ASSERT_TRUE(c->subscription.Active()); // its own, made by its Awake
     EXPECT_NE(c->cache.value.get(), originalCache);
     Listener::Source().Raise(2);

@@ -10,17 +10,9 @@ TEST(TextCaseTest, UpperAndLowerByTheInvariantRules) {
         const char* upper;
     };
     const Case cases[] = {
-        {"paris 2", "PARIS 2"},
-        {"são paulo", "SÃO PAULO"},
-        {"zürich", "ZÜRICH"},
-        {"kraków łódź", "KRAKÓW ŁÓDŹ"},
-        {"éèêëçœ", "ÉÈÊËÇŒ"},
-        {"москва", "МОСКВА"},
-        {"ёжик", "ЁЖИК"},
-        {"αθήνα", "ΑΘΉΝΑ"},
-        {"hà nội", "HÀ NỘI"},
-        {"ｆｕｌｌ", "ＦＵＬＬ"},
-        {"日本", "日本"}, // no case
+        {"paris 2", "PARIS 2"}, {"são paulo", "SÃO PAULO"}, {"zürich", "ZÜRICH"}, {"kraków łódź", "KRAKÓW ŁÓDŹ"},
+        {"éèêëçœ", "ÉÈÊËÇŒ"},   {"москва", "МОСКВА"},       {"ёжик", "ЁЖИК"},     {"αθήνα", "ΑΘΉΝΑ"},
+        {"hà nội", "HÀ NỘI"},   {"ｆｕｌｌ", "ＦＵＬＬ"},   {"日本", "日本"}, // no case
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextCase::ToUpper(c.lower), c.upper) << c.lower;

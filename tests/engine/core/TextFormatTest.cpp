@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ TEST(TextFormatTest, NumberPatternsRoundHalvesAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {2.5, "00", "03"},   {-2.5, "0", "-3"},     {0.25, "0.0", "0.3"},     {12.345, "0.00", "12.35"},
-        {7LL, "D3", "007"},  {3.14159, "F1", "3.1"}, {-0.04, "0.0", "0.0"},   {1.5, "#.##", "1.5"},
-        {0.5, "#.#", ".5"},  {9.96, "F1", "10.0"},   {59.6f, "00", "60"},     {4LL, "F2", "4.00"},
+        {2.5, "00", "03"},  {-2.5, "0", "-3"},      {0.25, "0.0", "0.3"},  {12.345, "0.00", "12.35"},
+        {7LL, "D3", "007"}, {3.14159, "F1", "3.1"}, {-0.04, "0.0", "0.0"}, {1.5, "#.##", "1.5"},
+        {0.5, "#.#", ".5"}, {9.96, "F1", "10.0"},   {59.6f, "00", "60"},   {4LL, "F2", "4.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFormat::FormatValue(c.value, c.format), c.text) << c.format;
@@ -44,8 +44,8 @@ TEST(TextFormatTest, ThousandsWithOneDecimal) {
         long long value;
         const char* text;
     };
-    const Case cases[] = {{10001, "10.0K"}, {12345, "12.3K"}, {10050, "10.1K"}, {10049, "10.0K"},
-                          {999999, "1000.0K"}, {1250, "1.3K"}, {-1250, "-1.3K"}, {0, "0.0K"}};
+    const Case cases[] = {{10001, "10.0K"},    {12345, "12.3K"}, {10050, "10.1K"}, {10049, "10.0K"},
+                          {999999, "1000.0K"}, {1250, "1.3K"},   {-1250, "-1.3K"}, {0, "0.0K"}};
     for (const Case& c : cases)
         EXPECT_EQ(TextFormat::Thousands(c.value), c.text) << c.value;
 }

@@ -27,7 +27,8 @@ struct Animated : Behaviour {
         Tween::ToValue<float>([this] { return value; }, [this, label](float v) { value = v, ++calls, ++byName[label]; },
                               1.0f, 1.0f)
             .OnComplete([this] { value = -1.0f, ++calls; });
-        Tween::Sequence().AppendInterval(0.7f).AppendCallback([this, label] { ++sequenceCalls, ++calls, ++byName[label]; });
+        Tween::Sequence().AppendInterval(0.7f).AppendCallback(
+            [this, label] { ++sequenceCalls, ++calls, ++byName[label]; });
         timer = Observable::Timer(0.7f).Subscribe([this, label] { ++timerCalls, ++calls, ++byName[label]; });
     }
 };
