@@ -139,10 +139,12 @@ int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size) {
         Check(!restored && log.Lines().empty(), "no saved game restores nothing, quietly");
     } else if (!read || pastTheEnd) {
         Check(!restored, "a damaged saved game is not restored");
-        Check(log.Lines().size() == 1 &&
-                  log.Lines()[0].text.rfind("[SoluteSceneManager] damaged saved game discarded: ", 0) == 0,
+        // The JSON reader may log its own line first.
+        Check(!log.Lines().empty() &&
+                  log.Lines().back().text.rfind("[SoluteSceneManager] damaged saved game discarded: ", 0) == 0,
               "a damaged saved game is discarded with its log line");
-        Check(read || log.Lines()[0].text.ends_with(reason), "the log line gives the reason", log.Lines()[0].text);
+        Check(read || log.Lines().back().text.ends_with(reason), "the log line gives the reason",
+              log.Lines().back().text);
         Check(manager.CurrentLevel == 7 && manager.CurrentMap == 1 &&
                   manager.m_GameMode == SoluteSceneManager::GameMode::None,
               "a damaged saved game changes nothing");

@@ -1,6 +1,7 @@
 #include "games/solitaire/table/SavedGame.h"
 
 #include "engine/lib/JsonUtility.h"
+#include "games/solitaire/rules/Compute.h"
 #include "games/solitaire/rules/FieldText.h"
 
 #include <sstream>
@@ -92,6 +93,26 @@ bool ReadUndo(const std::string& text, SoluteUndo& undo, std::string& reason) {
         return false;
     }
     return true;
+}
+
+// Empty when every card lies once and no column has more cards face down than it holds.
+std::string Misplaced(const Board& board) {
+    std::array<int, Limits::NUMBER_CARD> placed{};
+    auto count = [&](const std::vector<int>& list) {
+        for (int v : list)
+            ++placed[v];
+    };
+    for (const auto& collum : board.collums)
+        count(collum);
+    count(board.stock);
+    count(board.waste);
+    for (int v = 0; v < Limits::NUMBER_CARD; ++v)
+        if (placed[v] != 1)
+            return "card " + std::to_string(v) + " lies " + std::to_string(placed[v]) + " times";
+    for (int c = 0; c < Limits::NUMBER_COLLUM; ++c)
+        if (board.cardFlip[c] > static_cast<int>(board.collums[c].size()))
+            return "column " + std::to_string(c) + " has more cards face down than it holds";
+    return {};
 }
 
 } // namespace
@@ -190,20 +211,10 @@ std::optional<SavedGame::Data> SavedGame::Read(const std::string& text, std::str
         reason = "the stock or the waste is damaged";
         return std::nullopt;
     }
-    std::array<int, Limits::NUMBER_CARD> placed{};
-    auto count = [&](const std::vector<int>& list) {
-        for (int v : list)
-            ++placed[v];
-    };
-    for (const auto& collum : board.collums)
-        count(collum);
-    count(board.stock);
-    count(board.waste);
-    for (int v = 0; v < Limits::NUMBER_CARD; ++v)
-        if (placed[v] != 1) {
-            reason = "card " + std::to_string(v) + " lies " + std::to_string(placed[v]) + " times";
-            return std::nullopt;
-        }
+    if (std::string misplaced = Misplaced(board); !misplaced.empty()) {
+        reason = misplaced;
+        return std::nullopt;
+    }
     for (int c = 0; c < Limits::TOTAL_COLLUM; ++c)
         for (std::size_t k = 0; k < board.collums[c].size(); ++k) {
             int v = board.collums[c][k];
@@ -219,6 +230,17 @@ std::optional<SavedGame::Data> SavedGame::Read(const std::string& text, std::str
         board.faceUp[board.waste[k]] = true;
     }
     board.UpdateAllCollum();
+    // The undo button takes these records back on this board: one that takes
+    // back a move the board does not show would put a card in two places.
+    Compute replay;
+    replay.LoadBoard(board);
+    while (!replay.board.undo.empty()) {
+        replay.Undo();
+        if (std::string misplaced = Misplaced(replay.board); !misplaced.empty()) {
+            reason = "the undo records do not fit the board (" + misplaced + " after undoing them)";
+            return std::nullopt;
+        }
+    }
     return data;
 }
 

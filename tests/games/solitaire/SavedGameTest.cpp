@@ -114,6 +114,12 @@ TEST(SavedGameTest, DamagedValuesAreRefusedWithAReason) {
         undoField("{\"Index\":1,\"Collum\":4,\"CollumDes\":2,\"ListCard\":[100],\"IsFlip\":false}"),
         undoField("{\"Index\":1,\"Collum\":4,\"CollumDes\":2,\"ListCard\":[3]}"),
         undoField("{\"Index\":1,\"Collum\":4"),
+        // Records that take back a move the board does not show: card 5 would lie twice, card 2 would go.
+        undoField("{\"Index\":0,\"Collum\":0,\"CollumDes\":1,\"ListCard\":[5],\"IsFlip\":false}"),
+        // A draw "onto" a foundation: the waste would get back cards that never left the stock.
+        undoField("{\"Index\":2,\"Collum\":11,\"CollumDes\":10,\"ListCard\":[30],\"IsFlip\":false}"),
+        // Column 1's face-down card would leave it, the count staying: one card face down in none.
+        undoField("{\"Index\":1,\"Collum\":0,\"CollumDes\":1,\"ListCard\":[1,2],\"IsFlip\":false}"),
     };
     for (const std::string& text : cases) {
         reason.clear();
