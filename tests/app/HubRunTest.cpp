@@ -1,78 +1,26 @@
 // The whole program, headless, as a player drives it: scripts in, journals
 // and the settings file out. Each run is a fresh process-like engine on the
 // same data folder, as two launches of the app.
+#include "tests/app/ProgramRunFixture.h"
+
 #include "app/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
-
-#include <sqlite3.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct HubRunTest : ::testing::Test {
-    fs::path dir;
-    HubRunTest() {
-        char pattern[] = "/tmp/minigames-hubrun-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    ~HubRunTest() override { fs::remove_all(dir); }
+struct HubRunTest : ProgramRunFixture {
+    HubRunTest() : ProgramRunFixture("hubrun") {}
 
-    int Run(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
-        fs::path file = dir / (name + ".txt");
-        std::ofstream(file) << script;
-        app::Options options;
-        options.headless = true;
-        options.scriptPath = file.string();
-        options.dataDir = (dir / "data").string();
-        options.journalDir = (dir / name).string();
-        for (const std::string& package : extra)
-            options.installed = package;
-        std::ostringstream err;
-        app::HeadlessRunner runner(options, err);
-        int status = runner.Run();
-        errors = err.str();
-        return status;
+    int CountValue(const std::string& run, const std::string& value) const {
+        return Count(run, "analytics", "value", value);
     }
-
-    std::vector<nlohmann::json> Journal(const std::string& run, const std::string& name) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(dir / run / (name + ".jsonl"));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
-    std::vector<std::string> Scenes(const std::string& run) {
-        std::vector<std::string> names;
-        for (const auto& line : Journal(run, "scenes"))
-            names.push_back(line["scene"]);
-        return names;
-    }
-    int CountValue(const std::string& run, const std::string& value) {
-        int n = 0;
-        for (const auto& line : Journal(run, "analytics"))
-            n += line["value"] == value;
-        return n;
-    }
-    int StoredInt(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "data" / "settings.sqlite3").c_str(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return value;
-    }
-    std::string errors;
 };
 
 using Names = std::vector<std::string>;

@@ -1,16 +1,15 @@
 // The maze game played from the hub by scripts, as a player would: the
 // whole program headless, its store and journals read afterwards.
-#include "app/HeadlessRunner.h"
+#include "tests/app/ProgramRunFixture.h"
 
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -22,65 +21,17 @@ namespace fs = std::filesystem;
 constexpr const char* WIN_LEVEL_ONE = "click PlayObrintBallp\nwait 1\ndrag 270 500 430 500 0.2\nwait 0.6\n"
                                       "key UpArrow\nwait 0.6\nkey LeftArrow\nwait 0.6\nkey DownArrow\nwait 1\n";
 
-struct MazeRunTest : ::testing::Test {
-    fs::path dir;
-    std::string errors;
-    MazeRunTest() {
-        char pattern[] = "/tmp/minigames-mazerun-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    ~MazeRunTest() override { fs::remove_all(dir); }
+struct MazeRunTest : ProgramRunFixture {
+    MazeRunTest() : ProgramRunFixture("mazerun") { defaults.log = true; }
 
-    int Run(const std::string& name, const std::string& script) {
-        fs::path file = dir / (name + ".txt");
-        std::ofstream(file) << script;
-        app::Options options;
-        options.headless = true;
-        options.log = true;
-        options.scriptPath = file.string();
-        options.dataDir = (dir / "data").string();
-        options.journalDir = (dir / name).string();
-        std::ostringstream err;
-        app::HeadlessRunner runner(options, err);
-        int status = runner.Run();
-        errors = err.str();
-        return status;
-    }
-    std::vector<nlohmann::json> Journal(const std::string& run, const std::string& name) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(dir / run / (name + ".jsonl"));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
-    std::vector<std::string> Scenes(const std::string& run) {
-        std::vector<std::string> names;
-        for (const auto& line : Journal(run, "scenes"))
-            names.push_back(line["scene"]);
-        return names;
-    }
-    int Pulses(const std::string& run, int constant) {
-        int n = 0;
-        for (const auto& line : Journal(run, "android"))
-            n += line["call"] == "performHapticFeedback" && line["constant"] == constant ? 1 : 0;
-        return n;
-    }
-    std::string Stored(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "data" / "settings.sqlite3").c_str(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string value = "absent";
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return value;
+    int Pulses(const std::string& run, int constant) const {
+        return CountWhere(run, "android", [&](const nlohmann::json& line) {
+            return line["call"] == "performHapticFeedback" && line["constant"] == constant;
+        });
     }
     void StoreInt(const std::string& key, int value) {
         sqlite3* db = nullptr;
-        sqlite3_open((dir / "data" / "settings.sqlite3").c_str(), &db);
+        sqlite3_open(SettingsFile().c_str(), &db);
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, 'int', ?)", -1, &stmt,
                            nullptr);
@@ -108,10 +59,7 @@ TEST_F(MazeRunTest, WinSkipAndLeave) {
     EXPECT_EQ(scenes.back(), "MainMenuGame");
     EXPECT_EQ(Pulses("play", 0), 2); // the two wins' heavy pulses
     EXPECT_GE(Pulses("play", 1), 4); // a light one per slide
-    int videos = 0;
-    for (const auto& line : Journal("play", "ads"))
-        videos += line["format"] == "rewarded" && line["action"] == "show" ? 1 : 0;
-    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(AdsShown("play", "rewarded"), 1);
     EXPECT_TRUE(fs::exists(dir / "won.png"));
 }
 

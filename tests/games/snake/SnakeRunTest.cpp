@@ -1,19 +1,14 @@
 // The snake game played from the hub by scripts, the whole program headless,
 // its store, journals and log read afterwards.
-#include "app/HeadlessRunner.h"
+#include "tests/app/ProgramRunFixture.h"
 
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
-#include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -23,58 +18,13 @@ constexpr const char* OPEN = "wait 7\nclick PlaySnake\nwait 1\n";
 // The continue panel's video button; during a play a tap there only steers.
 constexpr const char* VIDEO_BUTTON = "tap 220 770\n";
 
-struct SnakeRunTest : ::testing::Test {
-    fs::path dir;
-    std::string errors;
+struct SnakeRunTest : ProgramRunFixture {
     engine::LogCapture log;
-    SnakeRunTest() {
-        char pattern[] = "/tmp/minigames-snakerun-XXXXXX";
-        dir = mkdtemp(pattern);
+    SnakeRunTest() : ProgramRunFixture("snakerun") {
+        defaults.log = true;
+        defaults.seed = 3;
     }
-    ~SnakeRunTest() override { fs::remove_all(dir); }
 
-    int Run(const std::string& name, const std::string& script) {
-        fs::path file = dir / (name + ".txt");
-        std::ofstream(file) << script;
-        app::Options options;
-        options.headless = true;
-        options.log = true;
-        options.seed = 3;
-        options.scriptPath = file.string();
-        options.dataDir = (dir / "data").string();
-        options.journalDir = (dir / name).string();
-        std::ostringstream err;
-        app::HeadlessRunner runner(options, err);
-        int status = runner.Run();
-        errors = err.str();
-        return status;
-    }
-    std::vector<nlohmann::json> Journal(const std::string& run, const std::string& name) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(dir / run / (name + ".jsonl"));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
-    int Count(const std::string& run, const std::string& journal, const std::string& field, const std::string& value) {
-        int n = 0;
-        for (const auto& line : Journal(run, journal))
-            n += line.contains(field) && line[field] == value ? 1 : 0;
-        return n;
-    }
-    std::string Stored(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "data" / "settings.sqlite3").c_str(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string value = "absent";
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return value;
-    }
     int Logged(const std::string& text) const {
         int n = 0;
         for (const auto& line : log.Lines())
@@ -97,10 +47,7 @@ TEST_F(SnakeRunTest, WithoutInputTheSnakeClimbsDiesAndTheBreaksReachTheAdPolicy)
     EXPECT_EQ(Logged("OnContinue"), 0);
     // The framework's 60 s and the hub's 60 s have passed by the later breaks.
     EXPECT_GE(Count("idle", "analytics", "event", "Internstital"), 1);
-    int shown = 0;
-    for (const auto& line : Journal("idle", "ads"))
-        shown += line["format"] == "interstitial" && line["action"] == "show" ? 1 : 0;
-    EXPECT_GE(shown, 1);
+    EXPECT_GE(AdsShown("idle", "interstitial"), 1);
     EXPECT_TRUE(fs::exists(dir / "snake.png"));
 }
 
@@ -121,9 +68,7 @@ TEST_F(SnakeRunTest, TapsAlonePlayAndBackReturnsToTheHub) {
               0)
         << errors;
     EXPECT_GT(std::stoi(Stored("BestScore")), 0);
-    std::vector<std::string> scenes;
-    for (const auto& line : Journal("taps", "scenes"))
-        scenes.push_back(line["scene"]);
+    std::vector<std::string> scenes = Scenes("taps");
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(*(scenes.end() - 3), "scene_Quarnish");
     EXPECT_EQ(*(scenes.end() - 2), "LoadingBackMM");

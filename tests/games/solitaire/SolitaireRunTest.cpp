@@ -1,60 +1,30 @@
 // The solitaire from outside, as a player drives it from the hub: scripts in,
 // the settings file and the journals out. Saved games are planted in the
 // store between two launches.
-#include "app/HeadlessRunner.h"
 #include "engine/store/SettingsStore.h"
 #include "games/solitaire/table/SavedGame.h"
 
+#include "tests/app/ProgramRunFixture.h"
 #include "tests/games/solitaire/BoardFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace solitaire::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SolitaireRunTest : ::testing::Test {
-    fs::path dir;
-    std::string errors;
-    SolitaireRunTest() {
-        char pattern[] = "/tmp/minigames-solitaire-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    ~SolitaireRunTest() override { fs::remove_all(dir); }
+struct SolitaireRunTest : ProgramRunFixture {
+    SolitaireRunTest() : ProgramRunFixture("solitaire") {}
 
-    int Run(const std::string& name, const std::string& script) {
-        fs::path file = dir / (name + ".txt");
-        std::ofstream(file) << script;
-        app::Options options;
-        options.headless = true;
-        options.scriptPath = file.string();
-        options.dataDir = (dir / "data").string();
-        options.journalDir = (dir / name).string();
-        std::ostringstream err;
-        app::HeadlessRunner runner(options, err);
-        int status = runner.Run();
-        errors = err.str();
-        return status;
-    }
-    std::shared_ptr<engine::SettingsStore> Store() {
-        return engine::SettingsStore::OpenFile(dir / "data" / "settings.sqlite3");
-    }
+    std::shared_ptr<engine::SettingsStore> Store() { return engine::SettingsStore::OpenFile(SettingsFile()); }
     void Plant(const std::string& value) { Store()->SetString("DATA_GAME_KLONDIKE", value); }
     std::string Saved() { return Store()->GetString("DATA_GAME_KLONDIKE"); }
-    std::vector<std::string> Scenes(const std::string& run) {
-        std::vector<std::string> names;
-        std::ifstream in(dir / run / "scenes.jsonl");
-        for (std::string line; std::getline(in, line);)
-            names.push_back(nlohmann::json::parse(line)["scene"]);
-        return names;
-    }
     // A fresh deal: seven columns of 1 to 7 cards, 24 in the stock, no move yet.
     void ExpectFreshDeal(const std::string& text) {
         std::string reason;
@@ -76,14 +46,20 @@ Deck Identity() {
     return deck;
 }
 
-TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANewDeal) {
-    ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
+// All but the king of the fourth suit on the foundations, that king alone on the first column.
+Board NearWon() {
     Board board;
     for (int s = 0; s < 4; ++s)
         for (int r = 1; r <= 13; ++r)
             if (!(s == 3 && r == 13))
                 board.collums[7 + s].push_back(C(r, s));
     board.collums[0] = {C(13, 3)};
+    return board;
+}
+
+TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANewDeal) {
+    ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
+    Board board = NearWon();
     for (int v = 0; v < 52; ++v)
         board.faceUp[v] = true;
     std::string nearWon = SavedGame::Write(-1, Identity(), board, 100, 90);
@@ -115,12 +91,7 @@ TEST_F(SolitaireRunTest, NearWonClassicGameIsRestoredWonRecordedAndFollowedByANe
 
 TEST_F(SolitaireRunTest, NearWonArcadeLevelIsResumedFromTheMapWonRecordedAndTheNextLevelDealt) {
     ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
-    Board board;
-    for (int s = 0; s < 4; ++s)
-        for (int r = 1; r <= 13; ++r)
-            if (!(s == 3 && r == 13))
-                board.collums[7 + s].push_back(C(r, s));
-    board.collums[0] = {C(13, 3)};
+    Board board = NearWon();
     Plant(SavedGame::Write(0, Identity(), board, 50, 40));
     ASSERT_EQ(Run("arcade", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nclick Arcade\nwait 0.6\n"
                             "click Level1\nframes 2\nclick Card51\nwait 1\nclick WinNext\nwait 10\nquit\n"),
@@ -143,10 +114,9 @@ TEST_F(SolitaireRunTest, HomeQuitAndMoreLeaveTheirTraces) {
     std::vector<std::string> scenes = Scenes("home");
     ASSERT_GE(scenes.size(), 4u);
     EXPECT_EQ(scenes[3], "Startup");
-    std::ifstream urls(dir / "home" / "urls.jsonl");
-    std::string line;
-    ASSERT_TRUE(std::getline(urls, line));
-    EXPECT_EQ(nlohmann::json::parse(line)["url"], "market://search?q=pub:Minigames%20Collection");
+    auto urls = Journal("home", "urls");
+    ASSERT_FALSE(urls.empty());
+    EXPECT_EQ(urls[0]["url"], "market://search?q=pub:Minigames%20Collection");
     // The back key on home ends the run before the script does.
     ASSERT_EQ(Run("escape", "wait 7\nads close\nframes 2\nclick PlaySolite\nwait 1.5\nkey Escape\nframes 2\n"
                             "click NoSuchControl\nquit\n"),
