@@ -245,6 +245,102 @@ void BM_Step3D_Raw(benchmark::State& state) {
     state.counters["mean_y"] = height / BOXES;
 }
 
+// ---- 500 bodies resting in one trigger -----------------------------------------
+// The 2D pile settled, inside a static trigger box that covers it, with a
+// script on the trigger counting its stay events; raw is the same pile with
+// a sensor box and a hand-written walk over the library's contacts counting
+// the touching sensor pairs. Awake: every body is woken before each step;
+// asleep: the pile is left to fall asleep first.
+
+constexpr int SETTLE = 900;
+constexpr Wall TRIGGER_BOX{0, 4, 8, 4};
+
+struct StayCounter : Behaviour {
+    long stays = 0;
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+
+void BuildRestingOurs() {
+    Build2DOurs();
+    BuildScope scope;
+    GameObject* go = GameObject::Create("trigger");
+    go->transform()->SetPosition(Vector3(TRIGGER_BOX.x, TRIGGER_BOX.y, 0));
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetSize({TRIGGER_BOX.hw * 2, TRIGGER_BOX.hh * 2});
+    box->SetIsTrigger(true);
+    go->AddComponent<StayCounter>();
+}
+
+void RestingOurs(benchmark::State& state, bool awake) {
+    Engine engine;
+    engine.RegisterScene("bench", BuildRestingOurs);
+    engine.LoadSceneNow("bench");
+    for (int i = 0; i < SETTLE; ++i)
+        engine.Step(DT);
+    std::vector<Rigidbody2D*> bodies = FindObjectsOfType<Rigidbody2D>();
+    StayCounter* counter = FindObjectsOfType<StayCounter>().front();
+    counter->stays = 0;
+    for (auto _ : state) {
+        if (awake)
+            for (Rigidbody2D* body : bodies)
+                body->WakeUp();
+        engine.Step(DT);
+    }
+    int sleeping = 0;
+    for (Rigidbody2D* body : bodies)
+        sleeping += body->IsSleeping() ? 1 : 0;
+    state.counters["stays_per_step"] = static_cast<double>(counter->stays) / static_cast<double>(state.iterations());
+    state.counters["sleeping"] = sleeping;
+}
+
+void RestingRaw(benchmark::State& state, bool awake) {
+    std::unique_ptr<b2World> world = Build2DRaw();
+    b2BodyDef def;
+    def.position.Set(TRIGGER_BOX.x, TRIGGER_BOX.y);
+    b2Body* sensorBody = world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(TRIGGER_BOX.hw, TRIGGER_BOX.hh);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    b2Fixture* sensor = sensorBody->CreateFixture(&fixture);
+    for (int i = 0; i < SETTLE; ++i)
+        world->Step(DT, 8, 3);
+    long stays = 0;
+    for (auto _ : state) {
+        if (awake)
+            for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+                if (body->GetType() == b2_dynamicBody)
+                    body->SetAwake(true);
+        world->Step(DT, 8, 3);
+        for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext())
+            if (contact->IsTouching() && (contact->GetFixtureA() == sensor || contact->GetFixtureB() == sensor))
+                ++stays;
+    }
+    int sleeping = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        sleeping += body->GetType() == b2_dynamicBody && !body->IsAwake() ? 1 : 0;
+    state.counters["stays_per_step"] = static_cast<double>(stays) / static_cast<double>(state.iterations());
+    state.counters["sleeping"] = sleeping;
+}
+
+void BM_RestingInTrigger_Raw_Awake(benchmark::State& state) {
+    RestingRaw(state, true);
+}
+void BM_RestingInTrigger_Ours_Awake(benchmark::State& state) {
+    RestingOurs(state, true);
+}
+void BM_RestingInTrigger_Raw_Asleep(benchmark::State& state) {
+    RestingRaw(state, false);
+}
+void BM_RestingInTrigger_Ours_Asleep(benchmark::State& state) {
+    RestingOurs(state, false);
+}
+BENCHMARK(BM_RestingInTrigger_Raw_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Raw_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_Step2D_Raw)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(STEPS_2D)

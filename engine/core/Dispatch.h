@@ -18,6 +18,8 @@ namespace engine {
 // Every live behaviour on the active objects given (null entries and objects
 // being destroyed are skipped; an object given twice counts once).
 std::vector<Ref<Behaviour>> LiveBehaviours(std::initializer_list<GameObject*> objects);
+// The same into `out` (cleared first), so a caller can keep one buffer.
+void LiveBehaviours(std::initializer_list<GameObject*> objects, std::vector<Ref<Behaviour>>& out);
 
 // True while the receiver may still be called.
 bool StillReceives(const Behaviour* b);
@@ -53,6 +55,10 @@ void DrainEvents(std::vector<Event>& queue, std::vector<Event>& late, int& depth
         takeLate();
     }
     --depth;
+    // The next batch reuses this one's room.
+    batch.clear();
+    if (queue.empty() && queue.capacity() < batch.capacity())
+        queue.swap(batch);
 }
 
 } // namespace engine

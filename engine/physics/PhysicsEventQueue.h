@@ -85,10 +85,21 @@ private:
         if (!own || !event.collision.otherSide)
             return;
         GameObject* body = own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr;
+        // One buffer of receivers for every event (a nested delivery makes its own).
+        std::vector<Ref<Behaviour>> receivers;
+        receivers.swap(scratch);
+        LiveBehaviours({own->gameObject(), body}, receivers);
+        DeliverTo(event, receivers);
+        receivers.clear();
+        if (scratch.capacity() < receivers.capacity())
+            scratch.swap(receivers);
+    }
+
+    void DeliverTo(const Event& event, const std::vector<Ref<Behaviour>>& receivers) {
         const auto kind = static_cast<int>(event.kind);
         const bool trigger = kind >= static_cast<int>(PhysicsEventKind::TriggerEnter);
         const int phase = trigger ? kind - static_cast<int>(PhysicsEventKind::TriggerEnter) : kind;
-        for (const Ref<Behaviour>& ref : LiveBehaviours({own->gameObject(), body})) {
+        for (const Ref<Behaviour>& ref : receivers) {
             Behaviour* b = ref.get();
             Collider* other = event.collision.otherSide.get();
             if (!other)
@@ -106,6 +117,7 @@ private:
     }
 
     const Messages& messages;
+    std::vector<Ref<Behaviour>> scratch;
     std::vector<Event> pending;
     std::vector<Event> removal;
     int delivering = 0;

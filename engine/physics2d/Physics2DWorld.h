@@ -107,6 +107,10 @@ private:
         bool begun = false;
         // Waiting in dirtyContacts.
         bool dirty = false;
+        // A trigger overlap: the poses (x, y, angle of a's body, then b's)
+        // and the shapes' generation it was last found overlapping with.
+        float testedPoses[6] = {};
+        std::uint64_t testedShapes = 0;
     };
     using Events = PhysicsEventQueue<Collider2D, Collision2D>;
 
@@ -179,6 +183,9 @@ private:
     std::vector<b2Body*> lockedBodies;
 
     std::uint64_t stepIndex = 0;
+    // Grows whenever a collider's fixtures are made: overlaps found before
+    // must be tested again.
+    std::uint64_t shapeGeneration = 1;
     bool reachDirty = true;
     float reachMin[2] = {0, 0};
     float reachMax[2] = {0, 0};

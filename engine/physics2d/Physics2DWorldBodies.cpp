@@ -245,6 +245,7 @@ void Physics2DWorld::BuildFixtures(Collider2D& c) {
         def.shape = shape.get();
         c.rt.fixtures.push_back(c.rt.body->CreateFixture(&def));
     }
+    ++shapeGeneration;
 }
 
 void Physics2DWorld::DestroyFixtures(Collider2D& c) {

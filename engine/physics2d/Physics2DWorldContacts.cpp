@@ -17,6 +17,22 @@ bool Moving(const Collider2D& c) {
     return body && body->bodyType() != RigidbodyType2D::Static && body->simulated();
 }
 
+// A body that Box2D leaves alone this step: static, or asleep.
+bool Resting(const b2Body* body) {
+    return body->GetType() == b2_staticBody || !body->IsAwake();
+}
+
+void PosesOf(const b2Body* a, const b2Body* b, float out[6]) {
+    const b2Vec2& pa = a->GetPosition();
+    const b2Vec2& pb = b->GetPosition();
+    const float poses[6] = {pa.x, pa.y, a->GetAngle(), pb.x, pb.y, b->GetAngle()};
+    std::copy(std::begin(poses), std::end(poses), out);
+}
+
+bool SamePoses(const float a[6], const float b[6]) {
+    return std::equal(a, a + 6, b);
+}
+
 } // namespace
 
 // ---- filter -------------------------------------------------------------------------
@@ -220,10 +236,30 @@ void Physics2DWorld::FindTriggerOverlaps() {
                     continue;
                 if (!LayersCollide(trigger->rt.layer, other->rt.layer))
                     continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
-                                   g->GetBody()->GetTransform()))
+                // Two resting bodies that have not moved and whose shapes
+                // are the same overlap as they did last step: no test.
+                b2Body* otherBody = g->GetBody();
+                float poses[6];
+                bool resting = Resting(body) && Resting(otherBody);
+                if (resting) {
+                    PosesOf(body, otherBody, poses);
+                    Pair* known = overlaps.Find(PairTable<Pair>::KeyOf(*trigger, *other));
+                    if (known && known->seenStep + 1 >= stepIndex && known->testedShapes == shapeGeneration &&
+                        SamePoses(known->testedPoses, poses)) {
+                        known->seenStep = stepIndex;
+                        continue;
+                    }
+                }
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), otherBody->GetTransform()))
                     continue;
-                overlaps.Make(*trigger, *other).seenStep = stepIndex;
+                Pair& found = overlaps.Make(*trigger, *other);
+                found.seenStep = stepIndex;
+                if (resting) {
+                    std::copy(std::begin(poses), std::end(poses), found.testedPoses);
+                    found.testedShapes = shapeGeneration;
+                } else {
+                    found.testedShapes = 0;
+                }
             }
         }
     }

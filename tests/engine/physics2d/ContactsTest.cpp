@@ -366,3 +366,39 @@ TEST(Physics2DContacts, SceneLoadAndTeardownEndContactsSilently) {
 
 } // namespace
 } // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+// A sleeping pair is not tested again while nothing moved; it still gets its
+// stays, and leaves once it moves or a shape changes under it.
+TEST(Physics2DContacts, ASleepingPairInATriggerStaysUntilItMovesOrTheShapeChanges) {
+    Scene2D s;
+    GameObject* zone = s.Box("zone", {0, 0}, {2, 2}, RigidbodyType2D::Static, false, true);
+    GameObject* ball = s.Ball("ball", {0.5f, 0}, 0.3f, RigidbodyType2D::Kinematic);
+    Recorder* onZone = Scene2D::Listen(zone);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    s.Step();
+    ASSERT_EQ(onZone->Last(), "tenter:ball");
+    body->Sleep();
+    s.Step(3);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(onZone->Count("tstay:ball"), 3);
+
+    ball->transform()->SetPosition(Vector3(3, 0, 0));
+    s.Step();
+    EXPECT_EQ(onZone->Last(), "texit:ball") << "moved out while asleep";
+
+    ball->transform()->SetPosition(Vector3(0.5f, 0, 0));
+    s.Step();
+    ASSERT_EQ(onZone->Last(), "tenter:ball");
+    body->Sleep();
+    s.Step(2);
+    ASSERT_TRUE(body->IsSleeping());
+    zone->GetComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+    s.Step();
+    EXPECT_EQ(onZone->Last(), "texit:ball") << "the zone shrank away from the sleeping ball";
+}
+
+} // namespace
+} // namespace physics2d_test
