@@ -58,14 +58,16 @@ int FuzzMazeLevelMap(const std::uint8_t* data, std::size_t size) {
     const std::optional<TileDataArray> field = GridTMXReader::Read(xml, reason);
     {
         engine::LogCapture log;
-        const std::optional<TileDataArray> logged = GridTMXReader::GenerateTileDataFromTMX(engine::TextAsset("fuzz", xml));
+        const std::optional<TileDataArray> logged =
+            GridTMXReader::GenerateTileDataFromTMX(engine::TextAsset("fuzz", xml));
         Check(logged == field, "the logging reader reads what Read reads");
         // Unreadable cells log "WTF" each; the map's own line comes last.
         Check(!log.Lines().empty(), "a map logs its line");
         for (std::size_t i = 0; i + 1 < log.Lines().size(); ++i)
             Check(log.Lines()[i].text == "WTF", "a map logs one line of its own", log.Lines()[i].text);
-        const std::string expected = field ? engine::Str("Level map 'fuzz' read: ", field->Width(), " x ", field->Height())
-                                           : "Level map 'fuzz' refused: " + reason;
+        const std::string expected =
+            field ? engine::Str("Level map 'fuzz' read: ", field->Width(), " x ", field->Height())
+                  : "Level map 'fuzz' refused: " + reason;
         Check(log.Lines().back().text == expected, "the log line says read or refused, and why",
               log.Lines().back().text);
     }

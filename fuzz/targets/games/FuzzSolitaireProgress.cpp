@@ -1,9 +1,8 @@
 #include "fuzz/targets/games/GameHarnesses.h"
+#include "fuzz/targets/games/SolitaireShell.h"
 
 #include "games/solitaire/shell/SoluteSceneManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -14,17 +13,6 @@ namespace {
 
 using solitaire::MapData;
 using solitaire::SoluteSceneManager;
-
-struct Shell {
-    Shell() {
-        engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
-        engine.RegisterScene("solitaire", [] {});
-        engine.LoadSceneNow("solitaire");
-        manager = engine::GameObject::Create("SoluteSceneManager")->AddComponent<SoluteSceneManager>();
-    }
-    engine::Engine engine;
-    SoluteSceneManager* manager = nullptr;
-};
 
 bool SameProgress(const std::map<int, std::vector<MapData>>& a, const std::map<int, std::vector<MapData>>& b) {
     if (a.size() != b.size())
@@ -48,8 +36,7 @@ bool SameProgress(const std::map<int, std::vector<MapData>>& a, const std::map<i
 // log line; what is read is saved and read back the same.
 int FuzzSolitaireProgress(const std::uint8_t* data, std::size_t size) {
     QuietLog();
-    static Shell shell;
-    SoluteSceneManager& manager = *shell.manager;
+    SoluteSceneManager& manager = SolitaireShell::Manager();
     const std::string key = SoluteSceneManager::USER_DATA;
     engine::PlayerPrefs::SetString(key, std::string(reinterpret_cast<const char*>(data), size));
     bool replaced = false;
@@ -66,8 +53,7 @@ int FuzzSolitaireProgress(const std::uint8_t* data, std::size_t size) {
             Check(records[r].Level == static_cast<int>(r) + 1, "levels are numbered from 1 on in their map");
     }
     if (replaced) {
-        Check(manager.AllMapData.size() == static_cast<std::size_t>(manager.MapNumber),
-              "fresh progress has every map");
+        Check(manager.AllMapData.size() == static_cast<std::size_t>(manager.MapNumber), "fresh progress has every map");
         Check(!manager.AllMapData.at(1).front().IsLock, "fresh progress opens the first level");
     }
     const std::map<int, std::vector<MapData>> read = manager.AllMapData;

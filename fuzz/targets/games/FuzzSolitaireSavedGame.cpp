@@ -1,11 +1,10 @@
 #include "fuzz/targets/games/GameHarnesses.h"
+#include "fuzz/targets/games/SolitaireShell.h"
 
 #include "games/solitaire/rules/Compute.h"
 #include "games/solitaire/shell/SoluteSceneManager.h"
 #include "games/solitaire/table/SavedGame.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -21,19 +20,6 @@ using solitaire::SoluteSceneManager;
 using Limits = solitaire::SoliteGameData;
 
 const std::string DATA_GAME = "DATA_GAME_KLONDIKE";
-
-// The scene manager alone: no table, so a restore touches the manager's
-// position of play and the stored string only.
-struct Shell {
-    Shell() {
-        engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
-        engine.RegisterScene("solitaire", [] {});
-        engine.LoadSceneNow("solitaire");
-        manager = engine::GameObject::Create("SoluteSceneManager")->AddComponent<SoluteSceneManager>();
-    }
-    engine::Engine engine;
-    SoluteSceneManager* manager = nullptr;
-};
 
 // Every card lies once, face states and indexes follow the places.
 std::string BoardFault(const Board& board) {
@@ -108,15 +94,13 @@ void CheckSameGame(const SavedGame::Data& a, const SavedGame::Data& b) {
 // play.
 int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size) {
     QuietLog();
-    static Shell shell;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     std::string reason;
     const std::optional<SavedGame::Data> read = SavedGame::Read(text, reason);
     if (read) {
         CheckRestored(*read);
-        const std::string written =
-            SavedGame::Write(read->level, read->deck, read->board, read->time, read->moves);
+        const std::string written = SavedGame::Write(read->level, read->deck, read->board, read->time, read->moves);
         std::string again;
         const std::optional<SavedGame::Data> reread = SavedGame::Read(written, again);
         Check(reread.has_value(), "a game written back is accepted again", again);
@@ -127,7 +111,7 @@ int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size) {
         Check(!reason.empty(), "a refusal says why");
     }
 
-    SoluteSceneManager& manager = *shell.manager;
+    SoluteSceneManager& manager = SolitaireShell::Manager();
     manager.CurrentLevel = 7;
     manager.CurrentMap = 1;
     manager.m_GameMode = SoluteSceneManager::GameMode::None;
@@ -151,8 +135,8 @@ int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size) {
         Check(engine::PlayerPrefs::GetString(DATA_GAME).empty(), "a damaged saved game is not kept");
     } else {
         Check(restored && manager.CurrentLevel == read->level, "an accepted saved game is restored");
-        Check(manager.m_GameMode == (read->level < 0 ? SoluteSceneManager::GameMode::Classis
-                                                     : SoluteSceneManager::GameMode::Arcade),
+        Check(manager.m_GameMode ==
+                  (read->level < 0 ? SoluteSceneManager::GameMode::Classis : SoluteSceneManager::GameMode::Arcade),
               "a restored game's mode follows its level");
     }
     return 0;

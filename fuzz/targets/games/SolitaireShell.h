@@ -1,0 +1,16 @@
+#pragma once
+// The solitaire's scene manager alone, in an engine and an in-memory store of
+// its own, made on first use and kept for the run: no table, so a restore
+// touches the manager's position of play and the stored strings only.
+namespace solitaire {
+class SoluteSceneManager;
+}
+
+namespace fuzz {
+
+class SolitaireShell {
+public:
+    static solitaire::SoluteSceneManager& Manager();
+};
+
+} // namespace fuzz
