@@ -6,17 +6,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 
+#include <memory>
+
 namespace fuzz {
 namespace {
 
+// One engine at a time: when another harness of this process made one (the
+// whole regression test in one process), the manager joins its scene.
 struct Shell {
     Shell() {
         engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
-        engine.RegisterScene("solitaire", [] {});
-        engine.LoadSceneNow("solitaire");
+        if (!engine::Engine::Exists()) {
+            own = std::make_unique<engine::Engine>();
+            own->RegisterScene("solitaire", [] {});
+            own->LoadSceneNow("solitaire");
+        }
         manager = engine::GameObject::Create("SoluteSceneManager")->AddComponent<solitaire::SoluteSceneManager>();
     }
-    engine::Engine engine;
+    std::unique_ptr<engine::Engine> own;
     solitaire::SoluteSceneManager* manager = nullptr;
 };
 

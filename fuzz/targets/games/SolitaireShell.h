@@ -1,6 +1,6 @@
 #pragma once
-// The solitaire's scene manager alone, in an engine and an in-memory store of
-// its own, made on first use and kept for the run: no table, so a restore
+// The solitaire's scene manager alone, in an in-memory store (and an engine of
+// its own), made on first use and kept for the run: no table, so a restore
 // touches the manager's position of play and the stored strings only.
 namespace solitaire {
 class SoluteSceneManager;
