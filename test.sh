@@ -17,4 +17,8 @@ done
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Undefined behaviour fails the test that shows it instead of only printing a line.
+if [ "$preset" = sanitize ]; then
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+fi
 ctest --preset "$preset" -j "$(nproc)" --timeout 120
