@@ -19,8 +19,8 @@ std::shared_ptr<bool> ObservableTimers::Start(double dueTime, std::function<void
     auto cancelled = std::make_shared<bool>(false);
     Timer timer{dueTime, std::move(call), cancelled};
     // Started by a callback: ends with that component.
-    if (const Component* running = CallbackOwner::Current()) {
-        timer.owner = const_cast<Component*>(running);
+    if (const Object* running = CallbackOwner::Current()) {
+        timer.owner = const_cast<Object*>(running);
         timer.hasOwner = true;
     }
     timers.push_back(std::move(timer));
@@ -46,7 +46,8 @@ void ObservableTimers::AnimationUpdate() {
     for (Timer& timer : due) {
         if (*timer.cancelled)
             continue;
-        *timer.cancelled = true; // one shot
+        *timer.cancelled = true;                         // one shot
+        CallbackOwner::Scope running(timer.owner.get()); // what it starts is its owner's
         try {
             timer.call();
         } catch (const std::exception& e) {

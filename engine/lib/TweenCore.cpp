@@ -139,8 +139,8 @@ void TweenCore::SetTarget(Object* object) {
 }
 
 void TweenCore::TakeCallbackOwner() {
-    if (const Component* running = CallbackOwner::Current()) {
-        owner = const_cast<Component*>(running);
+    if (const Object* running = CallbackOwner::Current()) {
+        owner = const_cast<Object*>(running);
         hasOwner = true;
     }
 }

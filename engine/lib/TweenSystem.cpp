@@ -1,5 +1,6 @@
 #include "engine/lib/TweenSystem.h"
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/lib/SequenceTween.h"
@@ -20,8 +21,11 @@ void TweenSystem::AnimationUpdate() {
         // The list does not change during the pass (new tweens wait in
         // `added`, kills only mark), so the pointer stays good.
         TweenCore* tween = tweens[i].get();
-        if (!tween->killed && !tween->nested)
-            tween->Advance(tween->unscaledTime ? unscaled : scaled);
+        if (tween->killed || tween->nested)
+            continue;
+        // Tweens its callbacks start belong to its owner (or its target).
+        CallbackOwner::Scope running(tween->hasOwner ? tween->owner.get() : tween->target.get());
+        tween->Advance(tween->unscaledTime ? unscaled : scaled);
     }
     updating = false;
     std::erase_if(tweens, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->nested; });

@@ -73,4 +73,26 @@ TEST_F(TweenOwnerTest, SceneUnloadEndsThemAndKeptObjectsKeepTheirs) {
     EXPECT_EQ(kept->timerCalls, 1);
 }
 
+struct Chainer : Behaviour {
+    static int calls;
+    void Start() override { Next(); }
+    void Next() {
+        // Each step starts the next from the previous one's completion.
+        Tween::ToValue<float>([] { return 0.0f; }, [this](float) { ++calls, (void)name(); }, 1.0f, 0.1f)
+            .OnComplete([this] { Next(); });
+    }
+};
+int Chainer::calls = 0;
+
+TEST_F(TweenOwnerTest, TweensStartedByATweensCallbackBelongToItsOwner) {
+    auto* c = GameObject::Create("chain")->AddComponent<Chainer>();
+    engine.StepSeconds(0.5f);
+    ASSERT_GT(Chainer::calls, 5);
+    Destroy(c->gameObject());
+    engine.StepFrames(1);
+    const int before = Chainer::calls;
+    engine.StepSeconds(1.0f);
+    EXPECT_EQ(Chainer::calls, before);
+}
+
 } // namespace
