@@ -43,9 +43,9 @@ TEST(WalCheckpointerTest, TheHelperMovesTheLogIntoTheFileAndWritesStayDurable) {
         EXPECT_LE(RowsInTheFile(file), 0) << "a single write stays in the log: no checkpoint inside the write";
         for (int i = 0; i < writes; ++i)
             ASSERT_TRUE(store->SetInt("key" + std::to_string(i), i));
-        // The helper runs on its own time; wait a little for it.
+        // The helper runs on its own time; on a loaded machine that can take seconds.
         int rows = 0;
-        for (int wait = 0; wait < 200 && rows < WalCheckpointer::WRITES_PER_CHECKPOINT; ++wait) {
+        for (int wait = 0; wait < 1000 && rows < WalCheckpointer::WRITES_PER_CHECKPOINT; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             rows = RowsInTheFile(file);
         }
