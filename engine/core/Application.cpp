@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 #include <cstdlib>
@@ -65,6 +67,9 @@ void Application::SetDevelopmentBuild(bool development) {
 }
 RuntimePlatform Application::platform() {
     return State().platform;
+}
+bool Application::RunsOnAnyOf(const std::vector<RuntimePlatform>& platforms) {
+    return std::find(platforms.begin(), platforms.end(), platform()) != platforms.end();
 }
 void Application::SetPlatform(RuntimePlatform platform) {
     State().platform = platform;

@@ -1,6 +1,7 @@
 #pragma once
 // What the program knows about itself and its host.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,8 @@ public:
     static void SetDevelopmentBuild(bool development);
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
+    // Whether the running platform is in the list (the platform selectors' rule).
+    static bool RunsOnAnyOf(const std::vector<RuntimePlatform>& platforms);
     static bool isMobilePlatform();
     static bool isEditor() { return false; }
     static SystemLanguage systemLanguage();

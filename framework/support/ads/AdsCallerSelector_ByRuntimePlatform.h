@@ -5,7 +5,6 @@
 
 #include "engine/core/Application.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace UniAds {
@@ -15,11 +14,7 @@ public:
     std::vector<engine::RuntimePlatform> runtimePlatforms;
     bool invert = false;
 
-    bool ShouldSelect() const override {
-        const bool listed = std::find(runtimePlatforms.begin(), runtimePlatforms.end(),
-                                      engine::Application::platform()) != runtimePlatforms.end();
-        return listed != invert;
-    }
+    bool ShouldSelect() const override { return engine::Application::RunsOnAnyOf(runtimePlatforms) != invert; }
 };
 
 } // namespace UniAds
