@@ -133,7 +133,8 @@ void AddCamera(Hasher& h, const Camera* camera) {
     h.Add(camera->isActiveAndEnabled());
 }
 
-void AddNode(Hasher& h, const Transform& node) {
+// The node's own state: its object, transform values and components.
+void AddOwn(Hasher& h, const Transform& node) {
     const GameObject* object = node.gameObject();
     h.Add(object);
     h.Add(object->activeSelf());
@@ -195,19 +196,54 @@ void AddNode(Hasher& h, const Transform& node) {
             h.Add(scaler.referencePixelsPerUnit);
         }
     }
+}
+
+// A whole subtree, inactive parts included.
+void AddTree(Hasher& h, const Transform& node) {
+    AddOwn(h, node);
     h.Add(node.childCount());
     for (int i = 0; i < node.childCount(); ++i)
-        AddNode(h, *node.GetChild(i));
+        AddTree(h, *node.GetChild(i));
+}
+
+// A rect node's own state and which children it has, in order. A child that
+// is no rect transform is folded in whole: the layout never goes below it,
+// so a change there counts as a change of this node.
+std::uint64_t OwnSignature(const RectTransform& node) {
+    Hasher h;
+    AddOwn(h, node);
+    h.Add(node.childCount());
+    for (int i = 0; i < node.childCount(); ++i) {
+        const Transform* child = node.GetChild(i);
+        h.Add(child);
+        if (!RectTransform::From(child))
+            AddTree(h, *child);
+    }
+    return h.h;
+}
+
+// Below an inactive object nothing is laid out or hit; its activation is a
+// change of its own.
+void Walk(RectTransform& node, Hasher& all, const CanvasSignature::NodeVisit& visit) {
+    std::uint64_t own = OwnSignature(node);
+    all.Add(own);
+    if (visit)
+        visit(node, own);
+    if (!node.gameObject()->activeSelf())
+        return;
+    for (int i = 0; i < node.childCount(); ++i)
+        if (RectTransform* child = RectTransform::From(node.GetChild(i)))
+            Walk(*child, all, visit);
 }
 
 } // namespace
 
-std::uint64_t CanvasSignature::Of(const Canvas& canvas) {
+std::uint64_t CanvasSignature::Of(Canvas& canvas, const NodeVisit& visit) {
     Hasher h;
     h.Add(&canvas);
     h.Add(Screen::width());
     h.Add(Screen::height());
-    const Transform* root = canvas.transform();
+    Transform* root = canvas.transform();
     if (const Transform* parent = root->parent()) {
         Matrix4x4 toWorld = parent->localToWorldMatrix();
         for (int i = 0; i < 16; ++i)
@@ -215,7 +251,10 @@ std::uint64_t CanvasSignature::Of(const Canvas& canvas) {
         h.Add(parent->gameObject()->activeInHierarchy());
     }
     AddCamera(h, canvas.EventCamera());
-    AddNode(h, *root);
+    if (RectTransform* rect = RectTransform::From(root))
+        Walk(*rect, h, visit);
+    else
+        AddTree(h, *root);
     return h.h;
 }
 

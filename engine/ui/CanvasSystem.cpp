@@ -212,7 +212,6 @@ void CanvasSystem::Register(Canvas* canvas) {
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
-    settled.erase(canvas);
     lastHits = HitCache{};
     std::erase_if(canvases, [canvas](const Ref<Canvas>& known) { return !known || known.get() == canvas; });
 }
@@ -261,28 +260,85 @@ std::uint64_t CanvasSystem::LayOut() {
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
         RectTransform* rect = canvas->rectTransform();
-        std::uint64_t before = CanvasSignature::Of(*canvas);
-        if (!rect || (settled.contains(canvas) && settled[canvas] == before)) {
+        changed.clear();
+        std::uint64_t before = CanvasSignature::Of(*canvas, [this](RectTransform& node, std::uint64_t own) {
+            node.passSignature = own;
+            if (own != node.settledSignature)
+                changed.push_back(&node);
+        });
+        if (!rect || changed.empty()) {
             all = Combine(all, before);
             continue;
         }
-        rect->ForceUpdateRectTransforms();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+        RelayOut(rect);
         if (!alive) {
-            settled.erase(canvas);
             all = Combine(all, 0);
             continue;
         }
-        // Only a pass that changed nothing is known to be settled; otherwise
-        // the next one runs too (fitters under groups need two).
-        std::uint64_t after = CanvasSignature::Of(*canvas);
-        if (after == before)
-            settled[canvas] = before;
-        else
-            settled.erase(canvas);
-        all = Combine(all, after);
+        // Only an element the pass left as it found it is known to be
+        // settled; the others are laid out again next time (fitters under
+        // groups need two passes).
+        all = Combine(all, CanvasSignature::Of(*canvas, [](RectTransform& node, std::uint64_t own) {
+                          node.settledSignature = own == node.passSignature ? own : 0;
+                      }));
     }
     return all;
+}
+
+namespace {
+
+// A live layout group: it places its children, so their sizes are its
+// layout's input.
+bool DrivesChildren(const RectTransform& rect) {
+    for (const auto& owned : rect.gameObject()->Components()) {
+        std::uint32_t kinds = ComponentKinds::Of(*owned);
+        if ((kinds & ComponentKinds::LAYOUT_CONTROLLER) && !(kinds & ComponentKinds::LAYOUT_SELF_CONTROLLER) &&
+            (kinds & ComponentKinds::BEHAVIOUR) && Live(static_cast<const Behaviour*>(owned.get())) &&
+            !owned->IsDestroyRequested())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CanvasSystem::RelayOut(RectTransform* canvasRect) {
+    // Each change is laid out from the top-most of the unbroken line of
+    // layout groups above it: its size is their input.
+    std::vector<RectTransform*> tops;
+    tops.reserve(changed.size());
+    for (RectTransform* node : changed) {
+        RectTransform* top = node;
+        while (top != canvasRect) {
+            RectTransform* parent = RectTransform::From(top->parent());
+            if (!parent || !DrivesChildren(*parent))
+                break;
+            top = parent;
+        }
+        tops.push_back(top);
+    }
+    std::less<RectTransform*> before;
+    std::sort(tops.begin(), tops.end(), before);
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    // A subtree inside another one is laid out with it.
+    std::vector<Ref<RectTransform>> subtrees;
+    for (RectTransform* top : tops) {
+        bool inside = false;
+        for (Transform* up = top; up != canvasRect && !inside;) {
+            up = up->parent();
+            inside = up && std::binary_search(tops.begin(), tops.end(), RectTransform::From(up), before);
+            if (!up)
+                break;
+        }
+        if (!inside)
+            subtrees.emplace_back(top);
+    }
+    for (const Ref<RectTransform>& subtree : subtrees) {
+        if (RectTransform* top = subtree.get()) {
+            top->ForceUpdateRectTransforms();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(top);
+        }
+    }
 }
 
 std::uint64_t CanvasSystem::Combine(std::uint64_t signature, std::uint64_t canvas) {

@@ -3,10 +3,12 @@
 // scalers, screen fitting, rect transforms, layout groups and fitters) before
 // the pointer events and before drawing, advances colour fades, answers
 // raycasts against the graphics, and appends the canvases to the draw list
-// after the cameras (see Canvas for the order). A canvas is laid out again
-// only when its signature (see CanvasSignature) differs from the one after
-// its last settled pass, and a raycast at the point of the last one over an
-// unchanged set of canvases answers what it found then.
+// after the cameras (see Canvas for the order). Only what changed is laid
+// out again: an element whose signature (see CanvasSignature) differs from
+// the one after its last settled pass has its layout redone from the
+// top-most of the layout groups above it, all that subtree, and nothing else.
+// A raycast at the point of the last one over an unchanged set of canvases
+// answers what it found then.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
@@ -18,7 +20,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ class Canvas;
 class DrawList;
 class GameObject;
 class Graphic;
+class RectTransform;
 
 class CanvasSystem : public EngineSystem {
 public:
@@ -92,10 +94,12 @@ private:
     std::uint64_t RaycastSignature(const std::vector<Canvas*>& roots) const;
     // Lays out the root canvases; answers the signature of them all after.
     std::uint64_t LayOut();
+    // Lays out again the subtrees the changed elements belong to.
+    void RelayOut(RectTransform* canvasRect);
 
     std::vector<Ref<Canvas>> canvases;
-    // Per canvas: the signature after a layout pass that changed nothing.
-    std::unordered_map<const Canvas*, std::uint64_t> settled;
+    // The elements of the canvas being laid out whose signature changed.
+    std::vector<RectTransform*> changed;
     struct HitCache {
         bool valid = false;
         std::uint64_t signature = 0;

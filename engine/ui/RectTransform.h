@@ -14,6 +14,7 @@
 #include "engine/core/Vector3.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -72,6 +73,7 @@ protected:
 
 private:
     friend class Canvas;
+    friend class CanvasSystem;
     Vector2 AnchorReference() const;
     // Keeps the anchored position across a change of the anchor reference,
     // then updates the children when the own rect changed.
@@ -84,6 +86,10 @@ private:
     // The anchor reference the local position was last placed against.
     Vector2 appliedReference;
     Rect appliedRect{-50.0f, -50.0f, 100.0f, 100.0f};
+    // The canvas layout's marks (see CanvasSystem): this node's signature
+    // when its layout was last known settled (0: not yet), and in this pass.
+    std::uint64_t settledSignature = 0;
+    std::uint64_t passSignature = 0;
 };
 
 } // namespace engine

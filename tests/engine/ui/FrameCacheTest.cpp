@@ -10,9 +10,22 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::test {
 namespace {
+
+// A layout group that counts its layout runs.
+template <class Group> class Counting : public Group {
+public:
+    int runs = 0;
+    void SetLayoutHorizontal() override {
+        ++runs;
+        Group::SetLayoutHorizontal();
+    }
+};
+using Column = Counting<VerticalLayoutGroup>;
+using Row = Counting<HorizontalLayoutGroup>;
 
 class FrameCacheTest : public UiFixture {
 protected:
@@ -26,6 +39,17 @@ protected:
         return RenderSystem::Get().LastDrawList();
     }
     static float Width(GameObject* object) { return Rt(object)->rect().width; }
+    template <class Group> Group* AddGroup(const std::string& name, GameObject* parent) {
+        auto* group = MakeRect(name, parent, {}, {300, 100})->AddComponent<Group>();
+        group->childForceExpandWidth = false;
+        return group;
+    }
+    Text* AddLabel(GameObject* parent) {
+        Text* label = MakeRect("Label", parent, {}, {10, 30})->AddComponent<Text>();
+        label->fontSize = 20;
+        label->text = "ab";
+        return label;
+    }
 };
 
 TEST_F(FrameCacheTest, ALabelIsDrawnWithWhatItHoldsInTheNextFrame) {
@@ -84,6 +108,52 @@ TEST_F(FrameCacheTest, ASettledLayoutIsRedoneWhenWhatItReadsChanges) {
     label->text = "abcd";
     Frames();
     EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
+}
+
+TEST_F(FrameCacheTest, AChangeRelaysItsPanelAndTheGroupsAboveItOnly) {
+    GameObject* screen = MakeRect("Screen", canvas, {}, {540, 960});
+    Column* panelA = AddGroup<Column>("PanelA", screen);
+    Row* rowA = AddGroup<Row>("RowA", panelA->gameObject());
+    Text* labelA = AddLabel(rowA->gameObject());
+    Column* panelB = AddGroup<Column>("PanelB", screen);
+    Row* rowB = AddGroup<Row>("RowB", panelB->gameObject());
+    AddLabel(rowB->gameObject());
+    Frames(3);
+    float two = Width(labelA->gameObject());
+    std::vector<int> settled{panelA->runs, rowA->runs, panelB->runs, rowB->runs};
+    Frames(2);
+    EXPECT_EQ((std::vector<int>{panelA->runs, rowA->runs, panelB->runs, rowB->runs}), settled)
+        << "a settled layout is not run again";
+
+    labelA->text = "abcd";
+    Frames();
+    EXPECT_NEAR(Width(labelA->gameObject()), 2 * two, 1e-3f);
+    EXPECT_GT(rowA->runs, settled[1]);
+    EXPECT_GT(panelA->runs, settled[0]) << "the group above the row";
+    EXPECT_EQ(panelB->runs, settled[2]) << "the other panel is left alone";
+    EXPECT_EQ(rowB->runs, settled[3]);
+}
+
+TEST_F(FrameCacheTest, AChangeDeepInNestedGroupsRelaysEachGroupAboveIt) {
+    Column* outer = AddGroup<Column>("Outer", canvas);
+    outer->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Row* middle = AddGroup<Row>("Middle", outer->gameObject());
+    Column* inner = AddGroup<Column>("Inner", middle->gameObject());
+    Text* label = AddLabel(inner->gameObject());
+    Column* beside = AddGroup<Column>("Beside", canvas);
+    AddLabel(beside->gameObject());
+    Frames(3);
+    float two = Width(outer->gameObject());
+    std::vector<int> before{outer->runs, middle->runs, inner->runs, beside->runs};
+
+    label->text = "abcd";
+    Frames(3);
+    EXPECT_NEAR(Width(outer->gameObject()), 2 * two, 1e-3f) << "the size went up through every group";
+    EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
+    EXPECT_GT(inner->runs, before[2]);
+    EXPECT_GT(middle->runs, before[1]);
+    EXPECT_GT(outer->runs, before[0]);
+    EXPECT_EQ(beside->runs, before[3]);
 }
 
 TEST_F(FrameCacheTest, APointerStandingStillFindsWhatCameUnderIt) {
