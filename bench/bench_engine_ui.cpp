@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,34 @@ void BM_UiLayoutAndDraw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UiLayoutAndDraw)->Arg(100)->Arg(500);
+
+// A score that changes every frame in a row of labels beside the grid: the
+// layout pass of one frame.
+void BM_UiLayoutOneLabelChanges(benchmark::State& state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    Text* score = nullptr;
+    engine.RegisterScene("s", [count, &score] {
+        BuildGrid(count);
+        GameObject* canvas = GameObject::Find("Canvas");
+        GameObject* row = GameObject::CreateWith<RectTransform>("Hud", canvas->transform());
+        row->AddComponent<HorizontalLayoutGroup>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* label = GameObject::CreateWith<RectTransform>("Label", row->transform());
+            score = label->AddComponent<Text>();
+            score->text = "0";
+        }
+    });
+    engine.LoadSceneNow("s");
+    engine.Step(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        score->text = std::to_string(++frame % 2 ? 100 : 2000);
+        CanvasSystem::Get().UpdateLayout();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UiLayoutOneLabelChanges)->Arg(100)->Arg(500);
 
 // The pointer query colliders ask before taking a press.
 void BM_UiRaycast(benchmark::State& state) {

@@ -133,8 +133,9 @@ void AddCamera(Hasher& h, const Camera* camera) {
     h.Add(camera->isActiveAndEnabled());
 }
 
-// The node's own state: its object, transform values and components.
-void AddOwn(Hasher& h, const Transform& node) {
+// The node's own state: its object, transform values and components. `rect`
+// is the node as a rect transform, or null.
+void AddOwn(Hasher& h, const Transform& node, const RectTransform* rect) {
     const GameObject* object = node.gameObject();
     h.Add(object);
     h.Add(object->activeSelf());
@@ -146,7 +147,7 @@ void AddOwn(Hasher& h, const Transform& node) {
     h.Add(rotation.z);
     h.Add(rotation.w);
     h.Add(node.localScale());
-    if (const RectTransform* rect = RectTransform::From(&node)) {
+    if (rect) {
         h.Add(rect->anchorMin());
         h.Add(rect->anchorMax());
         h.Add(rect->pivot());
@@ -154,11 +155,12 @@ void AddOwn(Hasher& h, const Transform& node) {
     }
     for (const auto& owned : object->Components()) {
         const Component& component = *owned;
+        // The transform itself: its values are in already.
+        if (&component == &node)
+            continue;
         h.Add(&component);
         h.Add(component.IsDestroyRequested());
         std::uint32_t kinds = ComponentKinds::Of(component);
-        if (kinds & ComponentKinds::RECT_TRANSFORM)
-            continue;
         if (kinds & ComponentKinds::BEHAVIOUR)
             h.Add(static_cast<const Behaviour&>(component).enabled());
         if (kinds & ComponentKinds::GRAPHIC) {
@@ -200,40 +202,36 @@ void AddOwn(Hasher& h, const Transform& node) {
 
 // A whole subtree, inactive parts included.
 void AddTree(Hasher& h, const Transform& node) {
-    AddOwn(h, node);
+    AddOwn(h, node, RectTransform::From(&node));
     h.Add(node.childCount());
     for (int i = 0; i < node.childCount(); ++i)
         AddTree(h, *node.GetChild(i));
 }
 
-// A rect node's own state and which children it has, in order. A child that
-// is no rect transform is folded in whole: the layout never goes below it,
-// so a change there counts as a change of this node.
-std::uint64_t OwnSignature(const RectTransform& node) {
-    Hasher h;
-    AddOwn(h, node);
-    h.Add(node.childCount());
-    for (int i = 0; i < node.childCount(); ++i) {
-        const Transform* child = node.GetChild(i);
-        h.Add(child);
-        if (!RectTransform::From(child))
-            AddTree(h, *child);
-    }
-    return h.h;
-}
-
+// A rect node's hash covers its own state and which children it has, in
+// order. A child that is no rect transform is folded in whole: the layout
+// never goes below it, so a change there counts as a change of this node.
 // Below an inactive object nothing is laid out or hit; its activation is a
 // change of its own.
 void Walk(RectTransform& node, Hasher& all, const CanvasSignature::NodeVisit& visit) {
-    std::uint64_t own = OwnSignature(node);
-    all.Add(own);
+    Hasher h;
+    AddOwn(h, node, &node);
+    bool active = node.gameObject()->activeSelf();
+    int count = node.childCount();
+    h.Add(count);
+    for (int i = 0; i < count; ++i) {
+        Transform* child = node.GetChild(i);
+        h.Add(static_cast<const void*>(child));
+        if (RectTransform* rect = RectTransform::From(child)) {
+            if (active)
+                Walk(*rect, all, visit);
+        } else {
+            AddTree(h, *child);
+        }
+    }
+    all.Add(h.h);
     if (visit)
-        visit(node, own);
-    if (!node.gameObject()->activeSelf())
-        return;
-    for (int i = 0; i < node.childCount(); ++i)
-        if (RectTransform* child = RectTransform::From(node.GetChild(i)))
-            Walk(*child, all, visit);
+        visit(node, h.h);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ class RectTransform;
 
 class CanvasSignature {
 public:
-    // Called with each rect node and the hash of its own state, parents first.
+    // Called with each rect node and the hash of its own state.
     using NodeVisit = std::function<void(RectTransform& node, std::uint64_t own)>;
     static std::uint64_t Of(Canvas& canvas, const NodeVisit& visit = {});
 };
