@@ -90,7 +90,7 @@ TEST_F(SchedulerTest, ADuplicateManagerLogsAndRemovesItsOwnObject) {
     EXPECT_EQ(engine::FindObjectsOfType<TouchUsageManager>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<TouchLayer>().size(), 1u);
     // The first stays registered.
-    Controller& a = Add("A", 1);
+    Add("A", 1);
     Add("B", 2);
     EXPECT_EQ(Pass(), "B A");
 }

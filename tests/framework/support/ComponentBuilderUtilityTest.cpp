@@ -97,15 +97,15 @@ TEST_F(ComponentBuilderUtilityTest, DestroyComponentsTable) {
         };
         const int markers = count(static_cast<Marker*>(nullptr));
         const int renderers = count(static_cast<engine::SpriteRenderer*>(nullptr));
-        if (c.keep) // keep the markers: everything else (the renderer) goes
-            EXPECT_EQ(renderers, 0);
-        else
-            EXPECT_EQ(renderers, 1);
-        if (!c.keep)
+        // Keeping the markers: everything else (the renderer) goes.
+        EXPECT_EQ(renderers, c.keep ? 0 : 1);
+        if (!c.keep) {
             EXPECT_EQ(markers, c.markersLeft) << "immediate " << c.immediate;
+        }
         engine.Step(0.02f);
-        if (!c.keep)
+        if (!c.keep) {
             EXPECT_EQ(object->GetComponents<Marker>().size(), 0u);
+        }
         EXPECT_NE(object->transform(), nullptr);
     }
 }

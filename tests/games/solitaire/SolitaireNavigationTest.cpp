@@ -292,8 +292,9 @@ TEST_F(SolitaireNavigationTest, EveryPanelHoldsItsItemsAndEveryControlLiesInside
             EXPECT_LE(r.x + r.width, 540.5f) << name;
             EXPECT_LE(bottom, 890.5f) << name;
             bool overTile = r.x + r.width > 410 && r.x < 530 && bottom > 420 && top < 560;
-            if (clearOfTile)
+            if (clearOfTile) {
                 EXPECT_FALSE(overTile) << name;
+            }
         }
     };
     check(home().gameObject(), true);
