@@ -162,6 +162,7 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
         element.camera = walk.camera;
         element.corners = corners;
         element.onScreen = onScreen;
+        element.localToWorld = toWorld;
         element.hasClip = state.hasClip && graphics[i]->maskable;
         element.clip = state.clip;
         element.alpha = state.alpha;
@@ -427,6 +428,10 @@ void CanvasSystem::Draw(DrawList& list) {
     float width = static_cast<float>(list.screenWidth > 0 ? list.screenWidth : Screen::width());
     Canvas* current = nullptr;
     int view = 0;
+    // One context for all: its name keeps its room from one graphic to the next.
+    UiDrawContext context;
+    context.list = &list;
+    context.screenHeight = height;
     ForEachElement([&](const Element& element) {
         if (element.canvas != current) {
             current = element.canvas;
@@ -435,18 +440,16 @@ void CanvasSystem::Draw(DrawList& list) {
         }
         if (!element.visible || !element.onScreen)
             return;
-        UiDrawContext context;
-        context.list = &list;
         context.view = view;
         context.source = element.graphic->gameObject()->name;
-        context.localToWorld = element.graphic->transform()->localToWorldMatrix();
+        context.localToWorld = element.localToWorld;
         context.camera = element.camera;
-        context.screenHeight = height;
         Color tint = element.graphic->tint();
         context.multiplier = Color(tint.r, tint.g, tint.b, tint.a * element.alpha);
         context.hasClip = element.hasClip;
-        if (element.hasClip)
-            context.clip = Rect(element.clip.x, height - element.clip.yMax(), element.clip.width, element.clip.height);
+        context.clip = element.hasClip
+                           ? Rect(element.clip.x, height - element.clip.yMax(), element.clip.width, element.clip.height)
+                           : Rect{};
         element.graphic->Draw(context);
     });
 }

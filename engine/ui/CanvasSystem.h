@@ -11,6 +11,7 @@
 // answers what it found then.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -66,6 +67,8 @@ public:
         // top-right, bottom-right. Valid only when `onScreen`.
         std::array<Vector2, 4> corners;
         bool onScreen = false;
+        // The graphic's transform as the walk computed it.
+        Matrix4x4 localToWorld;
         // Masks above, in screen pixels (bottom-left origin).
         bool hasClip = false;
         Rect clip;

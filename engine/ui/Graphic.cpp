@@ -95,7 +95,9 @@ void Graphic::PopulateMesh(UiMesh& mesh) const {
 }
 
 void Graphic::Draw(UiDrawContext& context) const {
-    UiMesh mesh;
+    // One mesh for every graphic: once grown, drawing allocates nothing.
+    thread_local UiMesh mesh;
+    mesh.Clear();
     PopulateMesh(mesh);
     context.DrawMesh(mesh, mainTexture(), color);
 }
