@@ -17,8 +17,8 @@ public:
     static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
 };
 
-// Runs the layout pass on a subtree now (the canvas system runs it on every
-// canvas before the pointer events and before drawing).
+// Runs the layout pass on a subtree now (the canvas system runs it on the
+// subtrees of what changed, before the pointer events and before drawing).
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
