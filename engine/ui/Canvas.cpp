@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled())
+        if (auto* above = static_cast<Canvas*>(ComponentKinds::First(*t->gameObject(), ComponentKinds::CANVAS));
+            above && above->enabled())
             root = above;
     return root;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
 }
 
 void CanvasScaler::Handle(Vector2 screenSize) {
-    Canvas* canvas = GetComponent<Canvas>();
+    auto* canvas = static_cast<Canvas*>(ComponentKinds::First(*gameObject(), ComponentKinds::CANVAS));
     if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace)
         return;
     canvas->scaleFactor = ScaleFor(screenSize);

@@ -257,7 +257,9 @@ std::uint64_t CanvasSystem::LayOut() {
     std::uint64_t all = roots.size();
     for (Canvas* canvas : roots) {
         Ref<Canvas> alive(canvas);
-        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); Live(scaler))
+        if (auto* scaler = static_cast<CanvasScaler*>(
+                ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
+            Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
         RectTransform* rect = canvas->rectTransform();

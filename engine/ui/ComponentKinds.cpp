@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -81,6 +82,13 @@ std::uint32_t ComponentKinds::Of(const Component& component) {
         known.emplace(type, kinds);
     slot = {type, kinds};
     return kinds;
+}
+
+Component* ComponentKinds::First(const GameObject& object, Kind kind) {
+    for (const auto& owned : object.Components())
+        if ((Of(*owned) & kind) && !owned->IsDestroyRequested())
+            return owned.get();
+    return nullptr;
 }
 
 } // namespace engine

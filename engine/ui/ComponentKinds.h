@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 
 class ComponentKinds {
 public:
@@ -32,6 +33,10 @@ public:
     // The roles of the component's dynamic type.
     static std::uint32_t Of(const Component& component);
     static std::uint32_t HandlerBit(int eventType) { return FIRST_HANDLER << eventType; }
+    // The object's first component playing the role that is not being
+    // destroyed (what GetComponent answers, without a dynamic_cast per
+    // component), or null.
+    static Component* First(const GameObject& object, Kind kind);
 
 private:
     static std::uint32_t Compute(const Component& component);
