@@ -8,13 +8,19 @@
 // the first WARMUP steps and times the next STEPS (the pile forming: the busy
 // part). Both runs follow the same trajectory to the last bit; the mean_y
 // counter shows it. The goal is ours under 1.3 times raw.
+//
+// The resting benchmarks count the heap allocations of their timed loop
+// (allocs_per_step): every operator new of the process is counted, which
+// covers our code; the libraries allocate through their own allocators.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Collision.h"
 #include "engine/physics3d/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
@@ -22,8 +28,37 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+namespace {
+std::size_t allocations = 0;
+} // namespace
+
+// Out of line, so the compiler does not pair the free below with a new it inlined.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -250,14 +285,30 @@ void BM_Step3D_Raw(benchmark::State& state) {
 // script on the trigger counting its stay events; raw is the same pile with
 // a sensor box and a hand-written walk over the library's contacts counting
 // the touching sensor pairs. Awake: every body is woken before each step;
-// asleep: the pile is left to fall asleep first.
+// asleep: the pile is left to fall asleep first (and then put to sleep,
+// for the 3D piles below).
+//
+// Beside them, ours only: the same piles (2D, and the 3D one) with a script
+// on the floor counting its collision stays and their points, and the 3D pile
+// inside a trigger that was put in place by its transform after the pile
+// settled (as level code moves a zone).
 
 constexpr int SETTLE = 900;
 constexpr Wall TRIGGER_BOX{0, 4, 8, 4};
 
 struct StayCounter : Behaviour {
     long stays = 0;
+    long points = 0;
     void OnTriggerStay2D(Collider2D&) override { ++stays; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        ++stays;
+        points += c.contactCount();
+    }
+    void OnCollisionStay(const Collision& c) override {
+        ++stays;
+        points += c.contactCount();
+    }
 };
 
 void BuildRestingOurs() {
@@ -271,26 +322,82 @@ void BuildRestingOurs() {
     go->AddComponent<StayCounter>();
 }
 
-void RestingOurs(benchmark::State& state, bool awake) {
+// The object named "floor" or the lowest "wall" gets the counter.
+template <class Build> void ListenOnFloor(Build build) {
+    build();
+    BuildScope scope;
+    GameObject* floor = nullptr;
+    Engine::Current().ForEachObject([&](GameObject& go) {
+        if ((go.name == "floor" || go.name == "wall") &&
+            (!floor || go.transform()->position().y < floor->transform()->position().y))
+            floor = &go;
+    });
+    floor->AddComponent<StayCounter>();
+}
+
+void BuildFloorListened2D() {
+    ListenOnFloor(Build2DOurs);
+}
+void BuildFloorListened3D() {
+    ListenOnFloor(Build3DOurs);
+}
+
+void BuildResting3DOurs() {
+    Build3DOurs();
+    BuildScope scope;
+    GameObject* go = GameObject::Create("trigger");
+    go->transform()->SetPosition(Vector3(0, 20, 0));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({4, 5, 4});
+    box->SetIsTrigger(true);
+    go->AddComponent<StayCounter>();
+}
+
+template <class Body>
+void RestingOurs(benchmark::State& state, bool awake, void (*build)(), void (*arrange)() = nullptr) {
     Engine engine;
-    engine.RegisterScene("bench", BuildRestingOurs);
+    engine.RegisterScene("bench", build);
     engine.LoadSceneNow("bench");
     for (int i = 0; i < SETTLE; ++i)
         engine.Step(DT);
-    std::vector<Rigidbody2D*> bodies = FindObjectsOfType<Rigidbody2D>();
+    if (arrange) {
+        arrange();
+        engine.Step(DT);
+    }
+    std::vector<Body*> bodies = FindObjectsOfType<Body>();
+    // The 2D pile is asleep by now; the 3D towers never quite settle.
+    if (!awake)
+        for (Body* body : bodies)
+            body->Sleep();
     StayCounter* counter = FindObjectsOfType<StayCounter>().front();
-    counter->stays = 0;
+    counter->stays = counter->points = 0;
+    std::size_t allocated = allocations;
     for (auto _ : state) {
         if (awake)
-            for (Rigidbody2D* body : bodies)
+            for (Body* body : bodies)
                 body->WakeUp();
         engine.Step(DT);
     }
+    allocated = allocations - allocated;
     int sleeping = 0;
-    for (Rigidbody2D* body : bodies)
+    for (Body* body : bodies)
         sleeping += body->IsSleeping() ? 1 : 0;
-    state.counters["stays_per_step"] = static_cast<double>(counter->stays) / static_cast<double>(state.iterations());
+    auto perStep = [&](double value) { return value / static_cast<double>(state.iterations()); };
+    state.counters["stays_per_step"] = perStep(static_cast<double>(counter->stays));
+    if (counter->points > 0)
+        state.counters["points_per_step"] = perStep(static_cast<double>(counter->points));
+    state.counters["allocs_per_step"] = perStep(static_cast<double>(allocated));
     state.counters["sleeping"] = sleeping;
+}
+
+void PlaceTrigger3D() {
+    for (BoxCollider* box : FindObjectsOfType<BoxCollider>())
+        if (box->isTrigger())
+            box->transform()->SetPosition(Vector3(0, 2.5f, 0));
+}
+
+void RestingOurs(benchmark::State& state, bool awake) {
+    RestingOurs<Rigidbody2D>(state, awake, BuildRestingOurs);
 }
 
 void RestingRaw(benchmark::State& state, bool awake) {
@@ -340,6 +447,31 @@ BENCHMARK(BM_RestingInTrigger_Raw_Awake)->Unit(benchmark::kMicrosecond)->Iterati
 BENCHMARK(BM_RestingInTrigger_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RestingInTrigger_Raw_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RestingInTrigger_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CollisionStays2D_Ours_Awake(benchmark::State& state) {
+    RestingOurs<Rigidbody2D>(state, true, BuildFloorListened2D);
+}
+void BM_CollisionStays2D_Ours_Asleep(benchmark::State& state) {
+    RestingOurs<Rigidbody2D>(state, false, BuildFloorListened2D);
+}
+void BM_CollisionStays3D_Ours_Awake(benchmark::State& state) {
+    RestingOurs<Rigidbody>(state, true, BuildFloorListened3D);
+}
+void BM_CollisionStays3D_Ours_Asleep(benchmark::State& state) {
+    RestingOurs<Rigidbody>(state, false, BuildFloorListened3D);
+}
+void BM_RestingInTrigger3D_Ours_Awake(benchmark::State& state) {
+    RestingOurs<Rigidbody>(state, true, BuildResting3DOurs, PlaceTrigger3D);
+}
+void BM_RestingInTrigger3D_Ours_Asleep(benchmark::State& state) {
+    RestingOurs<Rigidbody>(state, false, BuildResting3DOurs, PlaceTrigger3D);
+}
+BENCHMARK(BM_CollisionStays2D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays2D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_Step2D_Raw)
     ->Unit(benchmark::kMicrosecond)

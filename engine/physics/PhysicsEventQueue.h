@@ -5,21 +5,28 @@
 // Exits caused by disabling or destroying a collider go to `removal` and are
 // delivered at once, or, inside a delivery or while the library is locked,
 // later in the same batch. Scene unloads and the engine's teardown end
-// contacts silently.
+// contacts silently. The contact points of a batch are kept in one buffer
+// that keeps its room between steps; each collision borrows its own for the
+// call (see ContactList).
 #include "engine/core/Dispatch.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsEventKind.h"
 #include "engine/physics/PhysicsMessages.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 template <class Collider, class Collision> class PhysicsEventQueue {
 public:
+    using Point = typename decltype(Collision::contacts)::value_type;
     struct Event {
         PhysicsEventKind kind;
         Collision collision;
+        // Its points in `points`.
+        std::uint32_t firstPoint = 0;
+        std::uint32_t pointCount = 0;
     };
     using Messages = PhysicsMessages<Collider, Collision>;
 
@@ -29,28 +36,37 @@ public:
     std::vector<Event>& Removal() { return removal; }
 
     // One event for each side of the pair; with contacts, the pair's points
-    // with their normals turned towards the receiver.
+    // with their normals turned towards the receiver. `listensA`/`listensB`:
+    // whether the side had receivers when the step began. Stays, the bulk,
+    // skip a side without; enters and exits go to both, so a script added
+    // since still hears them.
     template <class Pair>
-    static void Emit(std::vector<Event>& out, PhysicsEventKind kind, const Pair& pair, bool withContacts) {
+    void Emit(std::vector<Event>& out, PhysicsEventKind kind, const Pair& pair, bool withContacts, bool listensA,
+              bool listensB) {
         if (!pair.a || !pair.b)
             return;
+        const bool stay = kind == PhysicsEventKind::CollisionStay || kind == PhysicsEventKind::TriggerStay;
         for (int side = 0; side < 2; ++side) {
-            Event event{kind, {}};
+            if (stay && !(side == 0 ? listensA : listensB))
+                continue;
+            Event& event = out.emplace_back();
+            event.kind = kind;
             Collision& col = event.collision;
             col.ownSide = side == 0 ? pair.a : pair.b;
             col.otherSide = side == 0 ? pair.b : pair.a;
             col.relativeVelocity = side == 0 ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
-            if (withContacts) {
-                col.contacts = pair.points;
-                for (auto& point : col.contacts) {
-                    // Stored from a to b; each receiver sees it pointing at itself.
-                    if (side == 0)
-                        point.normal = -point.normal;
-                    if constexpr (requires { point.relativeVelocity; })
-                        point.relativeVelocity = col.relativeVelocity;
-                }
+            if (!withContacts)
+                continue;
+            event.firstPoint = static_cast<std::uint32_t>(points.size());
+            event.pointCount = static_cast<std::uint32_t>(pair.points.size());
+            for (const auto& stored : pair.points) {
+                Point& point = points.emplace_back(stored);
+                // Stored from a to b; each receiver sees it pointing at itself.
+                if (side == 0)
+                    point.normal = -point.normal;
+                if constexpr (requires { point.relativeVelocity; })
+                    point.relativeVelocity = col.relativeVelocity;
             }
-            out.push_back(std::move(event));
         }
     }
 
@@ -77,10 +93,13 @@ public:
 
 private:
     void Drain(std::vector<Event>& queue) {
-        DrainEvents(queue, removal, delivering, [this](const Event& event) { Deliver(event); });
+        DrainEvents(queue, removal, delivering, [this](Event& event) { Deliver(event); });
+        // Nothing left that points into the buffer: it starts again, keeping its room.
+        if (delivering == 0 && pending.empty() && removal.empty())
+            points.clear();
     }
 
-    void Deliver(const Event& event) {
+    void Deliver(Event& event) {
         Collider* own = event.collision.ownSide.get();
         if (!own || !event.collision.otherSide)
             return;
@@ -89,7 +108,10 @@ private:
         std::vector<Ref<Behaviour>> receivers;
         receivers.swap(scratch);
         LiveBehaviours({own->gameObject(), body}, receivers);
+        // Read for this event only; no receiver appends to the buffer.
+        event.collision.contacts.Lend(points.data() + event.firstPoint, event.pointCount);
         DeliverTo(event, receivers);
+        event.collision.contacts.Lend(nullptr, 0);
         receivers.clear();
         if (scratch.capacity() < receivers.capacity())
             scratch.swap(receivers);
@@ -120,6 +142,7 @@ private:
     std::vector<Ref<Behaviour>> scratch;
     std::vector<Event> pending;
     std::vector<Event> removal;
+    std::vector<Point> points;
     int delivering = 0;
     bool inFrame = false;
     bool unloading = false;

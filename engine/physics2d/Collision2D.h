@@ -4,9 +4,8 @@
 // The accessors read empty once the object behind them has been freed.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/ContactList.h"
 #include "engine/physics2d/ContactPoint2D.h"
-
-#include <vector>
 
 namespace engine {
 
@@ -30,7 +29,7 @@ struct Collision2D {
     // Velocity of the other body minus the receiver's.
     Vector2 relativeVelocity;
     // Empty on exit.
-    std::vector<ContactPoint2D> contacts;
+    ContactList<ContactPoint2D> contacts;
 
     Ref<Collider2D> otherSide;
     Ref<Collider2D> ownSide;

@@ -209,7 +209,8 @@ void Physics2DWorld::FinishMoves() {
 }
 
 void Physics2DWorld::WriteBack() {
-    std::vector<Rigidbody2D*> moved;
+    std::vector<Rigidbody2D*>& moved = movedScratch;
+    moved.clear();
     for (Rigidbody2D* rb : bodies) {
         auto& pose = rb->rt.pose;
         b2Body* body = rb->rt.body;

@@ -24,6 +24,7 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/PhysicsEventQueue.h"
+#include "engine/physics/RestingOverlap.h"
 #include "engine/physics/SlotList.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -107,10 +108,9 @@ private:
         bool begun = false;
         // Waiting in dirtyContacts.
         bool dirty = false;
-        // A trigger overlap: the poses (x, y, angle of a's body, then b's)
-        // and the shapes' generation it was last found overlapping with.
-        float testedPoses[6] = {};
-        std::uint64_t testedShapes = 0;
+        // A trigger overlap of two resting bodies, as last found (poses: x,
+        // y, angle of the trigger's body, then the other's).
+        RestingOverlap<6> tested;
     };
     using Events = PhysicsEventQueue<Collider2D, Collision2D>;
 
@@ -145,6 +145,7 @@ private:
     void RefreshReceivers(Collider2D& collider);
     void FindTriggerOverlaps();
     void EvaluatePairs();
+    void EvaluateDirty(const std::vector<std::uint64_t>& keys);
     void CollectStays();
     void WriteBack();
 
@@ -178,6 +179,10 @@ private:
     std::vector<std::uint64_t> dirtyContacts;
     PairTable<Pair> overlaps;
     Events events;
+
+    // Room kept between steps.
+    std::vector<b2Fixture*> foundScratch;
+    std::vector<Rigidbody2D*> movedScratch;
 
     std::vector<b2Fixture*> lockedFixtures;
     std::vector<b2Body*> lockedBodies;

@@ -22,15 +22,15 @@ bool Resting(const b2Body* body) {
     return body->GetType() == b2_staticBody || !body->IsAwake();
 }
 
-void PosesOf(const b2Body* a, const b2Body* b, float out[6]) {
+void PosesOf(const b2Body* a, const b2Body* b, float (&out)[6]) {
     const b2Vec2& pa = a->GetPosition();
     const b2Vec2& pb = b->GetPosition();
-    const float poses[6] = {pa.x, pa.y, a->GetAngle(), pb.x, pb.y, b->GetAngle()};
-    std::copy(std::begin(poses), std::end(poses), out);
-}
-
-bool SamePoses(const float a[6], const float b[6]) {
-    return std::equal(a, a + 6, b);
+    out[0] = pa.x;
+    out[1] = pa.y;
+    out[2] = a->GetAngle();
+    out[3] = pb.x;
+    out[4] = pb.y;
+    out[5] = b->GetAngle();
 }
 
 } // namespace
@@ -162,6 +162,14 @@ void Physics2DWorld::OnEndContact(b2Contact* contact) {
 void Physics2DWorld::EvaluatePairs() {
     std::vector<std::uint64_t> keys;
     keys.swap(dirtyContacts);
+    EvaluateDirty(keys);
+    // The next step's list reuses the room.
+    keys.clear();
+    if (dirtyContacts.empty())
+        dirtyContacts.swap(keys);
+}
+
+void Physics2DWorld::EvaluateDirty(const std::vector<std::uint64_t>& keys) {
     for (std::uint64_t key : keys) {
         Pair* p = contacts.Find(key);
         if (!p)
@@ -213,6 +221,7 @@ void Physics2DWorld::CollectStays() {
 
 void Physics2DWorld::FindTriggerOverlaps() {
     FixtureCollector query;
+    query.found.swap(foundScratch);
     for (std::size_t t = 0; t < triggers.size(); ++t) {
         Collider2D* trigger = triggers[t];
         b2Body* body = trigger->rt.body;
@@ -244,8 +253,7 @@ void Physics2DWorld::FindTriggerOverlaps() {
                 if (resting) {
                     PosesOf(body, otherBody, poses);
                     Pair* known = overlaps.Find(PairTable<Pair>::KeyOf(*trigger, *other));
-                    if (known && known->seenStep + 1 >= stepIndex && known->testedShapes == shapeGeneration &&
-                        SamePoses(known->testedPoses, poses)) {
+                    if (known && known->tested.Holds(poses, shapeGeneration, stepIndex)) {
                         known->seenStep = stepIndex;
                         continue;
                     }
@@ -254,15 +262,15 @@ void Physics2DWorld::FindTriggerOverlaps() {
                     continue;
                 Pair& found = overlaps.Make(*trigger, *other);
                 found.seenStep = stepIndex;
-                if (resting) {
-                    std::copy(std::begin(poses), std::end(poses), found.testedPoses);
-                    found.testedShapes = shapeGeneration;
-                } else {
-                    found.testedShapes = 0;
-                }
+                if (resting)
+                    found.tested.Keep(poses, shapeGeneration, stepIndex);
+                else
+                    found.tested.Forget();
             }
         }
     }
+    query.found.clear();
+    foundScratch.swap(query.found);
     std::vector<std::uint64_t> gone;
     for (Pair& p : overlaps) {
         if (p.seenStep == stepIndex) {
@@ -297,7 +305,7 @@ void Physics2DWorld::Emit(std::vector<Events::Event>& out, PhysicsEventKind kind
         pair.velocityA = velocityOf(a);
         pair.velocityB = velocityOf(b);
     }
-    Events::Emit(out, kind, pair, withContacts);
+    events.Emit(out, kind, pair, withContacts, a->rt.receivers, b->rt.receivers);
 }
 
 void Physics2DWorld::DeliverFixedEvents() {

@@ -4,9 +4,8 @@
 // behind them has been freed.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/ContactList.h"
 #include "engine/physics3d/ContactPoint.h"
-
-#include <vector>
 
 namespace engine {
 
@@ -29,7 +28,7 @@ struct Collision {
     // Velocity of the other body minus the receiver's (before the step, on enter).
     Vector3 relativeVelocity;
     // Empty on exit.
-    std::vector<ContactPoint> contacts;
+    ContactList<ContactPoint> contacts;
 
     Ref<Collider> otherSide;
     Ref<Collider> ownSide;

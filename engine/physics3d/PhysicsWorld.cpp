@@ -91,6 +91,67 @@ bool PhysicsWorld::Library::needBroadphaseCollision(btBroadphaseProxy* p0, btBro
     return a.dynamic || b.dynamic;
 }
 
+namespace {
+
+bool Resting(const btCollisionObject* o) {
+    return o->isStaticOrKinematicObject() || !o->isActive();
+}
+
+bool IsTrigger(const btCollisionObject* o) {
+    const Collider* c = OwnCollider(o);
+    return c && c->isTrigger();
+}
+
+void PoseOf(const btCollisionObject* o, float* out) {
+    const btTransform& t = o->getWorldTransform();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            *out++ = static_cast<float>(t.getBasis()[row][column]);
+    for (int axis = 0; axis < 3; ++axis)
+        *out++ = static_cast<float>(t.getOrigin()[axis]);
+}
+
+} // namespace
+
+bool PhysicsWorld::Library::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    // Queries and everything outside the step ask the library's question.
+    if (!lib.stepping || (!IsTrigger(a) && !IsTrigger(b)))
+        return btCollisionDispatcher::needsCollision(a, b);
+    if (!a->checkCollideWith(b) || !b->checkCollideWith(a))
+        return false;
+    if (!Resting(a) || !Resting(b))
+        return true;
+    if (b < a)
+        std::swap(a, b);
+    const std::uint64_t step = lib.owner.stepIndex;
+    Kept& kept = lib.resting[{a, b}];
+    // Asked again within the test (the pair's algorithm making its manifold).
+    if (kept.testedStep == step)
+        return true;
+    float poses[24];
+    PoseOf(a, poses);
+    PoseOf(b, poses + 12);
+    if (kept.overlap.Holds(poses, lib.generation, step))
+        return false;
+    kept.overlap.Keep(poses, lib.generation, step);
+    kept.testedStep = step;
+    return true;
+}
+
+void PhysicsWorld::Library::RemoveObject(btCollisionObject* object) {
+    ++generation;
+    world.removeCollisionObject(object);
+}
+
+void PhysicsWorld::Library::RemoveBody(btRigidBody* body) {
+    ++generation;
+    world.removeRigidBody(body);
+}
+
+void PhysicsWorld::Library::ForgetUnseen(std::uint64_t step) {
+    std::erase_if(resting, [step](const auto& entry) { return entry.second.overlap.step != step; });
+}
+
 // ---- life -----------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : lib(std::make_unique<Library>(*this)), events(MESSAGES) {
@@ -109,14 +170,14 @@ PhysicsWorld::~PhysicsWorld() {
     // Components normally leave first; free whatever remains.
     for (Collider* c : colliders.Items()) {
         if (c->rt.object) {
-            lib->world.removeCollisionObject(c->rt.object);
+            lib->RemoveObject(c->rt.object);
             delete c->rt.object;
         }
         c->rt = Collider::Runtime{};
     }
     for (Rigidbody* b : bodies) {
         if (b->rt.body) {
-            lib->world.removeRigidBody(b->rt.body);
+            lib->RemoveBody(b->rt.body);
             delete b->rt.body;
         }
         delete b->rt.compound;
@@ -173,7 +234,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     // Pairs are filtered when they form: put everything in again.
     for (Collider* c : colliders)
         if (c->rt.object) {
-            lib->world.removeCollisionObject(c->rt.object);
+            lib->RemoveObject(c->rt.object);
             AddObject(c->rt.object);
         }
     for (Rigidbody* rb : bodies)
@@ -187,7 +248,7 @@ void PhysicsWorld::AddObject(btCollisionObject* object) {
 void PhysicsWorld::ReaddBody(Rigidbody& rb) {
     if (!rb.rt.body || !rb.rt.body->isInWorld())
         return;
-    lib->world.removeRigidBody(rb.rt.body);
+    lib->RemoveBody(rb.rt.body);
     lib->world.addRigidBody(rb.rt.body);
     GravityChanged(rb);
 }
@@ -206,7 +267,10 @@ void PhysicsWorld::FixedStep(float dt) {
         RefreshReceivers(*c);
     ApplyMoves();
     FollowBodies();
+    lib->stepping = true;
     lib->world.stepSimulation(dt, 0);
+    lib->stepping = false;
+    lib->ForgetUnseen(stepIndex);
     for (Rigidbody* rb : bodies) {
         btRigidBody* body = rb->rt.body;
         if (rb->kinematic)
@@ -251,7 +315,8 @@ void PhysicsWorld::FollowBodies() {
 }
 
 void PhysicsWorld::WriteBack() {
-    std::vector<Rigidbody*> moved;
+    std::vector<Rigidbody*>& moved = movedScratch;
+    moved.clear();
     for (Rigidbody* rb : bodies) {
         auto& rt = rb->rt;
         btRigidBody* body = rt.body;

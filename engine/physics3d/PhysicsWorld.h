@@ -164,6 +164,8 @@ private:
 
     PairTable<Pair> pairs;
     Events events;
+    // Room kept between steps.
+    std::vector<Rigidbody*> movedScratch;
 
     std::uint64_t stepIndex = 0;
     float lastDt = 0.02f;

@@ -86,7 +86,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     rb.storedVelocity = FromBt(body->getLinearVelocity());
     rb.storedAngularVelocity = FromBt(body->getAngularVelocity());
     rb.rt.dying = true;
-    lib->world.removeRigidBody(body);
+    lib->RemoveBody(body);
     std::vector<Collider*> moved = rb.rt.solids;
     moved.insert(moved.end(), rb.rt.triggers.begin(), rb.rt.triggers.end());
     for (Collider* c : moved)
@@ -247,7 +247,7 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
     Rigidbody* rb = c.rt.rigidbody;
     if (c.rt.object) {
-        lib->world.removeCollisionObject(c.rt.object);
+        lib->RemoveObject(c.rt.object);
         delete c.rt.object;
         c.rt.object = nullptr;
         if (rb)
@@ -269,7 +269,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
     btTransform pose = TransformPoseOf(*body, rb.rt.comPosition, rb.rt.comRotation);
     bool inWorld = body->isInWorld();
     if (inWorld)
-        lib->world.removeRigidBody(body);
+        lib->RemoveBody(body);
     btCollisionShape* old = rb.rt.compound;
     rb.rt.compound = nullptr;
 
@@ -371,7 +371,7 @@ void PhysicsWorld::KinematicChanged(Rigidbody& rb) {
     btRigidBody* body = rb.rt.body;
     if (!body)
         return;
-    lib->world.removeRigidBody(body);
+    lib->RemoveBody(body);
     if (rb.kinematic) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
@@ -437,7 +437,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (layer != c.rt.layer) {
         c.rt.layer = layer;
         if (c.rt.object) {
-            lib->world.removeCollisionObject(c.rt.object);
+            lib->RemoveObject(c.rt.object);
             AddObject(c.rt.object);
         } else if (c.rt.rigidbody) {
             ReaddBody(*c.rt.rigidbody);

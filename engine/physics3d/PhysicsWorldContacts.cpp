@@ -43,6 +43,8 @@ void PhysicsWorld::ReadContacts() {
         Collider* c1 = perPoint ? nullptr : ColliderAt(o1, -1);
         if (!perPoint && (!c0 || !c1 || (!c0->rt.receivers && !c1->rt.receivers && !c0->trigger && !c1->trigger)))
             continue;
+        // The pair of the last point: the same for every point of a plain manifold.
+        Pair* last = nullptr;
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (perPoint) {
@@ -58,7 +60,9 @@ void PhysicsWorld::ReadContacts() {
             bool trigger = c0->trigger || c1->trigger;
             if (pt.getDistance() > (trigger ? 0.0f : contactOffset))
                 continue;
-            Pair& p = pairs.Make(*c0, *c1);
+            if (!last || !last->Involves(*c0) || !last->Involves(*c1))
+                last = &pairs.Make(*c0, *c1);
+            Pair& p = *last;
             if (p.seenStep != stepIndex) {
                 p.seenStep = stepIndex;
                 p.points.clear();
@@ -97,13 +101,14 @@ void PhysicsWorld::ReadContacts() {
                 p.trigger ? (p.reported ? PhysicsEventKind::TriggerStay : PhysicsEventKind::TriggerEnter)
                           : (p.reported ? PhysicsEventKind::CollisionStay : PhysicsEventKind::CollisionEnter);
             p.reported = true;
-            Events::Emit(events.Pending(), kind, p, !p.trigger);
+            events.Emit(events.Pending(), kind, p, !p.trigger, a->rt.receivers, b->rt.receivers);
         } else {
             if (p.reported) {
                 p.velocityA = velocityOf(a, false);
                 p.velocityB = velocityOf(b, false);
-                Events::Emit(events.Pending(),
-                             p.trigger ? PhysicsEventKind::TriggerExit : PhysicsEventKind::CollisionExit, p, false);
+                events.Emit(events.Pending(),
+                            p.trigger ? PhysicsEventKind::TriggerExit : PhysicsEventKind::CollisionExit, p, false,
+                            true, true);
             }
             gone.push_back(p.key);
         }
@@ -127,8 +132,8 @@ void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
             };
             p.velocityA = velocityOf(p.a.get());
             p.velocityB = velocityOf(p.b.get());
-            Events::Emit(events.Removal(), p.trigger ? PhysicsEventKind::TriggerExit : PhysicsEventKind::CollisionExit,
-                         p, false);
+            events.Emit(events.Removal(), p.trigger ? PhysicsEventKind::TriggerExit : PhysicsEventKind::CollisionExit,
+                        p, false, true, true);
         }
         pairs.Erase(p.key);
     }

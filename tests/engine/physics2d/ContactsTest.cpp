@@ -114,6 +114,24 @@ TEST(Physics2DContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEac
     EXPECT_EQ(onBox->Count("stay:ball"), 20);
 }
 
+// Stays lend their points from the world's buffer for the call; a copy owns
+// its own, so it outlives the world (a shallow copy reads freed memory).
+TEST(Physics2DContacts, ACollisionKeptFromAStayOutlivesTheWorldThatSentIt) {
+    Collision2D kept;
+    {
+        Scene2D s;
+        s.Box("box", {0, 0}, {4, 1});
+        Recorder* onBall = Scene2D::Listen(s.Ball("ball", {0, 1.0f}, 0.5f));
+        s.Step(5);
+        ASSERT_EQ(onBall->Last(), "stay:box");
+        kept = onBall->collisions.back();
+    }
+    ASSERT_GE(kept.contactCount(), 1);
+    EXPECT_NEAR(kept.GetContact(0).normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(kept.GetContact(0).point.y, 0.5f, 0.05f);
+    EXPECT_EQ(kept.collider(), nullptr) << "its colliders are gone";
+}
+
 TEST(Physics2DContacts, ScriptAddedDuringAContactHearsItBeginThenStay) {
     Scene2D s;
     s.Box("box", {0, 0}, {4, 1});

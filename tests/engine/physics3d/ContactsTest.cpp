@@ -103,6 +103,24 @@ TEST(PhysicsContacts, BallOnBoxGetsEnterThenStayEveryStepWithNormalsTowardsEachR
     EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);
 }
 
+// Stays lend their points from the world's buffer for the call; a copy owns
+// its own, so it outlives the world (a shallow copy reads freed memory).
+TEST(PhysicsContacts, ACollisionKeptFromAStayOutlivesTheWorldThatSentIt) {
+    Collision kept;
+    {
+        Scene3D s;
+        s.Box("box", {0, 0, 0}, {4, 1, 4});
+        Recorder* onBall = Scene3D::Listen(s.Ball("ball", {0, 1.0f, 0}, 0.5f));
+        s.Step(5);
+        ASSERT_EQ(onBall->Last(), "stay:box");
+        kept = onBall->collisions.back();
+    }
+    ASSERT_GE(kept.contactCount(), 1);
+    EXPECT_NEAR(kept.GetContact(0).normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(kept.GetContact(0).point.y, 0.5f, 0.05f);
+    EXPECT_EQ(kept.collider(), nullptr) << "its colliders are gone";
+}
+
 TEST(PhysicsContacts, ColliderDisabledInItsEnterHandlerGetsExit) {
     Scene3D s;
     GameObject* box = s.Box("box", {0, 0, 0}, {4, 1, 4});
@@ -217,6 +235,69 @@ TEST(PhysicsContacts, TriggerOnAChildOfABodyFollowsItAndNeverPushes) {
     EXPECT_EQ(onCar->Count("tenter:zone"), 1) << "the body's object hears its child's trigger";
     EXPECT_NEAR(sensor->transform()->position().x, 2.5f, 1e-4f);
     (void)zone;
+}
+
+// A resting pair is not tested again while nothing moved; it still gets its
+// stays, and leaves once it moves or a shape changes under it. A trigger made
+// or resized around a sleeping body finds it.
+TEST(PhysicsContacts, ASleepingPairInATriggerStaysUntilItMovesOrTheShapeChanges) {
+    Scene3D s;
+    GameObject* zone = s.Box("zone", {0, 0, 0}, {2, 2, 2}, Body::None, true);
+    GameObject* ball = s.Ball("ball", {0.5f, 0, 0}, 0.3f);
+    Recorder* onZone = Scene3D::Listen(zone);
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    s.Step();
+    ASSERT_EQ(onZone->Last(), "tenter:ball");
+    body->Sleep();
+    s.Step(3);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(onZone->Count("tstay:ball"), 3);
+
+    ball->transform()->SetPosition({3, 0, 0});
+    s.Step();
+    EXPECT_EQ(onZone->Last(), "texit:ball") << "moved out while asleep";
+
+    ball->transform()->SetPosition({0.5f, 0, 0});
+    s.Step();
+    ASSERT_EQ(onZone->Last(), "tenter:ball");
+    body->Sleep();
+    s.Step(2);
+    ASSERT_TRUE(body->IsSleeping());
+    auto* box = zone->GetComponent<BoxCollider>();
+    box->SetSize({2.5f, 2.5f, 2.5f});
+    s.Step(2);
+    EXPECT_EQ(onZone->Last(), "tstay:ball") << "the zone grew around the sleeping ball";
+    EXPECT_EQ(onZone->Count("texit:ball"), 1);
+    box->SetSize({0.2f, 0.2f, 0.2f});
+    s.Step();
+    EXPECT_EQ(onZone->Last(), "texit:ball") << "the zone shrank away from the sleeping ball";
+
+    GameObject* late = s.Box("late", {0.5f, 0, 0}, {1, 1, 1}, Body::None, true);
+    Recorder* onLate = Scene3D::Listen(late);
+    s.Step();
+    EXPECT_EQ(onLate->Last(), "tenter:ball") << "a new trigger around the sleeping ball";
+    EXPECT_TRUE(body->IsSleeping());
+}
+
+// A trigger that follows a body that went to sleep keeps its stays with what
+// rests in it, and leaves when the body is moved away.
+TEST(PhysicsContacts, ATriggerOnASleepingBodyKeepsItsStaysUntilTheBodyMoves) {
+    Scene3D s;
+    s.Box("crate", {0, 0, 0}, {1, 1, 1});
+    GameObject* carrier = s.Box("carrier", {0, 0.2f, 0}, {0.5f, 0.5f, 0.5f}, Body::Dynamic, true);
+    Recorder* onCarrier = Scene3D::Listen(carrier);
+    auto* body = carrier->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    s.Step();
+    ASSERT_EQ(onCarrier->Last(), "tenter:crate");
+    body->Sleep();
+    s.Step(3);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(onCarrier->Last(), "tstay:crate");
+    carrier->transform()->SetPosition({5, 0.2f, 0});
+    s.Step();
+    EXPECT_EQ(onCarrier->Last(), "texit:crate");
 }
 
 } // namespace
