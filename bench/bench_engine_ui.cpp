@@ -74,7 +74,7 @@ void BM_UiLayoutOneLabelChanges(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) {
             GameObject* label = GameObject::CreateWith<RectTransform>("Label", row->transform());
             score = label->AddComponent<Text>();
-            score->text = "0";
+            score->text = std::string(1, '0'); // GCC 12 warns wrongly (-Wrestrict) on assigning a one-letter literal here
         }
     });
     engine.LoadSceneNow("s");
