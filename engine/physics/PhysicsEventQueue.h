@@ -94,6 +94,7 @@ public:
 private:
     void Drain(std::vector<Event>& queue) {
         DrainEvents(queue, removal, delivering, [this](Event& event) { Deliver(event); });
+        found = {};
         // Nothing left that points into the buffer: it starts again, keeping its room.
         if (delivering == 0 && pending.empty() && removal.empty())
             points.clear();
@@ -103,18 +104,34 @@ private:
         Collider* own = event.collision.ownSide.get();
         if (!own || !event.collision.otherSide)
             return;
+        GameObject* object = own->gameObject();
         GameObject* body = own->attachedRigidbody() ? own->attachedRigidbody()->gameObject() : nullptr;
-        // One buffer of receivers for every event (a nested delivery makes its own).
+        // The receivers of a run of events to the same objects (the bulk: one
+        // trigger's stays) are found once per batch; a component added or
+        // removed on the way finds them again, and those disabled or destroyed
+        // on the way are skipped when called. One buffer serves every event; a
+        // nested delivery finds its own.
+        const std::size_t count = object->Components().size();
+        const std::size_t bodyCount = body ? body->Components().size() : 0;
+        const bool outer = !busy;
+        const bool again = outer && found.valid && found.object.get() == object && found.body.get() == body &&
+                           found.count == count && found.bodyCount == bodyCount;
         std::vector<Ref<Behaviour>> receivers;
         receivers.swap(scratch);
-        LiveBehaviours({own->gameObject(), body}, receivers);
+        if (!again) {
+            LiveBehaviours({object, body}, receivers);
+            if (outer)
+                found = {object, body, count, bodyCount, true};
+        }
+        busy = true;
         // Read for this event only; no receiver appends to the buffer.
         event.collision.contacts.Lend(points.data() + event.firstPoint, event.pointCount);
         DeliverTo(event, receivers);
         event.collision.contacts.Lend(nullptr, 0);
-        receivers.clear();
-        if (scratch.capacity() < receivers.capacity())
+        if (outer) {
+            busy = false;
             scratch.swap(receivers);
+        }
     }
 
     void DeliverTo(const Event& event, const std::vector<Ref<Behaviour>>& receivers) {
@@ -138,7 +155,18 @@ private:
         }
     }
 
+    // Whose receivers `scratch` holds.
+    struct Found {
+        Ref<GameObject> object;
+        Ref<GameObject> body;
+        std::size_t count = 0;
+        std::size_t bodyCount = 0;
+        bool valid = false;
+    };
+
     const Messages& messages;
+    Found found;
+    bool busy = false;
     std::vector<Ref<Behaviour>> scratch;
     std::vector<Event> pending;
     std::vector<Event> removal;

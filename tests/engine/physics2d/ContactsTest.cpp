@@ -132,6 +132,25 @@ TEST(Physics2DContacts, ACollisionKeptFromAStayOutlivesTheWorldThatSentIt) {
     EXPECT_EQ(kept.collider(), nullptr) << "its colliders are gone";
 }
 
+// The receivers of one object's run of events are found once; a script added
+// by a handler on the way still hears the rest of the batch.
+TEST(Physics2DContacts, AScriptAddedByAStayHandlerHearsTheRestOfTheBatch) {
+    Scene2D s;
+    GameObject* zone = s.Box("zone", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
+    s.Ball("a", {-1, 0}, 0.3f, RigidbodyType2D::Kinematic);
+    s.Ball("b", {1, 0}, 0.3f, RigidbodyType2D::Kinematic);
+    Recorder* onZone = Scene2D::Listen(zone);
+    Recorder* late = nullptr;
+    onZone->onEvent = [&](Recorder&, const std::string& kind, Collider2D&) {
+        if (kind == "tstay" && !late)
+            late = zone->AddComponent<Recorder>();
+    };
+    s.Step(2);
+    ASSERT_EQ(onZone->Count("tstay:a") + onZone->Count("tstay:b"), 2);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->lines.size(), 1u) << "the second stay of the batch";
+}
+
 TEST(Physics2DContacts, ScriptAddedDuringAContactHearsItBeginThenStay) {
     Scene2D s;
     s.Box("box", {0, 0}, {4, 1});
