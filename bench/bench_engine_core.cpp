@@ -38,9 +38,14 @@ void BM_UpdateDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
 
+} // namespace
+
 // The baselines for Update dispatch: a plain loop of virtual calls over
 // heap objects, packed as the allocator puts them, and spaced as far apart
-// as the engine's behaviours are.
+// as the engine's behaviours are. The types have external linkage: in an
+// unnamed namespace the compiler sees every override and turns the loop into
+// plain increments (no vtable load, no call), which is no virtual loop.
+namespace dispatch_baseline {
 struct Plain {
     virtual ~Plain() = default;
     virtual void Update() = 0;
@@ -49,6 +54,11 @@ struct PlainTicker : Plain {
     int ticks = 0;
     void Update() override { ++ticks; }
 };
+} // namespace dispatch_baseline
+
+namespace {
+using dispatch_baseline::Plain;
+using dispatch_baseline::PlainTicker;
 
 void RunPlain(benchmark::State& state, const std::vector<Plain*>& objects) {
     for (auto _ : state)

@@ -18,6 +18,22 @@ void Behaviour::SetEnabled(bool value) {
     RefreshLifecycle();
 }
 
+void Behaviour::Update() {
+    NotOverridden(UPDATE_LIST);
+}
+void Behaviour::FixedUpdate() {
+    NotOverridden(FIXED_UPDATE_LIST);
+}
+void Behaviour::LateUpdate() {
+    NotOverridden(LATE_UPDATE_LIST);
+}
+
+void Behaviour::NotOverridden(int list) {
+    skipCallbacks |= static_cast<std::uint8_t>(1u << list);
+    if (Engine::Exists())
+        Engine::Current().RefreshCallbacks(this);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return IsLive();
 }

@@ -26,12 +26,12 @@ public:
     bool IsEnabledSelf() const override { return enabledFlag; }
     bool isActiveAndEnabled() const;
 
-    // The base versions mark the behaviour so the frame loop stops calling
+    // The base versions take the behaviour out of the frame loop's list for
     // a callback it does not override; an override must not call them.
     virtual void Start() {}
-    virtual void Update() { skipCallbacks |= SKIP_UPDATE; }
-    virtual void FixedUpdate() { skipCallbacks |= SKIP_FIXED_UPDATE; }
-    virtual void LateUpdate() { skipCallbacks |= SKIP_LATE_UPDATE; }
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
@@ -83,15 +83,21 @@ protected:
 
 private:
     friend class Engine;
-    static constexpr std::uint8_t SKIP_UPDATE = 1, SKIP_FIXED_UPDATE = 2, SKIP_LATE_UPDATE = 4;
+    friend class CallbackList;
+    // The frame callbacks' lists (Engine::callbackLists); bit 1 << list in
+    // skipCallbacks means the callback is not overridden.
+    static constexpr int FIXED_UPDATE_LIST = 0, UPDATE_LIST = 1, LATE_UPDATE_LIST = 2, CALLBACK_LISTS = 3;
     // Being destroyed: no frame callback of any kind until the destroy point.
     static constexpr std::uint8_t SKIP_DYING = 8;
+    void NotOverridden(int list);
+
     std::uint8_t skipCallbacks = 0;
     bool enabledFlag = true;
     bool frameCallbacks = true;
     bool started = false;
     bool startQueued = false;
-    int updateSlot = -1;
+    int updateSlot = -1;                              // in Engine::behaviours
+    int callbackSlots[CALLBACK_LISTS] = {-1, -1, -1}; // in each CallbackList
     int executionPriority = 0;
     std::uint64_t creationSeq = 0;
 };

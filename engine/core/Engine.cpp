@@ -108,7 +108,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Pointer;
     ForEachSystem([&](EngineSystem* s) { s->PointerEvents(); });
     phase = FramePhase::Update;
-    ForEachUpdatable([](Behaviour* b) { b->Update(); }, Behaviour::SKIP_UPDATE);
+    WalkCallbacks(callbackLists[Behaviour::UPDATE_LIST], [](Behaviour* b) { b->Update(); });
     phase = FramePhase::Routines;
     routines.RunFrameWaits();
     RunInvokes();
@@ -116,7 +116,7 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Animation;
     ForEachSystem([&](EngineSystem* s) { s->AnimationUpdate(); });
     phase = FramePhase::LateUpdate;
-    ForEachUpdatable([](Behaviour* b) { b->LateUpdate(); }, Behaviour::SKIP_LATE_UPDATE);
+    WalkCallbacks(callbackLists[Behaviour::LATE_UPDATE_LIST], [](Behaviour* b) { b->LateUpdate(); });
     phase = FramePhase::Destroy;
     DestroyPoint();
     phase = FramePhase::Render;
@@ -129,34 +129,59 @@ void Engine::Step(float unscaledSeconds) {
     phase = FramePhase::Idle;
 }
 
-template <class F> void Engine::ForEachUpdatable(F f, std::uint8_t skipBit) {
-    // New behaviours appended during the loop are not started yet, so they
-    // are skipped until their Start has run. The skip bits sit in a dense
-    // array beside the list, so a loop over callbacks a behaviour does not
-    // override never touches the behaviour itself.
+// Inlined into the walks: a call per behaviour is most of what a walk costs.
+template <class F> [[gnu::always_inline]] inline void Engine::CallFrameCallback(Behaviour* b, F& f) {
+    try {
+        CallbackOwner::Scope running(b);
+        f(b);
+    } catch (const std::exception& e) {
+        LogCallbackException(b, e.what());
+    } catch (...) {
+        LogCallbackException(b, nullptr);
+    }
+}
+
+template <class F> void Engine::WalkCallbacks(CallbackList& list, F f) {
+    list.Walk([this, &f](Behaviour* b) { CallFrameCallback(b, f); });
+}
+
+template <class F> void Engine::ForEachLiveBehaviour(F f) {
+    // Behaviours made during the walk are not started yet, so they are
+    // skipped until their Start has run.
     if (behavioursUnsorted && walkingBehaviours == 0)
         SortBehaviours();
     ++walkingBehaviours;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        if (callbackSkips[i] & (skipBit | Behaviour::SKIP_DYING))
-            continue;
         Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->IsLive())
-            continue;
-        try {
-            CallbackOwner::Scope running(b);
-            f(b);
-        } catch (const std::exception& e) {
-            if (behaviours[i] == b) // not freed by the callback
-                LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "': ", e.what()));
-        } catch (...) {
-            if (behaviours[i] == b)
-                LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "'"));
-        }
-        if (behaviours[i] == b)
-            callbackSkips[i] = b->skipCallbacks;
+        if (b && b->started && b->IsLive() && !(b->skipCallbacks & Behaviour::SKIP_DYING))
+            CallFrameCallback(b, f);
     }
     --walkingBehaviours;
+}
+
+void Engine::LogCallbackException(Behaviour* b, const char* what) {
+    // The callback may have freed its own behaviour: name it only if it is still there.
+    if (std::find(behaviours.begin(), behaviours.end(), b) == behaviours.end())
+        return;
+    if (what)
+        LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "': ", what));
+    else
+        LogError(Str("Exception in ", b->TypeName(), " on '", b->name(), "'"));
+}
+
+void Engine::RefreshCallbacks(Behaviour* b) {
+    const bool called = b->frameCallbacks && b->started && b->IsLive() && !(b->skipCallbacks & Behaviour::SKIP_DYING);
+    for (int list = 0; list < Behaviour::CALLBACK_LISTS; ++list) {
+        if (called && !(b->skipCallbacks & (1u << list)))
+            callbackLists[list].Join(b);
+        else
+            callbackLists[list].Leave(b);
+    }
+}
+
+void Engine::LeaveCallbacks(Behaviour* b) {
+    for (CallbackList& list : callbackLists)
+        list.Leave(b);
 }
 
 void Engine::Guard(Component* component, const char* callback, const std::function<void()>& call) {
@@ -204,6 +229,7 @@ void Engine::RunStarts() {
         if (!b->IsLive() || b->started || (b->skipCallbacks & Behaviour::SKIP_DYING))
             continue;
         b->started = true;
+        RefreshCallbacks(b);
         Guard(b, "Start", [b] { b->Start(); });
     }
     startQueue.clear();
@@ -216,7 +242,7 @@ void Engine::RunFixedSteps() {
         time.fixedTime += time.fixedDeltaTime;
         ++time.fixedStepCount;
         time.inFixedStep = true;
-        ForEachUpdatable([](Behaviour* b) { b->FixedUpdate(); }, Behaviour::SKIP_FIXED_UPDATE);
+        WalkCallbacks(callbackLists[Behaviour::FIXED_UPDATE_LIST], [](Behaviour* b) { b->FixedUpdate(); });
         ForEachSystem([&](EngineSystem* s) { s->FixedStep(time.fixedDeltaTime); });
         ForEachSystem([&](EngineSystem* s) { s->DeliverFixedEvents(); });
         routines.RunFixedUpdate();
@@ -245,13 +271,13 @@ void Engine::JoinSystemOrder(EngineSystem* system) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    ForEachUpdatable([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    ForEachLiveBehaviour([paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
-    ForEachUpdatable([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+    ForEachLiveBehaviour([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 void Engine::SendApplicationQuit() {
-    ForEachUpdatable([](Behaviour* b) { b->OnApplicationQuit(); });
+    ForEachLiveBehaviour([](Behaviour* b) { b->OnApplicationQuit(); });
 }
 
 } // namespace engine

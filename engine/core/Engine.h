@@ -20,6 +20,7 @@
 //  (12) render
 //  (13) routines waiting for the end of the frame
 //  (14) destroy point
+#include "engine/core/CallbackList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Ref.h"
@@ -130,6 +131,9 @@ public:
     bool IsInvoking(const Behaviour* owner, const std::string& name) const;
     // A type's execution order changed: every behaviour re-reads its own.
     void OnExecutionOrderChanged();
+    // Puts a behaviour in or out of the frame callbacks' lists after its
+    // state changed (started, enabled, active, being destroyed, overriding).
+    void RefreshCallbacks(Behaviour* b);
 
     static constexpr int KEPT_SCENE_HANDLE = -1;
 
@@ -156,7 +160,11 @@ private:
     void BuildScene(int buildIndex);
     void RunStarts();
     void RunFixedSteps();
-    template <class F> void ForEachUpdatable(F f, std::uint8_t skipBit = 0);
+    template <class F> void WalkCallbacks(CallbackList& list, F f);
+    template <class F> void ForEachLiveBehaviour(F f);
+    template <class F> void CallFrameCallback(Behaviour* b, F& f);
+    void LeaveCallbacks(Behaviour* b);
+    void LogCallbackException(Behaviour* b, const char* what);
     void RunInvokes();
     void RunDelayedDestroys();
     void DestroyPoint();
@@ -178,8 +186,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::size_t liveObjects = 0;
-    std::vector<Behaviour*> behaviours;
-    std::vector<std::uint8_t> callbackSkips; // Behaviour::skipCallbacks, by slot
+    std::vector<Behaviour*> behaviours; // all with frame callbacks
+    // The behaviours each frame callback is called on: FixedUpdate, Update, LateUpdate.
+    CallbackList callbackLists[3] = {CallbackList(0), CallbackList(1), CallbackList(2)};
     std::size_t deadBehaviours = 0;
     std::uint64_t nextBehaviourSeq = 0;
     int tailPriority = 0;            // priority of the last behaviour in the list

@@ -44,8 +44,7 @@ void Engine::SetDying(Behaviour* b, bool dying) {
             startQueue.push_back(b);
         }
     }
-    if (b->updateSlot >= 0)
-        callbackSkips[static_cast<std::size_t>(b->updateSlot)] = b->skipCallbacks;
+    RefreshCallbacks(b);
 }
 
 void Engine::SetTreeDying(GameObject* root, bool dying) {
@@ -150,6 +149,8 @@ void Engine::DisableAndNotifyDestroy(GameObject* root) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 routines.StopAll(b);
                 CancelInvoke(b, nullptr);
+                b->skipCallbacks |= Behaviour::SKIP_DYING;
+                LeaveCallbacks(b);
             }
             live.emplace_back(c.get());
         }
@@ -179,6 +180,7 @@ void Engine::FreeTree(GameObject* root) {
         for (auto& c : o->components) {
             c->MarkFreed();
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                LeaveCallbacks(b);
                 if (b->updateSlot >= 0) {
                     behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
                     ++deadBehaviours;
@@ -206,6 +208,8 @@ void Engine::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         routines.StopAll(b);
         CancelInvoke(b, nullptr);
+        b->skipCallbacks |= Behaviour::SKIP_DYING;
+        LeaveCallbacks(b);
     }
     if (c->lifeEnabled) {
         c->lifeEnabled = false;
@@ -220,6 +224,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->destroyed = true;
     c->MarkFreed();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        LeaveCallbacks(b);
         if (b->updateSlot >= 0) {
             behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
             ++deadBehaviours;

@@ -46,7 +46,6 @@ void Engine::OnComponentAttached(Component* component) {
             tailPriority = b->executionPriority;
         b->updateSlot = static_cast<int>(behaviours.size());
         behaviours.push_back(b);
-        callbackSkips.push_back(0);
     }
     RefreshComponent(component);
 }
@@ -124,15 +123,20 @@ void Engine::RefreshComponent(Component* c) {
     bool shouldLive = c->awoken && object->activeInTree && c->IsEnabledSelf() && !c->destroyed;
     if (shouldLive && !c->lifeEnabled) {
         c->lifeEnabled = true;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b)
+            RefreshCallbacks(b);
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
         if (!alive)
             return;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started && !b->startQueued && b->ReceivesFrameCallbacks()) {
+        if (b && !b->started && !b->startQueued && b->ReceivesFrameCallbacks()) {
             b->startQueued = true;
             startQueue.push_back(b);
         }
     } else if (!shouldLive && c->lifeEnabled) {
         c->lifeEnabled = false;
+        if (auto* b = dynamic_cast<Behaviour*>(c))
+            RefreshCallbacks(b);
         Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
 }
@@ -156,28 +160,21 @@ void Engine::OnExecutionOrderChanged() {
         if (b)
             b->executionPriority = ExecutionOrder::Of(*b);
     behavioursUnsorted = true;
+    for (CallbackList& list : callbackLists)
+        list.Reorder();
 }
 
 void Engine::SortBehaviours() {
-    std::vector<std::pair<Behaviour*, std::uint8_t>> live;
-    live.reserve(behaviours.size() - deadBehaviours);
-    for (std::size_t i = 0; i < behaviours.size(); ++i)
-        if (behaviours[i])
-            live.emplace_back(behaviours[i], callbackSkips[i]);
-    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
-        if (a.first->executionPriority != b.first->executionPriority)
-            return a.first->executionPriority < b.first->executionPriority;
-        return a.first->creationSeq < b.first->creationSeq;
+    std::erase(behaviours, nullptr);
+    std::sort(behaviours.begin(), behaviours.end(), [](const Behaviour* a, const Behaviour* b) {
+        if (a->executionPriority != b->executionPriority)
+            return a->executionPriority < b->executionPriority;
+        return a->creationSeq < b->creationSeq;
     });
-    behaviours.resize(live.size());
-    callbackSkips.resize(live.size());
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        behaviours[i] = live[i].first;
-        callbackSkips[i] = live[i].second;
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
         behaviours[i]->updateSlot = static_cast<int>(i);
-    }
     deadBehaviours = 0;
-    tailPriority = live.empty() ? 0 : live.back().first->executionPriority;
+    tailPriority = behaviours.empty() ? 0 : behaviours.back()->executionPriority;
     behavioursUnsorted = false;
 }
 
@@ -186,12 +183,10 @@ void Engine::CompactBehaviours() {
     for (std::size_t i = 0; i < behaviours.size(); ++i)
         if (behaviours[i]) {
             behaviours[kept] = behaviours[i];
-            callbackSkips[kept] = callbackSkips[i];
             behaviours[kept]->updateSlot = static_cast<int>(kept);
             ++kept;
         }
     behaviours.resize(kept);
-    callbackSkips.resize(kept);
     deadBehaviours = 0;
 }
 
