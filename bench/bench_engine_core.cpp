@@ -145,4 +145,64 @@ void BM_EventRaise10(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaise10);
 
+// Lookups by type on an object with a transform and six components, as game
+// code does them: a hit on the last component, a hit through an interface
+// and a miss, each beside the same walk with dynamic_cast.
+struct Walker : Behaviour {};
+struct Runner : Walker {};
+struct Sprinter : Runner {};
+struct ISound {
+    virtual ~ISound() = default;
+};
+struct ITouch {
+    virtual ~ITouch() = default;
+};
+struct Speaker : Behaviour, ISound, ITouch {};
+struct Gauge : Behaviour {};
+struct Marker : Behaviour {};
+struct Target : Runner {};
+struct Absent : Runner {};
+struct IAbsent {
+    virtual ~IAbsent() = default;
+};
+
+template <class T> T* DynamicCastLookup(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyRequested())
+            return typed;
+    return nullptr;
+}
+
+struct LookupScene {
+    Engine engine;
+    GameObject* object = GameObject::Create("o");
+    LookupScene() {
+        object->AddComponent<Sprinter>();
+        object->AddComponent<Speaker>();
+        object->AddComponent<Gauge>();
+        object->AddComponent<Walker>();
+        object->AddComponent<Marker>();
+        object->AddComponent<Target>();
+    }
+};
+
+template <class T> void BM_GetComponent(benchmark::State& state) {
+    LookupScene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.object->GetComponent<T>());
+}
+template <class T> void BM_GetComponentDynamicCast(benchmark::State& state) {
+    LookupScene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DynamicCastLookup<T>(*scene.object));
+}
+BENCHMARK_TEMPLATE(BM_GetComponent, Target);
+BENCHMARK_TEMPLATE(BM_GetComponentDynamicCast, Target);
+BENCHMARK_TEMPLATE(BM_GetComponent, ITouch);
+BENCHMARK_TEMPLATE(BM_GetComponentDynamicCast, ITouch);
+BENCHMARK_TEMPLATE(BM_GetComponent, Absent);
+BENCHMARK_TEMPLATE(BM_GetComponentDynamicCast, Absent);
+BENCHMARK_TEMPLATE(BM_GetComponent, IAbsent);
+BENCHMARK_TEMPLATE(BM_GetComponentDynamicCast, IAbsent);
+
 } // namespace

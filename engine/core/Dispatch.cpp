@@ -1,8 +1,6 @@
 #include "engine/core/Dispatch.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <typeinfo>
 
 namespace engine {
 
@@ -11,25 +9,6 @@ std::vector<Ref<Behaviour>> LiveBehaviours(std::initializer_list<GameObject*> ob
     LiveBehaviours(objects, receivers);
     return receivers;
 }
-
-namespace {
-
-// Whether the component's type is a Behaviour, remembered per type: physics
-// asks it for every component of both objects of every event.
-Behaviour* AsBehaviour(Component* c) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        bool behaviour = false;
-    };
-    static Slot recent[32];
-    const std::type_info* type = &typeid(*c);
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 31];
-    if (slot.type != type)
-        slot = {type, dynamic_cast<Behaviour*>(c) != nullptr};
-    return slot.behaviour ? static_cast<Behaviour*>(c) : nullptr;
-}
-
-} // namespace
 
 void LiveBehaviours(std::initializer_list<GameObject*> objects, std::vector<Ref<Behaviour>>& receivers) {
     receivers.clear();
@@ -40,7 +19,7 @@ void LiveBehaviours(std::initializer_list<GameObject*> objects, std::vector<Ref<
         if (std::find(objects.begin(), it, object) != it)
             continue;
         for (const auto& c : object->Components())
-            if (auto* b = AsBehaviour(c.get()); b && b->IsLive())
+            if (auto* b = ComponentCast::As<Behaviour>(c.get()); b && b->IsLive())
                 receivers.emplace_back(b);
     }
 }

@@ -4,6 +4,7 @@
 // keeps Ref<GameObject>, never a raw pointer past one call.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -57,6 +58,8 @@ public:
     Component* AddComponentCopy(const Component& source);
     // The first component of the type or of a type derived from it.
     Component* GetComponent(const ComponentType& type) const;
+    // T may also be an interface a component implements; the answers are
+    // dynamic_cast's (see ComponentCast). Components being destroyed are skipped.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -112,7 +115,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested())
+        if (T* typed = ComponentCast::As<T>(c.get()); typed && !c->IsDestroyRequested())
             return typed;
     return nullptr;
 }
@@ -120,7 +123,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyRequested())
+        if (T* typed = ComponentCast::As<T>(c.get()); typed && !c->IsDestroyRequested())
             found.push_back(typed);
     return found;
 }

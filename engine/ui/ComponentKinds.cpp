@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeMemo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,9 +14,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-
-#include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -64,24 +62,9 @@ std::uint32_t ComponentKinds::Compute(const Component& c) {
 }
 
 std::uint32_t ComponentKinds::Of(const Component& component) {
-    // A small direct-mapped memo in front of the map: the UI asks this for
-    // every component it walks, several times a frame.
-    struct Slot {
-        const std::type_info* type = nullptr;
-        std::uint32_t kinds = 0;
-    };
-    static Slot recent[64];
-    static std::unordered_map<const std::type_info*, std::uint32_t> known;
-    const std::type_info* type = &typeid(component);
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-    if (slot.type == type)
-        return slot.kinds;
-    auto it = known.find(type);
-    std::uint32_t kinds = it != known.end() ? it->second : Compute(component);
-    if (it == known.end())
-        known.emplace(type, kinds);
-    slot = {type, kinds};
-    return kinds;
+    // The UI asks this for every component it walks, several times a frame.
+    static constinit TypeMemo memo([](const Component& c) -> std::intptr_t { return Compute(c); });
+    return static_cast<std::uint32_t>(memo.Of(component));
 }
 
 Component* ComponentKinds::First(const GameObject& object, Kind kind) {
