@@ -23,7 +23,7 @@ float Property(const RectTransform& rect, const std::function<float(const ILayou
     for (const auto& component : rect.gameObject()->Components()) {
         if (!(ComponentKinds::Of(*component) & ComponentKinds::LAYOUT_ELEMENT))
             continue;
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        auto* element = ComponentCast::As<const ILayoutElement>(component.get());
         if (!element || !Live(component.get()))
             continue;
         float answer = read(*element);
@@ -54,11 +54,11 @@ void Gather(RectTransform* rect, std::vector<Node>& out) {
             continue;
         if (!Live(component.get()) || component->IsDestroyRequested())
             continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(component.get()))
+        if (auto* element = ComponentCast::As<ILayoutElement>(component.get()))
             node.elements.push_back(element);
-        if (auto* self = dynamic_cast<ILayoutSelfController*>(component.get()))
+        if (auto* self = ComponentCast::As<ILayoutSelfController>(component.get()))
             node.controllers.insert(node.controllers.begin(), self);
-        else if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+        else if (auto* controller = ComponentCast::As<ILayoutController>(component.get()))
             node.controllers.push_back(controller);
     }
     out.push_back(std::move(node));
