@@ -112,6 +112,26 @@ void BM_PlainVirtualLoopSpaced(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoopSpaced)->Arg(10000);
 
+// The floor the behaviours' memory layout sets: the engine's own behaviours,
+// made as BM_UpdateDispatch makes them, called in a plain loop. A behaviour's
+// fields start past its 88-byte base, so a call touches two cache lines.
+void BM_PlainVirtualLoopOverBehaviours(benchmark::State& state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Behaviour*> made;
+    engine.RegisterScene("s", [&] {
+        for (int i = 0; i < count; ++i)
+            made.push_back(GameObject::Create("t")->AddComponent<Ticker>());
+    });
+    engine.LoadSceneNow("s");
+    engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        for (Behaviour* b : made)
+            b->Update();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualLoopOverBehaviours)->Arg(10000);
+
 struct Host : Behaviour {};
 
 void BM_RoutineResume(benchmark::State& state) {
