@@ -60,7 +60,12 @@ namespace {
 using dispatch_baseline::Plain;
 using dispatch_baseline::PlainTicker;
 
-void RunPlain(benchmark::State& state, const std::vector<Plain*>& objects) {
+// Seeing the one override, GCC would guess it (speculative devirtualisation)
+// and turn each call into a compare and an inlined increment. The engine's
+// walk cannot do that for behaviours defined elsewhere, so the baselines keep
+// the call: load the vtable, call through it.
+[[gnu::optimize("no-devirtualize-speculatively")]] void RunPlain(benchmark::State& state,
+                                                                 const std::vector<Plain*>& objects) {
     for (auto _ : state)
         for (Plain* object : objects)
             object->Update();
@@ -68,16 +73,37 @@ void RunPlain(benchmark::State& state, const std::vector<Plain*>& objects) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(objects.size()));
 }
 
-void BM_PlainVirtualLoop(benchmark::State& state) {
+// The same loop as the compiler makes it when it may guess: for reference.
+void RunPlainSpeculated(benchmark::State& state, const std::vector<Plain*>& objects) {
+    for (auto _ : state)
+        for (Plain* object : objects)
+            object->Update();
+    benchmark::DoNotOptimize(objects.front());
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(objects.size()));
+}
+
+std::vector<std::unique_ptr<PlainTicker>> PackedTickers(long count, std::vector<Plain*>& objects) {
     std::vector<std::unique_ptr<PlainTicker>> owned;
-    std::vector<Plain*> objects;
-    for (long i = 0; i < state.range(0); ++i) {
+    for (long i = 0; i < count; ++i) {
         owned.push_back(std::make_unique<PlainTicker>());
         objects.push_back(owned.back().get());
     }
+    return owned;
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<Plain*> objects;
+    auto owned = PackedTickers(state.range(0), objects);
     RunPlain(state, objects);
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+void BM_PlainVirtualLoopSpeculated(benchmark::State& state) {
+    std::vector<Plain*> objects;
+    auto owned = PackedTickers(state.range(0), objects);
+    RunPlainSpeculated(state, objects);
+}
+BENCHMARK(BM_PlainVirtualLoopSpeculated)->Arg(10000);
 
 // The median distance between two behaviours made one after another.
 std::size_t BehaviourSpacing(int count) {
