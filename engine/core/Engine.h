@@ -164,6 +164,8 @@ private:
     template <class F> void ForEachLiveBehaviour(F f);
     template <class F> void CallFrameCallback(Behaviour* b, F& f);
     void LeaveCallbacks(Behaviour* b);
+    void StopForDestroy(Behaviour* b);
+    void ForgetBehaviour(Behaviour* b);
     void LogCallbackException(Behaviour* b, const char* what);
     void RunInvokes();
     void RunDelayedDestroys();

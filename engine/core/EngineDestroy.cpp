@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -56,7 +57,7 @@ void Engine::SetTreeDying(GameObject* root, bool dying) {
             o->destroyInherited = dying;
         if (!o->destroyRequested || o == root)
             for (auto& c : o->components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (dying || !b->destroyRequested))
+                if (auto* b = ComponentCast::As<Behaviour>(c.get()); b && (dying || !b->destroyRequested))
                     SetDying(b, dying);
         // A subtree destroyed on its own stays so.
         for (Transform* t : o->transform()->children)
@@ -139,6 +140,25 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 }
 } // namespace
 
+// A behaviour about to be destroyed: nothing of it runs any more.
+void Engine::StopForDestroy(Behaviour* b) {
+    routines.StopAll(b);
+    CancelInvoke(b, nullptr);
+    b->skipCallbacks |= Behaviour::SKIP_DYING;
+    LeaveCallbacks(b);
+}
+
+// A behaviour being freed: no list may point at it afterwards.
+void Engine::ForgetBehaviour(Behaviour* b) {
+    LeaveCallbacks(b);
+    if (b->updateSlot >= 0) {
+        behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
+        ++deadBehaviours;
+    }
+    if (b->startQueued)
+        std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
+}
+
 void Engine::DisableAndNotifyDestroy(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
@@ -146,12 +166,8 @@ void Engine::DisableAndNotifyDestroy(GameObject* root) {
     for (GameObject* o : tree) {
         o->destroyRequested = true;
         for (auto& c : o->components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                routines.StopAll(b);
-                CancelInvoke(b, nullptr);
-                b->skipCallbacks |= Behaviour::SKIP_DYING;
-                LeaveCallbacks(b);
-            }
+            if (auto* b = ComponentCast::As<Behaviour>(c.get()))
+                StopForDestroy(b);
             live.emplace_back(c.get());
         }
     }
@@ -179,15 +195,8 @@ void Engine::FreeTree(GameObject* root) {
         o->MarkFreed();
         for (auto& c : o->components) {
             c->MarkFreed();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                LeaveCallbacks(b);
-                if (b->updateSlot >= 0) {
-                    behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
-                    ++deadBehaviours;
-                }
-                if (b->startQueued)
-                    std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
-            }
+            if (auto* b = ComponentCast::As<Behaviour>(c.get()))
+                ForgetBehaviour(b);
         }
     }
     for (GameObject* o : tree) {
@@ -205,12 +214,8 @@ void Engine::DestroyComponentNow(Component* c) {
     GameObject* owner = c->owner;
     Ref<Component> alive(c);
     c->destroyRequested = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        routines.StopAll(b);
-        CancelInvoke(b, nullptr);
-        b->skipCallbacks |= Behaviour::SKIP_DYING;
-        LeaveCallbacks(b);
-    }
+    if (auto* b = ComponentCast::As<Behaviour>(c))
+        StopForDestroy(b);
     if (c->lifeEnabled) {
         c->lifeEnabled = false;
         Guard(c, "OnDisable", [c] { c->OnDisable(); });
@@ -223,15 +228,8 @@ void Engine::DestroyComponentNow(Component* c) {
         return;
     c->destroyed = true;
     c->MarkFreed();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        LeaveCallbacks(b);
-        if (b->updateSlot >= 0) {
-            behaviours[static_cast<std::size_t>(b->updateSlot)] = nullptr;
-            ++deadBehaviours;
-        }
-        if (b->startQueued)
-            std::replace(startQueue.begin(), startQueue.end(), b, static_cast<Behaviour*>(nullptr));
-    }
+    if (auto* b = ComponentCast::As<Behaviour>(c))
+        ForgetBehaviour(b);
     auto& list = owner->components;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == c) {

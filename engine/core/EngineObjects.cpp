@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 
@@ -37,7 +38,7 @@ void Engine::Keep(GameObject* object) {
 }
 
 void Engine::OnComponentAttached(Component* component) {
-    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->ReceivesFrameCallbacks()) {
+    if (auto* b = ComponentCast::As<Behaviour>(component); b && b->ReceivesFrameCallbacks()) {
         b->executionPriority = ExecutionOrder::Of(*b);
         b->creationSeq = nextBehaviourSeq++;
         if (b->executionPriority < tailPriority)
@@ -69,7 +70,7 @@ void Engine::EndBuildScope() {
                 o->pendingActivation = false;
                 for (auto& c : o->components) {
                     ordered.emplace_back(c.get());
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->executionPriority != 0)
+                    if (auto* b = ComponentCast::As<Behaviour>(c.get()); b && b->executionPriority != 0)
                         prioritised = true;
                 }
             }
@@ -80,7 +81,7 @@ void Engine::EndBuildScope() {
             continue;
         }
         auto priority = [](const Ref<Component>& c) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast::As<Behaviour>(c.get());
             return b ? b->executionPriority : 0;
         };
         std::stable_sort(ordered.begin(), ordered.end(),
@@ -123,7 +124,7 @@ void Engine::RefreshComponent(Component* c) {
     bool shouldLive = c->awoken && object->activeInTree && c->IsEnabledSelf() && !c->destroyed;
     if (shouldLive && !c->lifeEnabled) {
         c->lifeEnabled = true;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = ComponentCast::As<Behaviour>(c);
         if (b)
             RefreshCallbacks(b);
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
@@ -135,7 +136,7 @@ void Engine::RefreshComponent(Component* c) {
         }
     } else if (!shouldLive && c->lifeEnabled) {
         c->lifeEnabled = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c))
+        if (auto* b = ComponentCast::As<Behaviour>(c))
             RefreshCallbacks(b);
         Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
@@ -149,7 +150,7 @@ void Engine::OnHierarchyActiveChanged(const std::vector<GameObject*>& changed, b
             continue;
         if (!o->activeInTree)
             for (auto& c : o->components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                if (auto* b = ComponentCast::As<Behaviour>(c.get()))
                     routines.StopAll(b);
         RefreshObject(o);
     }
