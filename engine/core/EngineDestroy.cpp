@@ -235,6 +235,7 @@ void Engine::DestroyComponentNow(Component* c) {
         if (list[i].get() == c) {
             auto doomed = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            ++owner->componentsStamp;
             doomed.reset();
             break;
         }

@@ -54,6 +54,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement, const C
     } else {
         components.insert(components.begin(), std::move(replacement));
     }
+    ++componentsStamp;
     transformComponent = raw;
 }
 
@@ -62,6 +63,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     raw->owner = this;
     raw->componentType = &type;
     components.push_back(std::move(component));
+    ++componentsStamp;
     Engine::Current().OnComponentAttached(raw);
     return raw;
 }

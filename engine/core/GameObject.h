@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,9 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Moves whenever a component is added or removed, so a caller can keep
+    // what it found among them until then.
+    std::uint64_t ComponentsStamp() const { return componentsStamp; }
 
     // Active objects only, as the common engines do.
     static GameObject* Find(const std::string& name);
@@ -86,6 +90,7 @@ private:
     static GameObject* CloneTree(const GameObject& original, Transform* parent, CloneContext& context);
 
     std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t componentsStamp = 0;
     Transform* transformComponent = nullptr;
     int layerIndex = 0;
     int sceneHandle = 0;

@@ -111,17 +111,17 @@ private:
         // removed on the way finds them again, and those disabled or destroyed
         // on the way are skipped when called. One buffer serves every event; a
         // nested delivery finds its own.
-        const std::size_t count = object->Components().size();
-        const std::size_t bodyCount = body ? body->Components().size() : 0;
+        const std::uint64_t stamp = object->ComponentsStamp();
+        const std::uint64_t bodyStamp = body ? body->ComponentsStamp() : 0;
         const bool outer = !busy;
         const bool again = outer && found.valid && found.object.get() == object && found.body.get() == body &&
-                           found.count == count && found.bodyCount == bodyCount;
+                           found.stamp == stamp && found.bodyStamp == bodyStamp;
         std::vector<Ref<Behaviour>> receivers;
         receivers.swap(scratch);
         if (!again) {
             LiveBehaviours({object, body}, receivers);
             if (outer)
-                found = {object, body, count, bodyCount, true};
+                found = {object, body, stamp, bodyStamp, true};
         }
         busy = true;
         // Read for this event only; no receiver appends to the buffer.
@@ -159,8 +159,8 @@ private:
     struct Found {
         Ref<GameObject> object;
         Ref<GameObject> body;
-        std::size_t count = 0;
-        std::size_t bodyCount = 0;
+        std::uint64_t stamp = 0;
+        std::uint64_t bodyStamp = 0;
         bool valid = false;
     };
 

@@ -133,22 +133,30 @@ TEST(Physics2DContacts, ACollisionKeptFromAStayOutlivesTheWorldThatSentIt) {
 }
 
 // The receivers of one object's run of events are found once; a script added
-// by a handler on the way still hears the rest of the batch.
+// by a handler on the way still hears the rest of the batch, also when the
+// handler removes another component first (the count stays the same).
 TEST(Physics2DContacts, AScriptAddedByAStayHandlerHearsTheRestOfTheBatch) {
-    Scene2D s;
-    GameObject* zone = s.Box("zone", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
-    s.Ball("a", {-1, 0}, 0.3f, RigidbodyType2D::Kinematic);
-    s.Ball("b", {1, 0}, 0.3f, RigidbodyType2D::Kinematic);
-    Recorder* onZone = Scene2D::Listen(zone);
-    Recorder* late = nullptr;
-    onZone->onEvent = [&](Recorder&, const std::string& kind, Collider2D&) {
-        if (kind == "tstay" && !late)
+    struct Filler : Behaviour {};
+    for (bool swap : {false, true}) {
+        Scene2D s;
+        GameObject* zone = s.Box("zone", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
+        s.Ball("a", {-1, 0}, 0.3f, RigidbodyType2D::Kinematic);
+        s.Ball("b", {1, 0}, 0.3f, RigidbodyType2D::Kinematic);
+        Filler* filler = zone->AddComponent<Filler>();
+        Recorder* onZone = Scene2D::Listen(zone);
+        Recorder* late = nullptr;
+        onZone->onEvent = [&](Recorder&, const std::string& kind, Collider2D&) {
+            if (kind != "tstay" || late)
+                return;
+            if (swap)
+                DestroyImmediate(filler);
             late = zone->AddComponent<Recorder>();
-    };
-    s.Step(2);
-    ASSERT_EQ(onZone->Count("tstay:a") + onZone->Count("tstay:b"), 2);
-    ASSERT_NE(late, nullptr);
-    EXPECT_EQ(late->lines.size(), 1u) << "the second stay of the batch";
+        };
+        s.Step(2);
+        ASSERT_EQ(onZone->Count("tstay:a") + onZone->Count("tstay:b"), 2) << swap;
+        ASSERT_NE(late, nullptr);
+        EXPECT_EQ(late->lines.size(), 1u) << "the second stay of the batch; swap " << swap;
+    }
 }
 
 TEST(Physics2DContacts, ScriptAddedDuringAContactHearsItBeginThenStay) {
