@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
@@ -22,6 +23,13 @@ ScriptRunner::Result Error(const ScriptCommand& command, const std::string& mess
 
 ScriptRunner::Result Ok() {
     return {};
+}
+
+// A name from the script, quoted as the parser quotes a bad line: escaped and
+// cut, so a huge name cannot flood the error.
+constexpr std::size_t QUOTED_NAME_BYTES = 200;
+std::string Quoted(const std::string& name) {
+    return "'" + engine::EscapeForLog(name, QUOTED_NAME_BYTES) + "'";
 }
 
 std::string Pixel(engine::Vector2 p) {
@@ -119,7 +127,7 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& command) {
     case ScriptOp::Key: {
         engine::KeyCode key = engine::KeyCode::None;
         if (!engine::KeyCodeFromName(command.text, key) || key == engine::KeyCode::None)
-            return Error(command, "unknown key '" + command.text + "'");
+            return Error(command, "unknown key " + Quoted(command.text));
         input.KeyPress(key);
         StepFrames(2);
         return Ok();
@@ -180,9 +188,9 @@ ScriptRunner::Result ScriptRunner::Click(const ScriptCommand& command) {
     if (onScreen)
         return Tap(command, *onScreen);
     if (!named)
-        return Error(command, "no object named '" + command.text + "'");
+        return Error(command, "no object named " + Quoted(command.text));
     if (!active)
-        return Error(command, "'" + command.text + "' is not active");
+        return Error(command, Quoted(command.text) + " is not active");
     return Error(command, firstProblem);
 }
 
@@ -194,12 +202,12 @@ std::optional<engine::Vector2> ScriptRunner::ScreenCentre(engine::GameObject& ta
     } else {
         engine::Camera* camera = engine::Camera::main();
         if (!camera) {
-            problem = "no main camera to find '" + name + "' on screen";
+            problem = "no main camera to find " + Quoted(name) + " on screen";
             return std::nullopt;
         }
         engine::Vector3 screen = camera->WorldToScreenPoint(target.transform()->position());
         if (screen.z < 0.0f) {
-            problem = "'" + name + "' is behind the camera";
+            problem = Quoted(name) + " is behind the camera";
             return std::nullopt;
         }
         point = {screen.x, screen.y};
@@ -207,7 +215,7 @@ std::optional<engine::Vector2> ScriptRunner::ScreenCentre(engine::GameObject& ta
     int width = engine::Screen::width(), height = engine::Screen::height();
     if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(width) ||
         point.y >= static_cast<float>(height)) {
-        problem = "'" + name + "' is off screen at " + Pixel(point);
+        problem = Quoted(name) + " is off screen at " + Pixel(point);
         return std::nullopt;
     }
     return point;

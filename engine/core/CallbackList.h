@@ -89,8 +89,10 @@ template <class F> void CallbackList::Walk(F call) {
     const std::size_t count = items.size();
     const std::ptrdiff_t outer = cursor;
     for (std::size_t i = 0; i < count; ++i) {
+        // A behaviour that left during this walk leaves a null: nothing to fetch.
         if (i + PREFETCH_AHEAD < count)
-            Prefetch(data[i + PREFETCH_AHEAD]);
+            if (const Behaviour* ahead = data[i + PREFETCH_AHEAD])
+                Prefetch(ahead);
         if (pendingJoiners != 0) [[unlikely]]
             CallJoinersBefore(&keys[i], call);
         if (Behaviour* b = data[i]) {

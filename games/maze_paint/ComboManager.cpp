@@ -6,6 +6,7 @@
 #include "helpers/AudioPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 
 namespace maze_paint {
@@ -47,7 +48,7 @@ void ComboManager::OnGoodHit(bool isFire, bool wasFeverHit) {
     }
     int level = _worldManager ? _worldManager->CurrentLevel() : 0;
     if (_gamePointsManager)
-        _gamePointsManager->AddPoints(points * (level + 1), kind);
+        _gamePointsManager->AddPoints(engine::SaturatingMul(points, engine::SaturatingAdd(level, 1)), kind);
 }
 
 void ComboManager::PerformCombo() {

@@ -5,6 +5,7 @@
 #include "games/maze_paint/WorldManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 
 #include <algorithm>
 
@@ -75,6 +76,14 @@ int DataManager::GetScore(int i) const {
 std::shared_ptr<ThemeData> DataManager::CurrentTheme() {
     PlayerAccount* account = PlayerAccount::GetOrCreateInstance();
     std::string id = account->StoredThemeId().Value();
+    if (!id.empty() && !HasTheme(id) && !themes.empty() && themes.front()) {
+        // Replaced by the theme shown in its place, so it is logged once and
+        // not at every lookup.
+        engine::LogError("Unknown stored theme id '" + engine::EscapeForLog(id, 64) + "'; theme " +
+                         themes.front()->id + " is used");
+        id = themes.front()->id;
+        account->StoredThemeId().SetValue(id);
+    }
     if (id.empty()) {
         std::shared_ptr<ThemeData> chosen =
             account->CurrentLevelNumHuman() < 2 ? newDefaultThemeData : originalThemeData;
@@ -87,6 +96,10 @@ std::shared_ptr<ThemeData> DataManager::CurrentTheme() {
     return _currentTheme;
 }
 
+bool DataManager::HasTheme(const std::string& id) const {
+    return std::any_of(themes.begin(), themes.end(), [&](const auto& theme) { return theme && theme->id == id; });
+}
+
 std::shared_ptr<ThemeData> DataManager::GetThemeData(const std::string& id) const {
     if (themes.empty())
         return nullptr;
@@ -97,7 +110,7 @@ std::shared_ptr<ThemeData> DataManager::GetThemeData(const std::string& id) cons
     for (const auto& theme : themes)
         if (theme && theme->id == id)
             return theme;
-    engine::LogError("Missing theme with id = " + id);
+    engine::LogError("Missing theme with id = " + engine::EscapeForLog(id, 64));
     return themes.front();
 }
 

@@ -40,6 +40,7 @@ public:
     int GetScore(int i) const;
     std::shared_ptr<ThemeData> CurrentTheme();
     std::shared_ptr<ThemeData> GetThemeData(const std::string& id) const;
+    bool HasTheme(const std::string& id) const;
     void LoadTheme(const std::shared_ptr<ThemeData>& selectedTheme);
 
 protected:

@@ -3,6 +3,8 @@
 #include "games/maze_paint/PlayerAccount.h"
 #include "games/maze_paint/WorldManager.h"
 
+#include "engine/core/Saturating.h"
+
 namespace maze_paint {
 
 void GamePointsManager::OnCreated() {
@@ -32,7 +34,7 @@ void GamePointsManager::OnLevelEnd(bool victory) {
 void GamePointsManager::AddPoints(int addPoints, EGamePointsType pointsType) {
     if (!_playerAccount)
         return;
-    _playerAccount->ActualGamePoints().SetValue(_playerAccount->ActualGamePoints().Value() + addPoints);
+    _playerAccount->ActualGamePoints().SetValue(engine::SaturatingAdd(_playerAccount->ActualGamePoints().Value(), addPoints));
     if (BestGamePoints() < ActualGamePoints())
         _playerAccount->BestGamePoints().SetValue(ActualGamePoints());
     OnGamePointsChangedEvent.Invoke(addPoints, pointsType);

@@ -108,6 +108,9 @@ TileDataArray GridTMXReader::GenerateTileDataFromTMX(std::string_view csv, int w
     TileDataArray array = TileDataArray::Walls(width, height);
     int k = 0;
     for (std::string_view line : Split(csv, '\n')) {
+        // The blank lines around the rows are no rows, however narrow the map.
+        if (Trim(line).empty())
+            continue;
         std::vector<std::string_view> cells = Split(line, ',');
         if (static_cast<int>(cells.size()) < width)
             continue;

@@ -2,6 +2,7 @@
 // The maze game's stored progress and settings. "CurrentLevel" is shared
 // with the taxi game: it is read once, when the account is made, and a won
 // level writes the cached value plus one.
+#include "engine/core/Saturating.h"
 #include "games/maze_paint/BasePlayerAccount.h"
 #include "games/maze_paint/StoredBoolValue.h"
 #include "games/maze_paint/StoredIntValue.h"
@@ -28,7 +29,7 @@ public:
     StoredBoolValue& IsAndroidRated() { return *isAndroidRated; }
     StoredBoolValue& AppsflyerWaitLaunchPerformed() { return *appsflyerWaitLaunchPerformed; }
     StoredStringValue& StoredThemeId() { return *storedThemeId; }
-    int CurrentLevelNumHuman() { return currentLevel->Value() + 1; }
+    int CurrentLevelNumHuman() { return engine::SaturatingAdd(currentLevel->Value(), 1); }
 
 private:
     std::unique_ptr<StoredBoolValue> themesAttentionMarkerDisplay;

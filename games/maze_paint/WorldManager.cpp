@@ -9,7 +9,10 @@
 #include "hub/RewardTargets.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneManager.h"
+
+#include <algorithm>
 
 namespace maze_paint {
 
@@ -35,9 +38,13 @@ void WorldManager::CheckLevel() {
     if (!_playerAccount)
         _playerAccount = PlayerAccount::GetOrCreateInstance();
     currentLevel = _playerAccount->CurrentLevel().Value();
-    if (currentLevel < 0) {
-        engine::LogError(engine::Str("Stored level ", currentLevel, " is below 0; playing level index 0"));
-        currentLevel = 0;
+    // The level's number is one more than its index: the last index leaves room for it.
+    if (currentLevel < 0 || currentLevel > LAST_LEVEL) {
+        const int clamped = currentLevel < 0 ? 0 : LAST_LEVEL;
+        engine::LogError(engine::Str("Stored level ", currentLevel, " is outside 0 to ", LAST_LEVEL, "; playing level index ",
+                                     clamped));
+        currentLevel = clamped;
+        _playerAccount->CurrentLevel().SetValue(clamped);
     }
     DataManager* catalogue = DataManager::GetInstance();
     _levelInfo = catalogue ? catalogue->GetLevelInfo(currentLevel) : std::make_shared<CreluneLevelInfo>();
@@ -93,7 +100,7 @@ void WorldManager::EndGame(bool victory) {
     if (victory) {
         isGameWin = true;
         StoredIntValue& level = _playerAccount->CurrentLevel();
-        level.SetValue(level.Value() + 1);
+        level.SetValue(std::clamp(engine::SaturatingAdd(level.Value(), 1), 0, LAST_LEVEL));
     } else {
         isGameFailure = true;
     }

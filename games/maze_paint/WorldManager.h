@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace maze_paint {
@@ -24,6 +25,8 @@ public:
     static constexpr const char* CLASS_NAME = "WorldManager";
     static constexpr const char* GAME_SCENE = "_GameScene";
     static constexpr int GAME_INDEX = 5;
+    // The highest level index a stored value may name.
+    static constexpr int LAST_LEVEL = std::numeric_limits<int>::max() - 1;
 
     int Score = 0;
     engine::Event<> scoreChangedEvent;

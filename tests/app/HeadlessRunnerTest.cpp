@@ -198,6 +198,13 @@ TEST_F(HeadlessRunnerTest, LinesThatCannotBeCarriedOutStopWithStatus2AndTheLine)
     }
 }
 
+TEST_F(HeadlessRunnerTest, AHugeNameIsQuotedShortInTheError) {
+    const std::string name(10 * 1024 * 1024, 'x');
+    EXPECT_EQ(RunScript("click " + name + "\n"), 2);
+    EXPECT_NE(err.str().find("line 1: no object named 'xxx"), std::string::npos);
+    EXPECT_LT(err.str().size(), 2000u);
+}
+
 TEST_F(HeadlessRunnerTest, ScreenshotWritesAPngOfTheFrame) {
     fs::path shot = dir / "shot.png";
     ASSERT_EQ(RunScript("frames 2\nscreenshot " + shot.string() + "\n"), 0) << err.str();

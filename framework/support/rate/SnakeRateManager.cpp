@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/StaticInstance.h"
+#include "engine/core/Saturating.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace UniRate {
@@ -38,7 +39,8 @@ void SnakeRateManager::NotifyRateOpportunity() {
         asked = false;
         count = 0;
     }
-    PlayerPrefs::SetInt(opportunityCount_saveKey, count + 1);
+    // Saturates: a wrapped count would never reach the ask again.
+    PlayerPrefs::SetInt(opportunityCount_saveKey, engine::SaturatingAdd(count, 1));
     const int counted = PlayerPrefs::GetInt(opportunityCount_saveKey, 0);
     if (debug_forceCanRate)
         AskToRate();

@@ -21,4 +21,9 @@ void Board::UpdateCollum(int collum) {
         lastCardCollums[collum] = collums[collum].back();
 }
 
+void Board::DropOldestUndoBeyondLimit() {
+    if (undo.size() > MAX_UNDO)
+        undo.erase(undo.begin(), undo.begin() + static_cast<std::ptrdiff_t>(undo.size() - MAX_UNDO));
+}
+
 } // namespace solitaire

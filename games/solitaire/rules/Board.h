@@ -34,6 +34,10 @@ struct Board {
     std::array<bool, SoliteGameData::NUMBER_CARD> faceUp{};
     std::array<int, SoliteGameData::NUMBER_CARD> cardIndex{};
     std::vector<SoluteUndo> undo;
+    // More undo records than any game needs only grow the saved game, which
+    // is rewritten at every move: past this the oldest go.
+    static constexpr std::size_t MAX_UNDO = 5000;
+    void DropOldestUndoBeyondLimit();
 
     // The column number a card carries: 0 to 10, or 12 in the stock or waste.
     int CollumOf(int value) const;

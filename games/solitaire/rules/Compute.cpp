@@ -164,6 +164,7 @@ void Compute::HandleEndDrag(int collum, int index, int value, const Vector2& pos
         if (index >= 1 && collum < Data::TOTAL_COLLUM)
             record.IsFlip = collum < Data::NUMBER_COLLUM && index - 1 < board.cardFlip[collum];
         board.undo.push_back(record);
+        board.DropOldestUndoBeyondLimit();
         int newIndex;
         std::vector<int>& target = board.collums[destination];
         if (collum < Data::TOTAL_COLLUM) {
@@ -233,6 +234,7 @@ Compute::DrawResult Compute::Draw(Data::eModeDraw mode) {
         result.recycle = true;
         board.undo.emplace_back(SoluteUndo::RECYCLE, Data::TOTAL_COLLUM, Data::TOTAL_COLLUM, SoluteUndo::RECYCLE,
                                 false);
+        board.DropOldestUndoBeyondLimit();
         board.stock.assign(board.waste.rbegin(), board.waste.rend());
         board.waste.clear();
         for (int v : board.stock)
@@ -253,6 +255,7 @@ Compute::DrawResult Compute::Draw(Data::eModeDraw mode) {
     else
         board.undo.emplace_back(static_cast<int>(board.stock.size()) + 2, Data::TOTAL_COLLUM, Data::TOTAL_COLLUM,
                                 result.cards, false);
+    board.DropOldestUndoBeyondLimit();
     return result;
 }
 

@@ -130,7 +130,7 @@ std::vector<Picture> BackPictures() {
 
 std::vector<Picture> FacePictures() {
     std::vector<Picture> list;
-    for (int set = 0; set < 4; ++set)
+    for (int set = 0; set < CardArt::FACE_SETS; ++set)
         list.push_back({CardArt::Get().faces[48 + set]});
     return list;
 }

@@ -13,6 +13,7 @@
 #include "games/solitaire/shell/PopUpRateController.h"
 #include "games/solitaire/shell/SoluteGameControl.h"
 #include "games/solitaire/shell/SoluteHomeController.h"
+#include "games/solitaire/table/CardArt.h"
 #include "games/solitaire/table/SavedGame.h"
 #include "games/solitaire/table/Table.h"
 #include "hub/MyAds.h"
@@ -280,20 +281,27 @@ void SoluteSceneManager::SetIfChanged(const std::string& key, int value) {
         PlayerPrefs::SetInt(key, value);
 }
 
+// A stored choice outside the choices offered reads as the first, as the
+// chooser marks none.
+int SoluteSceneManager::StoredChoice(const std::string& key, int choices) {
+    const int value = PlayerPrefs::GetInt(key);
+    return value >= 0 && value < choices ? value : 0;
+}
+
 int SoluteSceneManager::GetCardBack() const {
-    return PlayerPrefs::GetInt(CARD_BACK);
+    return StoredChoice(CARD_BACK, CardArt::BACKS);
 }
 void SoluteSceneManager::SetCardBack(int value) {
     SetIfChanged(CARD_BACK, value);
 }
 int SoluteSceneManager::GetCardFace() const {
-    return PlayerPrefs::GetInt(CARD_FACE);
+    return StoredChoice(CARD_FACE, CardArt::FACE_SETS);
 }
 void SoluteSceneManager::SetCardFace(int value) {
     SetIfChanged(CARD_FACE, value);
 }
 int SoluteSceneManager::GetBackGround() const {
-    return PlayerPrefs::GetInt(BACK_GROUND);
+    return StoredChoice(BACK_GROUND, SoluteGameControl::BACKGROUNDS);
 }
 void SoluteSceneManager::SetBackGround(int value) {
     SetIfChanged(BACK_GROUND, value);

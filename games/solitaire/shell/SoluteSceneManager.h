@@ -88,6 +88,7 @@ public:
 private:
     bool ReadProgress(const std::string& text);
     void SetIfChanged(const std::string& key, int value);
+    static int StoredChoice(const std::string& key, int choices);
 };
 
 } // namespace solitaire

@@ -58,7 +58,8 @@ void Card::RefreshPicture() {
     if (!Background)
         return;
     const CardArt& art = CardArt::Get();
-    Background->sprite = IsFlip ? art.faces[m_Value] : art.backs[IndexCardBack % CardArt::BACKS];
+    const int back = IndexCardBack >= 0 && IndexCardBack < CardArt::BACKS ? IndexCardBack : 0;
+    Background->sprite = IsFlip ? art.faces[m_Value] : art.backs[back];
 }
 
 void Card::SetIndexCardFace(int value) {

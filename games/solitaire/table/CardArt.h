@@ -16,6 +16,8 @@ public:
     static constexpr int WIDTH = 90;
     static constexpr int HEIGHT = 126;
     static constexpr int BACKS = 4;
+    // Choices of card face offered by the chooser.
+    static constexpr int FACE_SETS = 4;
 
     static const CardArt& Get();
 

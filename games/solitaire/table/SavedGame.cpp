@@ -83,6 +83,12 @@ bool ReadUndo(const std::string& text, SoluteUndo& undo, std::string& reason) {
         reason = "an undo record is out of range";
         return false;
     }
+    // No column holds more than the deck: a larger index would overflow the
+    // places undo gives the cards back.
+    if (undo.Index >= Limits::NUMBER_CARD && undo.Index != SoluteUndo::RECYCLE) {
+        reason = "an undo record's index " + std::to_string(undo.Index) + " lies beyond any column";
+        return false;
+    }
     bool recycleMark = undo.Index == SoluteUndo::RECYCLE;
     for (int v : undo.ListCard)
         recycleMark |= v == SoluteUndo::RECYCLE;
@@ -145,6 +151,10 @@ std::string SavedGame::Write(int level, const Deck& deck, const Board& board, in
 }
 
 std::optional<SavedGame::Data> SavedGame::Read(const std::string& text, std::string& reason) {
+    if (text.size() > MAX_BYTES) {
+        reason = "the saved game holds " + std::to_string(text.size()) + " bytes, more than any game needs";
+        return std::nullopt;
+    }
     std::vector<std::string> fields = Split(text, '*');
     if (fields.size() != 9) {
         reason = "expected 9 fields, found " + std::to_string(fields.size());
@@ -193,6 +203,7 @@ std::optional<SavedGame::Data> SavedGame::Read(const std::string& text, std::str
                 return std::nullopt;
             board.undo.push_back(undo);
         }
+    board.DropOldestUndoBeyondLimit();
     std::vector<std::string> counts = Split(fields[4], '_');
     if (counts.size() != Limits::NUMBER_COLLUM) {
         reason = "expected 7 face-down counts";

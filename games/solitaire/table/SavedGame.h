@@ -26,6 +26,9 @@ public:
         int moves = 0;
     };
 
+    // A saved game of more is refused unread: even the undo limit keeps one far smaller.
+    static constexpr std::size_t MAX_BYTES = 1024 * 1024;
+
     static std::string Write(int level, const Deck& deck, const Board& board, int time, int moves);
     // Fields 2 to 6 (the move engine's part).
     static std::string WriteBoardFields(const Board& board, int time, int moves);

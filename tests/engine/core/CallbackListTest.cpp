@@ -107,6 +107,21 @@ TEST_F(CallbackListTest, LeavingDuringTheWalkIsNotCalledAndComingBackBeforeItsTu
     EXPECT_EQ(Frame(), (Calls{"a", "b", "c", "d"}));
 }
 
+TEST_F(CallbackListTest, LeavingFarAheadOfTheWalkLeavesANullTheWalkLooksPast) {
+    // The walk reads ahead of the behaviour it calls; a far one leaving makes a
+    // null there, which the sanitizer build must see untouched.
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 80; ++i)
+        tickers.push_back(Make("t" + std::to_string(i)));
+    engine.Step(1.0f / 60);
+    tickers[0]->onUpdate = [&](Ticker& self) {
+        for (int i = 20; i < 60; ++i)
+            tickers[i]->SetEnabled(false);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame().size(), 40u);
+}
+
 TEST_F(CallbackListTest, DisabledSelfIsNotCalledAgainInTheSameWalk) {
     Ticker* a = Make("a");
     Ticker* b = Make("b");

@@ -10,6 +10,8 @@
 
 #include "engine/core/Application.h"
 
+#include <limits>
+
 using namespace UniRate;
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -54,6 +56,15 @@ TEST_F(RateManagerTest, TheTenthOpportunityOfEachVersionAsksOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("RateManager_AlreadyAsked2"), 0);
     Opportunities(9);
     EXPECT_EQ(outcomes, "pppppppppa");
+}
+
+TEST_F(RateManagerTest, ACountAtTheTopOfItsRangeStaysThereAndStillAsks) {
+    BuildScene();
+    PlayerPrefs::SetString("RateManager_LastVersion2", engine::Application::version());
+    PlayerPrefs::SetInt("RateManager_OpportunityCount2", std::numeric_limits<int>::max());
+    Opportunities(1);
+    EXPECT_EQ(outcomes, "a");
+    EXPECT_EQ(PlayerPrefs::GetInt("RateManager_OpportunityCount2"), std::numeric_limits<int>::max());
 }
 
 TEST_F(RateManagerTest, AfterRatingItNeverAsksAgainAndTheStorePageOpens) {

@@ -78,10 +78,20 @@ TEST_F(CatalogueTest, ThemeChoice) {
     Account().CurrentLevel().SetValue(5);
     EXPECT_EQ(catalogue->CurrentTheme()->id, "b");
     EXPECT_EQ(engine::PlayerPrefs::GetString("StoredThemeId"), "b");
-    Account().StoredThemeId().SetValue("gone");
-    EXPECT_EQ(catalogue->CurrentTheme()->id, "a");
-    EXPECT_TRUE(log.Contains("Missing theme with id = gone"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString("StoredThemeId"), "gone");
+}
+
+TEST_F(CatalogueTest, AnUnknownStoredThemeIsReplacedOnceAndLoggedShort) {
+    const std::string huge = "gone\n" + std::string(10 * 1024 * 1024, 'x');
+    Account().CurrentLevel().SetValue(5);
+    Account().StoredThemeId().SetValue(huge);
+    engine::LogCapture capture;
+    for (int tile = 0; tile < 50; ++tile)
+        EXPECT_EQ(catalogue->CurrentTheme()->id, "a");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("StoredThemeId"), "a");
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const std::string& line = capture.Lines()[0].text;
+    EXPECT_LT(line.size(), 200u);
+    EXPECT_NE(line.find("'gone\\n"), std::string::npos) << line;
 }
 
 TEST(ColorSchemeManagerTest, FirstInOrderThenTheSameLoopSchemePerIndex) {

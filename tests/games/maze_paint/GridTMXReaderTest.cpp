@@ -41,6 +41,7 @@ TEST(GridTMXReaderTest, CsvRowsAndCells) {
         {"17,-1,0", 3, 1, "110", 0},                                 // any non-zero tile is floor
         {"comment\n0,1,0\nshort,line\n1,0,1", 3, 2, "010|101", 0},   // short lines are no rows
         {" +1 , 0 ,\t1", 3, 1, "101", 0},                            // signs and white space
+        {"\n1,\n0,\n1\n", 1, 3, "1|0|1", 0},                           // one tile wide, as Tiled writes it
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -4,6 +4,8 @@
 #include "games/maze_paint/StoredBoolValue.h"
 #include "games/maze_paint/StoredIntValue.h"
 
+#include <limits>
+
 namespace {
 
 using namespace maze_paint;
@@ -61,11 +63,26 @@ TEST_F(MazeFixture, TheTaxiGamesLevelIsTheMazesIndex) {
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 8);
 }
 
-TEST_F(MazeFixture, ANegativeStoredLevelPlaysTheFirst) {
-    StartGame(-3);
-    EXPECT_EQ(World().CurrentLevel(), 0);
-    EXPECT_TRUE(World().IsTutorialLevel());
-    EXPECT_TRUE(log.Contains("is below 0; playing level index 0"));
+TEST_F(MazeFixture, AStoredLevelOutsideTheRangeIsClampedAndStoredBack) {
+    struct Case {
+        int stored, played;
+    };
+    const int top = std::numeric_limits<int>::max();
+    const Case cases[] = {{-3, 0}, {std::numeric_limits<int>::min(), 0}, {top, top - 1}};
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Account().CurrentLevel().SetValue(c.stored); // the account reads the store once a run
+        engine.LoadSceneNow("_GameScene");
+        engine.StepFrames(2);
+        EXPECT_EQ(World().CurrentLevel(), c.played);
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), c.played);
+        EXPECT_GT(World().LevelInfo()->NumHuman, 0);
+        EXPECT_TRUE(log.Contains(engine::Str("Stored level ", c.stored, " is outside")));
+        // A win moves on without wrapping.
+        World().WinGame();
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), c.played == 0 ? 1 : top - 1);
+    }
 }
 
 } // namespace

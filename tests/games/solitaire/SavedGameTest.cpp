@@ -120,12 +120,42 @@ TEST(SavedGameTest, DamagedValuesAreRefusedWithAReason) {
         undoField("{\"Index\":2,\"Collum\":11,\"CollumDes\":10,\"ListCard\":[30],\"IsFlip\":false}"),
         // Column 1's face-down card would leave it, the count staying: one card face down in none.
         undoField("{\"Index\":1,\"Collum\":0,\"CollumDes\":1,\"ListCard\":[1,2],\"IsFlip\":false}"),
+        // An index no column can hold overflows where undo places the cards.
+        undoField("{\"Index\":2147483647,\"Collum\":1,\"CollumDes\":7,\"ListCard\":[2],\"IsFlip\":false}"),
+        undoField("{\"Index\":52,\"Collum\":11,\"CollumDes\":11,\"ListCard\":[30],\"IsFlip\":false}"),
+        // Over a megabyte: refused before it is read.
+        good + std::string(SavedGame::MAX_BYTES, '0'),
     };
     for (const std::string& text : cases) {
         reason.clear();
         EXPECT_FALSE(SavedGame::Read(text, reason)) << text;
         EXPECT_FALSE(reason.empty()) << text;
     }
+}
+
+TEST(SavedGameTest, TheUndoStackKeepsItsNewestRecordsUpToTheLimit) {
+    Compute compute;
+    Deck deck;
+    CardControl::InitCardValue(deck);
+    compute.Reset();
+    compute.InitData(deck);
+    // Drawing through the stock and recycling again and again: every draw is a record.
+    while (compute.board.undo.size() < Board::MAX_UNDO)
+        compute.Draw(SoliteGameData::eModeDraw::OneCard);
+    const SoluteUndo newest = compute.board.undo.back();
+    const SoluteUndo second = compute.board.undo[1];
+    compute.Draw(SoliteGameData::eModeDraw::OneCard);
+    ASSERT_EQ(compute.board.undo.size(), Board::MAX_UNDO);
+    EXPECT_EQ(compute.board.undo.front(), second);
+    EXPECT_EQ(compute.board.undo[Board::MAX_UNDO - 2], newest);
+
+    // A save with more (written before the limit) is read with its newest ones.
+    Board big = compute.board;
+    big.undo.insert(big.undo.begin(), compute.board.undo.begin(), compute.board.undo.begin() + 100);
+    std::string reason;
+    auto data = SavedGame::Read(SavedGame::Write(-1, deck, big, 0, 0), reason);
+    ASSERT_TRUE(data) << reason;
+    EXPECT_EQ(data->board.undo, compute.board.undo);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 #include "tests/games/solitaire/SolitaireSceneFixture.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/solitaire/table/CardArt.h"
+
+#include <limits>
 
 namespace solitaire::test {
 namespace {
@@ -33,6 +37,26 @@ TEST_F(SolitaireSceneTest, FirstRunWritesTheDefaultsAndDealsAClassicGame) {
     }
     EXPECT_EQ(Text("MoveText"), "Move : 0");
     EXPECT_EQ(SoluteSceneManager::instance->CurrentLevel, -1);
+}
+
+TEST_F(SolitaireSceneTest, StoredChoicesOutsideTheOffersReadAsTheFirst) {
+    const int cases[] = {-1, -3, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int stored : cases) {
+        SCOPED_TRACE(stored);
+        for (const char* key : {"CARD_BACKKLONDIKE", "CARD_FACE", "BACK_GROUND"})
+            PlayerPrefs::SetInt(key, stored);
+        Start();
+        SoluteSceneManager& manager = *SoluteSceneManager::instance;
+        EXPECT_EQ(manager.GetCardBack(), 0);
+        EXPECT_EQ(manager.GetCardFace(), 0);
+        EXPECT_EQ(manager.GetBackGround(), 0);
+        // Face-down cards show the first back, not some face.
+        for (auto& card : table().Cards) {
+            if (card && !card->isFlip()) {
+                EXPECT_EQ(card->Background->sprite, CardArt::Get().backs[0]);
+            }
+        }
+    }
 }
 
 TEST_F(SolitaireSceneTest, RestoreKeepsMovesAndStartsTheClockOnTheFirstPressOnly) {
