@@ -3,6 +3,7 @@
 #include "app/ProgramSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/sdl/AudioOutput.h"
@@ -22,6 +23,8 @@ int WindowRunner::Run() {
         engine::Engine engine;
         if (!ProgramSetup::Prepare(options, engine, {}, err))
             return 1;
+        // Real frames take a decoded icon when it is ready, never wait for one.
+        engine::HttpSystem::SetFramesWaitForDecodes(false);
         engine::SdlPlatform& platform = engine.System<engine::SdlPlatform>();
         engine::SdlWindowSettings window;
         window.width = options.width;

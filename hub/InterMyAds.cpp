@@ -53,6 +53,7 @@ bool InterMyAds::ShowInterstitial() {
     if (!ads || ads->_numberAds <= 0)
         return false;
     _indexAds = ads->IndexShowAdsAfterCheckInstall(_indexAds + 1);
+    ads->NeedIcon(_indexAds);
     if (_indexAds >= static_cast<int>(ads->_SpriteAdsGame.size()) || !ads->_SpriteAdsGame[_indexAds])
         return false;
 

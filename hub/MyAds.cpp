@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -108,7 +109,8 @@ void MyAds::RetryMissingIcons(float dt) {
     iconRetryTimer = 0.0f;
     iconRetryDelay = std::min(iconRetryDelay * 2.0f, ICON_RETRY_MAX_SECONDS);
     for (int k = 0; k < _numberAds; ++k)
-        StartRoutine(LoadIndexAdsAtFirstGame(k));
+        if (!iconDropped[k])
+            StartRoutine(LoadIndexAdsAtFirstGame(k));
     checkAdsLoaded();
 }
 
@@ -124,6 +126,46 @@ void MyAds::Rotate() {
     idadsbanner = NextRecordWithIcon(_indexAds + 1);
     if (_SpriteAdsGame[idadsbanner])
         ShowRecordOnSlot(_SHOW_Banner, idadsbanner, true);
+    // The next rotation's two records, back in time if they were dropped.
+    const int coming = IndexShowAdsAfterCheckInstall(idadsbanner + 1);
+    NeedIcon(coming);
+    NeedIcon(IndexShowAdsAfterCheckInstall(coming + 1));
+}
+
+void MyAds::NeedIcon(int record) {
+    if (!HasRecord(record) || record >= static_cast<int>(iconShownAt.size()))
+        return;
+    iconShownAt[record] = ++showCount;
+    if (iconDropped[record]) {
+        iconDropped[record] = false;
+        StartRoutine(LoadIndexAdsAtFirstGame(record));
+    }
+}
+
+void MyAds::DropIcon(int record) {
+    if (const auto& sprite = _SpriteAdsGame[record]; sprite && sprite->texture())
+        iconBytes -= std::min(iconBytes, sprite->texture()->byteSize());
+    _SpriteAdsGame[record] = nullptr;
+    iconDropped[record] = true;
+}
+
+void MyAds::KeepIconsInBudget(int arrived) {
+    while (iconBytes > ICON_BUDGET_BYTES) {
+        // The least recently shown; of those never shown, the farthest ahead
+        // of the tiles. The icons on the tiles and the one just arrived stay.
+        int victim = -1;
+        auto ahead = [&](int i) { return (i - _indexAds + _numberAds) % std::max(_numberAds, 1); };
+        for (int i = 0; i < _numberAds; ++i) {
+            if (!_SpriteAdsGame[i] || i == arrived || i == _indexAds || i == idadsbanner)
+                continue;
+            if (victim < 0 || iconShownAt[i] < iconShownAt[victim] ||
+                (iconShownAt[i] == iconShownAt[victim] && ahead(i) > ahead(victim)))
+                victim = i;
+        }
+        if (victim < 0)
+            return;
+        DropIcon(victim);
+    }
 }
 
 int MyAds::NextRecordWithIcon(int k) {
@@ -138,6 +180,7 @@ int MyAds::NextRecordWithIcon(int k) {
 void MyAds::OnDisable() {
     listDownloading = false;
     iconDownloading.assign(iconDownloading.size(), false);
+    iconsInFlight = 0;
 }
 
 // Slots.
@@ -299,10 +342,11 @@ void MyAds::SaveRecord(int i) {
         engine::PlayerPrefs::SetInt(MyAdsClass[i]._dbName, MyAdsClass[i]._StateSave);
 }
 
+// A record whose icon was dropped for the budget counts: it is not missing.
 void MyAds::checkAdsLoaded() {
     int loaded = 0;
-    for (const auto& sprite : _SpriteAdsGame)
-        loaded += sprite != nullptr;
+    for (std::size_t i = 0; i < _SpriteAdsGame.size(); ++i)
+        loaded += _SpriteAdsGame[i] != nullptr || (i < iconDropped.size() && iconDropped[i]);
     _numAdsLoaded = loaded;
 }
 
@@ -370,6 +414,9 @@ void MyAds::ApplyList(std::string text, const PromotionList& list) {
     iconDownloading.assign(n, false);
     iconGivenUp.assign(n, false);
     installChecked.assign(n, false);
+    iconDropped.assign(n, false);
+    iconShownAt.assign(n, 0);
+    iconBytes = 0;
     iconRetryDelay = ICON_RETRY_SECONDS;
     iconRetryTimer = 0.0f;
     _timeRefesh = 0.0f;
@@ -397,12 +444,20 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int index) {
         isAppInstall[index] = IsCheckAppInstall(index);
     }
     const std::uint64_t generation = listGeneration;
+    iconDownloading[index] = true;
+    // A few at a time, so a long list never holds all its bodies at once.
+    co_await engine::WaitUntil{[this] { return iconsInFlight < MAX_ICON_DOWNLOADS; }};
+    if (generation != listGeneration)
+        co_return;
     engine::HttpOptions options;
     options.maxBytes = ICON_MAX_BYTES;
+    options.maxSide = ICON_MAX_SIDE;
+    options.maxPixels = static_cast<std::size_t>(ICON_MAX_SIDE) * ICON_MAX_SIDE;
     options.allowFile = SchemeOf(listAddress) == "file";
-    iconDownloading[index] = true;
+    ++iconsInFlight;
     auto request = engine::HttpRequest::GetTexture(MyAdsClass[index]._LinkImage, options);
     co_await request->Wait();
+    --iconsInFlight;
     // A list replaced meanwhile has its own arrays and downloads.
     if (generation != listGeneration)
         co_return;
@@ -416,6 +471,8 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int index) {
         co_return;
     }
     _SpriteAdsGame[index] = engine::Sprite::Create(request->texture(), 100.0f);
+    iconBytes += request->texture()->byteSize();
+    KeepIconsInBudget(index);
     checkAdsLoaded();
     if (index == 0)
         for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -455,6 +512,7 @@ void MyAds::RebuildListGame() {
 void MyAds::ShowRecordOnSlot(int slot, int record, bool withName) {
     if (!HasRecord(record) || slot < 0 || slot >= static_cast<int>(_APP_APPEAR_Image.size()))
         return;
+    iconShownAt[record] = ++showCount;
     if (engine::Image* icon = _APP_APPEAR_Image[slot].get()) {
         icon->sprite = _SpriteAdsGame[record];
         icon->color = engine::Color::white();

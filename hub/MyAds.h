@@ -11,6 +11,11 @@
 // starts again at 2 seconds); an icon whose body passes the size cap is not
 // asked for again for that list. The rotation skips records without an icon.
 // Icons that arrive after their list was replaced are dropped.
+//
+// Icons are shown in tiles of about 120 x 140: one over 512 x 512 is refused
+// by its header, at most four download at a time, and all of them together
+// stay under a byte budget. Past it the least recently shown are dropped and
+// asked for again just before they are to be shown.
 #include "hub/ClassMyAds.h"
 
 #include "engine/core/Behaviour.h"
@@ -104,6 +109,15 @@ public:
     // intent (an installed app). A failing bridge answers false.
     static bool HasLaunchIntent(const std::string& package);
 
+    static constexpr int ICON_MAX_SIDE = 512;
+    static constexpr std::size_t ICON_BUDGET_BYTES = 32u * 1024u * 1024u;
+    static constexpr int MAX_ICON_DOWNLOADS = 4;
+    // The icon of `record` is about to be shown: it counts as recently shown,
+    // and one dropped for the budget is asked for again.
+    void NeedIcon(int record);
+    // Pixel memory of the icons held.
+    std::size_t IconBytes() const { return iconBytes; }
+
     // Whether a list download is running (at most one is).
     bool IsListDownloading() const { return listDownloading; }
     // Seconds until the next round of icon retries is due, counted from the last.
@@ -133,6 +147,13 @@ private:
     std::vector<bool> iconDownloading;
     std::vector<bool> iconGivenUp; // the body passed the size cap
     std::vector<bool> installChecked;
+    std::vector<bool> iconDropped; // held once, dropped for the budget
+    std::vector<std::uint64_t> iconShownAt;
+    std::uint64_t showCount = 0;
+    std::size_t iconBytes = 0;
+    int iconsInFlight = 0;
+    void KeepIconsInBudget(int arrived);
+    void DropIcon(int record);
     float iconRetryDelay = 2.0f;
     float iconRetryTimer = 0.0f;
 };

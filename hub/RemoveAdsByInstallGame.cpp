@@ -79,6 +79,8 @@ void RemoveAdsByInstallGame::CheckAppInstall() {
 void RemoveAdsByInstallGame::Refresh() {
     MyAds* ads = LoadedList();
     engine::Image* icon = _IconGame.get();
+    if (ads)
+        ads->NeedIcon(0);
     if (!ads || !icon || ads->_SpriteAdsGame.empty() || !ads->_SpriteAdsGame[0])
         return;
     icon->sprite = ads->_SpriteAdsGame[0];

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/ImageDecodeWorker.h"
 #include "engine/render/Texture2D.h"
 
 #include <curl/curl.h>
@@ -59,7 +60,13 @@ std::string CheckAddress(const std::string& url, bool allowFile) {
         return allowFile ? std::string() : "file:// addresses are not allowed for this request";
     return "the scheme '" + scheme + "' is not supported";
 }
+
+bool framesWaitForDecodes = true;
 } // namespace
+
+void HttpSystem::SetFramesWaitForDecodes(bool wait) {
+    framesWaitForDecodes = wait;
+}
 
 struct HttpSystem::Transfer {
     std::shared_ptr<HttpRequest> request;
@@ -82,6 +89,11 @@ HttpSystem::~HttpSystem() {
         transfer->request->Finish(HttpRequest::Result::ConnectionError, "aborted: the engine stopped");
     }
     transfers.clear();
+    // The worker may be reading a body: stop it before the requests go.
+    decoder.reset();
+    for (auto& [ticket, request] : decoding)
+        request->Finish(HttpRequest::Result::ConnectionError, "aborted: the engine stopped");
+    decoding.clear();
     if (multi)
         curl_multi_cleanup(Multi(multi));
 }
@@ -127,7 +139,27 @@ void HttpSystem::Start(const std::shared_ptr<HttpRequest>& request) {
     transfers.push_back(std::move(transfer));
 }
 
+void HttpSystem::FinishDecodes() {
+    if (!decoder || decoding.empty())
+        return;
+    for (ImageDecodeWorker::Result& result : decoder->Take(framesWaitForDecodes)) {
+        auto it = std::find_if(decoding.begin(), decoding.end(), [&](const auto& d) { return d.first == result.ticket; });
+        if (it == decoding.end())
+            continue;
+        std::shared_ptr<HttpRequest> request = std::move(it->second);
+        decoding.erase(it);
+        if (result.ok) {
+            request->image = Texture2D::FromDecoded(result.image);
+            request->expected = static_cast<std::int64_t>(request->received);
+            request->Finish(HttpRequest::Result::Success, {});
+        } else {
+            request->Finish(HttpRequest::Result::DataProcessingError, "the image is refused: " + result.error);
+        }
+    }
+}
+
 void HttpSystem::BeginFrame() {
+    FinishDecodes();
     if (!multi || transfers.empty())
         return;
     // A request nobody holds any more is not worth finishing.
@@ -180,11 +212,12 @@ void HttpSystem::Complete(Transfer& transfer, int curlCode) {
     } else if (code >= 400) {
         request.Finish(HttpRequest::Result::ProtocolError, Str("HTTP error ", code));
     } else if (request.wantsTexture) {
-        request.image = Texture2D::FromImageBytes(request.body, request.limits.maxPixels);
-        if (request.image)
-            request.Finish(HttpRequest::Result::Success, {});
-        else
-            request.Finish(HttpRequest::Result::DataProcessingError, "the body is not a PNG or JPEG image");
+        if (!decoder)
+            decoder = std::make_unique<ImageDecodeWorker>();
+        const std::uint64_t ticket = nextTicket++;
+        decoder->Push({ticket, &request.body, request.limits.maxPixels, request.limits.maxSide});
+        decoding.emplace_back(ticket, transfer.request);
+        return;
     } else {
         request.Finish(HttpRequest::Result::Success, {});
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -21,12 +22,12 @@ constexpr long MAX_JPEG_WORK_BYTES = 96L * 1024 * 1024;
 // Ancillary chunks (text, profiles) are skipped, but their size still counts.
 constexpr png_alloc_size_t MAX_PNG_CHUNK_BYTES = 1024u * 1024u;
 
-std::string SizeProblem(std::uint32_t width, std::uint32_t height, std::size_t maxPixels) {
+std::string SizeProblem(std::uint32_t width, std::uint32_t height, std::size_t maxPixels, int maxSide) {
     if (width < 1 || height < 1)
         return "the image has no pixels";
-    if (width > static_cast<std::uint32_t>(ImageDecoder::MAX_SIDE) ||
-        height > static_cast<std::uint32_t>(ImageDecoder::MAX_SIDE))
-        return Str("an image of ", width, "x", height, " is refused (largest side ", ImageDecoder::MAX_SIDE, ")");
+    const auto side = static_cast<std::uint32_t>(std::clamp(maxSide, 1, ImageDecoder::MAX_SIDE));
+    if (width > side || height > side)
+        return Str("an image of ", width, "x", height, " is refused (largest side ", side, ")");
     if (static_cast<std::uint64_t>(width) * height > maxPixels)
         return Str("an image of ", width, "x", height, " is refused (at most ", maxPixels, " pixels)");
     return {};
@@ -61,7 +62,7 @@ void PngRead(png_structp png, png_bytep out, png_size_t count) {
 void PngWarning(png_structp png, png_const_charp) {}
 
 // Only plain data lives in this frame: png_error leaves it by longjmp.
-bool DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, DecodedImage& image,
+bool DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, int maxSide, DecodedImage& image,
                std::string& problem, PngFailure& failure, std::vector<png_bytep>& rows) {
     PngSource source{data, size};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, PngError, PngWarning);
@@ -86,7 +87,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPixels
 
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (std::string why = SizeProblem(width, height, maxPixels); !why.empty()) {
+    if (std::string why = SizeProblem(width, height, maxPixels, maxSide); !why.empty()) {
         problem = why;
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -146,8 +147,8 @@ void JpegProgress(j_common_ptr cinfo) {
     }
 }
 
-bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, DecodedImage& image,
-                std::string& problem, JpegFailure& failure, jpeg_decompress_struct& cinfo) {
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, int maxSide,
+                DecodedImage& image, std::string& problem, JpegFailure& failure, jpeg_decompress_struct& cinfo) {
     jpeg_progress_mgr progress{};
     progress.progress_monitor = JpegProgress;
     cinfo.err = jpeg_std_error(&failure.manager);
@@ -166,7 +167,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixel
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (std::string why = SizeProblem(cinfo.image_width, cinfo.image_height, maxPixels); !why.empty()) {
+    if (std::string why = SizeProblem(cinfo.image_width, cinfo.image_height, maxPixels, maxSide); !why.empty()) {
         problem = why;
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -217,20 +218,20 @@ bool ImageDecoder::IsJpeg(const std::uint8_t* data, std::size_t size) {
 }
 
 bool ImageDecoder::Decode(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, DecodedImage& image,
-                          std::string& error) {
+                          std::string& error, int maxSide) {
     image = {};
     std::string problem;
     bool ok = false;
     if (IsPng(data, size)) {
         PngFailure failure;
         std::vector<png_bytep> rows;
-        ok = DecodePng(data, size, maxPixels, image, problem, failure, rows);
+        ok = DecodePng(data, size, maxPixels, maxSide, image, problem, failure, rows);
         if (!ok && problem.empty())
             problem = Str("the PNG is refused (", failure.message, ")");
     } else if (IsJpeg(data, size)) {
         JpegFailure failure;
         jpeg_decompress_struct cinfo{};
-        ok = DecodeJpeg(data, size, maxPixels, image, problem, failure, cinfo);
+        ok = DecodeJpeg(data, size, maxPixels, maxSide, image, problem, failure, cinfo);
         if (!ok && problem.empty())
             problem = Str("the JPEG is refused (", failure.message, ")");
     } else {

@@ -24,8 +24,9 @@ public:
     static constexpr int MAX_SIDE = 8192;
 
     // True with `image` filled, or false with `error` set and `image` empty.
+    // Both caps are checked against the header before any pixel memory is taken.
     static bool Decode(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, DecodedImage& image,
-                       std::string& error);
+                       std::string& error, int maxSide = MAX_SIDE);
 
     static bool IsPng(const std::uint8_t* data, std::size_t size);
     static bool IsJpeg(const std::uint8_t* data, std::size_t size);

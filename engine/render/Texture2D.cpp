@@ -63,6 +63,17 @@ bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size, std::size_
         LogError("Texture2D: " + error);
         return false;
     }
+    SetDecoded(image);
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromDecoded(const DecodedImage& image) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->SetDecoded(image);
+    return texture;
+}
+
+void Texture2D::SetDecoded(const DecodedImage& image) {
     w = image.width;
     h = image.height;
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -74,7 +85,6 @@ bool Texture2D::LoadImage(const std::uint8_t* data, std::size_t size, std::size_
             pixels[static_cast<std::size_t>(y) * w + x] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
     }
     Apply();
-    return true;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct DecodedImage;
+
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
@@ -36,10 +38,16 @@ public:
     static std::shared_ptr<Texture2D> FromImageBytes(const std::uint8_t* data, std::size_t size,
                                                      std::size_t maxPixels = DEFAULT_MAX_PIXELS);
 
+    // The image a decoder made (see ImageDecoder), rows from the top.
+    static std::shared_ptr<Texture2D> FromDecoded(const DecodedImage& image);
+
     // Replaces size and pixels with the decoded image; on failure logs an
     // error, answers false and leaves the texture as it was.
     bool LoadImage(const std::vector<std::uint8_t>& bytes, std::size_t maxPixels = DEFAULT_MAX_PIXELS);
     bool LoadImage(const std::uint8_t* data, std::size_t size, std::size_t maxPixels = DEFAULT_MAX_PIXELS);
+
+    // Pixel memory held, for budgets.
+    std::size_t byteSize() const { return pixels.size() * sizeof(Color32); }
 
     int width() const { return w; }
     int height() const { return h; }
@@ -67,6 +75,8 @@ public:
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
 private:
+    void SetDecoded(const DecodedImage& image);
+
     int w = 0;
     int h = 0;
     std::vector<Color32> pixels;

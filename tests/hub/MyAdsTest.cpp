@@ -3,6 +3,7 @@
 #include "hub/PromotionList.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -249,6 +250,49 @@ TEST_F(PromotionTest, AnIconOverTheSizeCapIsNotAskedForAgain) {
     StepForRealTime(0.3);
     EXPECT_EQ(server.IconRequests("b"), 1);
     EXPECT_EQ(ads()->_SpriteAdsGame[1], nullptr);
+}
+
+std::string PlainPng(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 200);
+    std::string error;
+    std::vector<std::uint8_t> bytes = engine::PngEncoder::Encode(width, height, rgba.data(), error);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(PromotionTest, AnIconLargerThanATileNeedsIsRefusedWithTheDecodersReason) {
+    server.ServeIcon("wide", PlainPng(513, 8));
+    engine::LogCapture log;
+    Start("h" + Record(0, "key_a", "App A", "https://s.example/a", "com.a", 60, server.Icon("wide")));
+    ASSERT_TRUE(StepUntil([] { return ads() && ads()->_numberAds > 0 && !ads()->_SpriteAdsGame.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("icon 0 download failed"); }));
+    EXPECT_TRUE(log.Contains("an image of 513x8 is refused (largest side 512)"));
+    EXPECT_FALSE(ads()->_SpriteAdsGame[0]);
+}
+
+TEST_F(PromotionTest, IconsStayUnderTheBudgetAndComeBackBeforeTheyAreShown) {
+    // 40 icons of 1 MB each against a budget of 32 MB.
+    server.ServeIcon("big", PlainPng(512, 512));
+    std::string list = "h";
+    for (int i = 0; i < 40; ++i)
+        list += Record(i, "key_" + std::to_string(i), "App " + std::to_string(i), "https://s.example/" + std::to_string(i),
+                       "com.app" + std::to_string(i), 0, server.Icon("big?" + std::to_string(i)));
+    Start(list);
+    ASSERT_TRUE(WaitForIcons());
+    EXPECT_LE(ads()->IconBytes(), hub::MyAds::ICON_BUDGET_BYTES);
+    int held = 0;
+    for (const auto& sprite : ads()->_SpriteAdsGame)
+        held += sprite != nullptr;
+    EXPECT_EQ(held, 32);
+    // Every turn of the rotation finds its record's icon on the tiles.
+    for (int turn = 0; turn < 45; ++turn) {
+        const int before = ads()->_indexAds;
+        engine.StepSeconds(6.0f); // short of the turn; the rest in real time, for the downloads
+        ASSERT_TRUE(StepUntil([&] { return ads()->_indexAds != before; }, 20.0)) << "turn " << turn;
+        ASSERT_TRUE(ads()->_SpriteAdsGame[ads()->_indexAds]) << "turn " << turn;
+        EXPECT_EQ(ads()->_indexAds, (before + 1) % 40) << "turn " << turn;
+        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite, ads()->_SpriteAdsGame[ads()->_indexAds]);
+        EXPECT_LE(ads()->IconBytes(), hub::MyAds::ICON_BUDGET_BYTES);
+    }
 }
 
 TEST_F(PromotionTest, ASlowListIsNotAskedForTwice) {

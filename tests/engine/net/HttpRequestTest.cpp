@@ -77,8 +77,22 @@ TEST_F(HttpRequestTest, FetchesTextAndImage) {
 
     // A body that is not an image is an error, not a crash.
     EXPECT_EQ(notImage->result(), Result::DataProcessingError);
-    EXPECT_FALSE(notImage->error().empty());
+    EXPECT_EQ(notImage->error(), "the image is refused: not a PNG or JPEG image");
     EXPECT_FALSE(notImage->texture());
+}
+
+TEST_F(HttpRequestTest, AnImageOverTheCallersCapsIsRefusedWithTheDecodersReason) {
+    HttpOptions narrow;
+    narrow.maxSide = 1;
+    HttpOptions few;
+    few.maxPixels = 3;
+    auto tooWide = HttpRequest::GetTexture(server.Url("/image.png"), narrow);
+    auto tooMany = HttpRequest::GetTexture(server.Url("/image.png"), few);
+    ASSERT_TRUE(StepUntil(engine, [&] { return AllDone({tooWide, tooMany}); }));
+    EXPECT_EQ(tooWide->result(), Result::DataProcessingError);
+    EXPECT_EQ(tooWide->error(), "the image is refused: an image of 2x2 is refused (largest side 1)");
+    EXPECT_EQ(tooMany->error(), "the image is refused: an image of 2x2 is refused (at most 3 pixels)");
+    EXPECT_FALSE(tooWide->texture());
 }
 
 TEST_F(HttpRequestTest, FailuresEndWithAnError) {
