@@ -7,6 +7,9 @@ const std::vector<NamedHarness>& GameHarnesses() {
         {"maze_level_map", FuzzMazeLevelMap},
         {"solitaire_saved_game", FuzzSolitaireSavedGame},
         {"solitaire_progress", FuzzSolitaireProgress},
+        {"maze_stored_values", FuzzMazeStoredValues},
+        {"solitaire_stored_values", FuzzSolitaireStoredValues},
+        {"snake_stored_values", FuzzSnakeStoredValues},
     };
     return harnesses;
 }

@@ -12,5 +12,8 @@ const std::vector<NamedHarness>& GameHarnesses();
 int FuzzMazeLevelMap(const std::uint8_t* data, std::size_t size);
 int FuzzSolitaireSavedGame(const std::uint8_t* data, std::size_t size);
 int FuzzSolitaireProgress(const std::uint8_t* data, std::size_t size);
+int FuzzMazeStoredValues(const std::uint8_t* data, std::size_t size);
+int FuzzSolitaireStoredValues(const std::uint8_t* data, std::size_t size);
+int FuzzSnakeStoredValues(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz
