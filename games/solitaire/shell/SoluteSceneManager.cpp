@@ -140,21 +140,35 @@ void SoluteSceneManager::CreateNewDataUser() {
     PlayerPrefs::SetString(USER_DATA, text);
 }
 
+// False for progress the game cannot play: empty or far too long, a map or a
+// level beyond the game's, a map without levels, a field that is not a
+// number, a record of fewer than three fields. Progress that stops short is
+// completed from fresh progress.
 bool SoluteSceneManager::ReadProgress(const std::string& text) {
-    std::map<int, std::vector<MapData>> read;
+    if (text.empty() || text.size() > MAX_PROGRESS_BYTES)
+        return false;
     std::vector<std::string> maps = Split(text, '*');
-    for (std::size_t m = 1; m < maps.size(); ++m) {
-        std::vector<MapData> records;
-        std::vector<std::string> pieces = Split(maps[m], '+');
-        for (std::size_t r = 1; r < pieces.size(); ++r) {
-            std::vector<std::string> fields = Split(pieces[r], '-');
-            int unlocked = 0, star = 0, score = 0;
-            if (fields.size() < 3 || !Number(fields[0], unlocked) || !Number(fields[1], star) ||
-                !Number(fields[2], score))
+    if (maps.size() < 2 || !maps[0].empty() || static_cast<int>(maps.size()) - 1 > MapNumber)
+        return false;
+    std::map<int, std::vector<MapData>> read;
+    for (int m = 1; m <= MapNumber; ++m) {
+        std::vector<MapData>& records = read[m];
+        if (m < static_cast<int>(maps.size())) {
+            std::vector<std::string> pieces = Split(maps[m], '+');
+            if (pieces.size() < 2 || !pieces[0].empty() || static_cast<int>(pieces.size()) - 1 > LevelPerMap)
                 return false;
-            records.emplace_back(static_cast<int>(r), unlocked, star, score);
+            for (std::size_t r = 1; r < pieces.size(); ++r) {
+                std::vector<std::string> fields = Split(pieces[r], '-');
+                int unlocked = 0, star = 0, score = 0;
+                if (fields.size() < 3 || !Number(fields[0], unlocked) || !Number(fields[1], star) ||
+                    !Number(fields[2], score))
+                    return false;
+                records.emplace_back(static_cast<int>(r), unlocked, star, score);
+            }
         }
-        read[static_cast<int>(m)] = std::move(records);
+        // Fresh records for what the text leaves out: only the very first level is open.
+        for (int l = static_cast<int>(records.size()) + 1; l <= LevelPerMap; ++l)
+            records.emplace_back(l, m == 1 && l == 1 ? 1 : 0, 0, 0);
     }
     AllMapData = std::move(read);
     return true;

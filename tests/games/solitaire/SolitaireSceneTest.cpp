@@ -2,6 +2,7 @@
 #include "tests/games/solitaire/SolitaireSceneFixture.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/solitaire/table/CardArt.h"
 
@@ -325,17 +326,58 @@ TEST(SolitaireShellTest, TextsScoresBestTimesAndProgress) {
     manager->SavePoint();
     EXPECT_EQ(manager->CurrentLevel, 299);
     EXPECT_EQ(manager->CurrentMap, 15);
-    // The written progress reads back; a letter in a score means fresh progress; another shape loads as it is.
+    // The written progress reads back.
     std::string progress = PlayerPrefs::GetString("USER_DATAKLONDIKE");
     EXPECT_NE(progress.find("-3-6100*+1-0-0"), std::string::npos);
-    PlayerPrefs::SetString("USER_DATAKLONDIKE", "*+1-0-0+1-2-x");
-    manager->LoadUserData();
-    EXPECT_EQ(manager->AllMapData.size(), 15u);
-    PlayerPrefs::SetString("USER_DATAKLONDIKE", "*+1-0-0+0-0-0+0-0-0*+0-0-0+0-0-0+0-0-0");
-    manager->LoadUserData();
-    ASSERT_EQ(manager->AllMapData.size(), 2u);
-    EXPECT_EQ(manager->AllMapData[2].size(), 3u);
-    EXPECT_EQ(manager->RecordOf(45), nullptr);
+}
+
+TEST_F(SolitaireSceneTest, ArcadeProgressHoldsEveryMapAndLevelOrIsReplaced) {
+    engine::LogSettings::SetForced(true);
+    Start();
+    SoluteSceneManager* manager = SoluteSceneManager::instance.get();
+    std::string fresh;
+    for (int m = 0; m < 15; ++m) {
+        fresh += '*';
+        for (int l = 0; l < 20; ++l)
+            fresh += m == 0 && l == 0 ? "+1-0-0" : "+0-0-0";
+    }
+    std::string tooMany = fresh + "*+0-0-0";
+    std::string longMap = fresh;
+    longMap.insert(longMap.find('*', 1), "+0-0-0");
+    struct Case {
+        std::string stored;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"*+1-0-0+1-2-x", true},           // a letter in a score
+        {"AAAA", true},                     // no map at all
+        {"", true},
+        {"42", true},
+        {"*", true},                        // a map without levels
+        {tooMany, true},                    // a map the game has not
+        {longMap, true},                    // a level the map has not
+        {std::string(10 * 1024 * 1024, '*'), true},
+        {"*+1-0-0", false},                 // short: completed
+        {"*+1-3-95+1-2-80*+1-0-0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 40));
+        PlayerPrefs::SetString("USER_DATAKLONDIKE", c.stored);
+        engine::LogCapture log;
+        manager->LoadUserData();
+        EXPECT_EQ(log.Contains("unreadable arcade progress replaced by fresh progress"), c.replaced);
+        EXPECT_EQ(log.Lines().size(), c.replaced ? 1u : 0u);
+        ASSERT_EQ(manager->AllMapData.size(), 15u);
+        for (const auto& [map, records] : manager->AllMapData)
+            EXPECT_EQ(records.size(), 20u) << map;
+        EXPECT_FALSE(manager->RecordOf(0)->IsLock);
+        ASSERT_NE(manager->RecordOf(299), nullptr);
+        EXPECT_TRUE(manager->RecordOf(299)->IsLock);
+    }
+    // What a short text held is kept.
+    EXPECT_EQ(manager->RecordOf(0)->Star, 3);
+    EXPECT_FALSE(manager->RecordOf(20)->IsLock);
+    EXPECT_TRUE(manager->RecordOf(21)->IsLock);
 }
 
 } // namespace
