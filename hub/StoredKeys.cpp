@@ -6,14 +6,21 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 25> RESERVED = {
+constexpr std::array<std::string_view, 32> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
     "CurrentLevel",
-    // The maze game's points layer.
+    // The maze game's account.
     "TotalScoreLevel",
     "BestGamePoints",
+    "ThemesAttentionMarkerDisplayed",
+    "IsSfxOn",
+    "IsVibroOn",
+    "IsDarkModeOn",
+    "IsAndroidRated",
+    "AppsflyerWaitLaunchPerformed",
+    "StoredThemeId",
     // game-support framework
     "BestScore",
     "Money",

@@ -3,6 +3,7 @@
 #include "games/maze_paint/DataStorage.h"
 #include "games/maze_paint/StoredBoolValue.h"
 #include "games/maze_paint/StoredIntValue.h"
+#include "hub/StoredKeys.h"
 
 #include <limits>
 
@@ -83,6 +84,18 @@ TEST_F(MazeFixture, AStoredLevelOutsideTheRangeIsClampedAndStoredBack) {
         World().WinGame();
         EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), c.played == 0 ? 1 : top - 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A promotion record may not name a key the game stores.
+TEST(MazeStoredKeysTest, EveryKeyTheAccountStoresIsTheSystems) {
+    for (const char* key : {"CurrentLevel", "TotalScoreLevel", "BestGamePoints", "ThemesAttentionMarkerDisplayed",
+                            "IsSfxOn", "IsVibroOn", "IsDarkModeOn", "IsAndroidRated", "AppsflyerWaitLaunchPerformed",
+                            "StoredThemeId"})
+        EXPECT_TRUE(hub::IsReservedKey(key)) << key;
 }
 
 } // namespace
