@@ -139,12 +139,18 @@ void SoluteSceneManager::CreateNewDataUser() {
     PlayerPrefs::SetString(USER_DATA, text);
 }
 
+// False for progress that cannot be played: no map, a map without levels,
+// a field that is not a number or a record of fewer than three fields.
 bool SoluteSceneManager::ReadProgress(const std::string& text) {
     std::map<int, std::vector<MapData>> read;
     std::vector<std::string> maps = Split(text, '*');
+    if (maps.size() < 2)
+        return false;
     for (std::size_t m = 1; m < maps.size(); ++m) {
         std::vector<MapData> records;
         std::vector<std::string> pieces = Split(maps[m], '+');
+        if (pieces.size() < 2)
+            return false;
         for (std::size_t r = 1; r < pieces.size(); ++r) {
             std::vector<std::string> fields = Split(pieces[r], '-');
             int unlocked = 0, star = 0, score = 0;
@@ -259,6 +265,12 @@ bool SoluteSceneManager::LoadDataGame() {
     if (data->level >= MapNumber * LevelPerMap) {
         engine::Log("[SoluteSceneManager] damaged saved game discarded: level " + std::to_string(data->level) +
                     " is past the last level");
+        PlayerPrefs::SetString(DATA_GAME, "");
+        return false;
+    }
+    // A won game is over: it is neither played nor recorded again.
+    if (data->board.Won()) {
+        engine::Log("[SoluteSceneManager] finished game not restored");
         PlayerPrefs::SetString(DATA_GAME, "");
         return false;
     }

@@ -316,3 +316,41 @@ TEST(SolitaireShellTest, TextsScoresBestTimesAndProgress) {
 
 } // namespace
 } // namespace solitaire::test
+
+namespace solitaire::test {
+namespace {
+
+using SolitairePopupTest = SolitaireSceneFixture;
+
+// Arcade shows the stars alone, Classic the best times and the player's time alone.
+TEST_F(SolitairePopupTest, EachModesWinPopupShowsItsOwnGroup) {
+    Start();
+    PopupController& popup = *play().popup;
+    auto shown = [](const char* name) {
+        engine::GameObject* object = nullptr;
+        engine::Engine::Current().ForEachObject([&](engine::GameObject& o) {
+            if (o.name == name)
+                object = &o;
+        });
+        return object && object->activeInHierarchy();
+    };
+    SoluteSceneManager& manager = *SoluteSceneManager::instance;
+    manager.m_GameMode = SoluteSceneManager::GameMode::Arcade;
+    manager.CurrentLevel = 0;
+    popup.ShowPopup(100);
+    for (const char* name : {"Star0", "Star1", "Star2"})
+        EXPECT_TRUE(shown(name)) << name;
+    for (const char* name : {"Top0", "Top1", "Top2", "YourScore"})
+        EXPECT_FALSE(shown(name)) << name;
+    popup.HidePopup();
+
+    manager.m_GameMode = SoluteSceneManager::GameMode::Classis;
+    popup.ShowPopup(100);
+    for (const char* name : {"Top0", "Top1", "Top2", "YourScore"})
+        EXPECT_TRUE(shown(name)) << name;
+    for (const char* name : {"Star0", "Star1", "Star2"})
+        EXPECT_FALSE(shown(name)) << name;
+}
+
+} // namespace
+} // namespace solitaire::test
