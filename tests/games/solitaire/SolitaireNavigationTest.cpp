@@ -390,6 +390,7 @@ TEST_F(SolitaireNavigationTest, AWonGameIsNotRestored) {
 
 // Progress that cannot be played is replaced by fresh progress, with one log line.
 TEST_F(SolitaireNavigationTest, UnreadableArcadeProgressIsReplacedByFreshProgress) {
+    engine::LogSettings::SetEnabled(true); // an earlier test's ad policy may have switched it off
     for (const char* damaged : {"", "+1-0-0+0-0-0", "*", "*+1-0-0*", "*+1-x-0"}) {
         SCOPED_TRACE(damaged);
         PlayerPrefs::SetString("USER_DATAKLONDIKE", damaged);
