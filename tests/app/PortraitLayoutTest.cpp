@@ -100,6 +100,9 @@ TEST_P(PortraitLayoutTest, EveryControlStaysInsideTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, PortraitLayoutTest,
                          ::testing::Values(Size{540, 960}, Size{540, 1170}, Size{540, 1260}, Size{720, 960},
-                                           Size{1080, 1920}));
+                                           Size{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

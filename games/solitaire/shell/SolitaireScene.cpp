@@ -188,8 +188,8 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
     playGame->LosePopUp->SetActive(false);
 
     // The win popup: hidden by opacity and place.
-    GameObject* win = ui::MakePanel(pt, "WinPopUp", Rect(0, 0, 540, 1400), Color(0, 0, 0, 0.55f));
-    Centre(win, Vector2(540, 1400));
+    GameObject* win = ui::MakePanel(pt, "WinPopUp", Rect(0, 0, 540, 2000), Color(0, 0, 0, 0.55f));
+    Centre(win, Vector2(540, 2000)); // tall enough to dim a 9:21 window below the raised panel
     auto* winGroup = win->AddComponent<engine::CanvasGroup>();
     PopupController* popup = win->AddComponent<PopupController>();
     engine::Ref<PopupController> pop = popup;

@@ -416,7 +416,10 @@ TEST_P(SolitaireWinShowTest, TheWinShowStaysInsideTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, SolitaireWinShowTest,
                          ::testing::Values(WinShowSize{540, 960}, WinShowSize{540, 1170}, WinShowSize{540, 1260},
-                                           WinShowSize{720, 960}));
+                                           WinShowSize{720, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace solitaire::test
