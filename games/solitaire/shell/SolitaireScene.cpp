@@ -203,19 +203,11 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
     ui::MakeLabel(wp, "WinTitle", Rect(10, 10, 400, 50), "You win!", 32, ui::Accent());
     popup->Level = ui::MakeLabel(wp, "WinLevel", Rect(10, 60, 400, 30), "", 20, ui::Light());
     // Each group covers the panel, so its children keep the panel's coordinates.
-    auto coverPanel = [wp](const std::string& name) {
-        GameObject* object = GameObject::CreateWith<engine::RectTransform>(name, wp);
-        auto* rt = static_cast<engine::RectTransform*>(object->transform());
-        rt->SetAnchorMin(Vector2(0, 0));
-        rt->SetAnchorMax(Vector2(1, 1));
-        rt->SetSizeDelta(Vector2(0, 0));
-        return object;
-    };
-    popup->Stars = coverPanel("Stars");
+    popup->Stars = MakeStretched(wp, "Stars");
     engine::Transform* stars = popup->Stars->transform();
     for (int i = 0; i < 3; ++i)
         popup->Star[i] = MakeStar(stars, "Star" + std::to_string(i), Rect(110 + i * 70, 100, 50, 50));
-    popup->TopScore = coverPanel("TopScore");
+    popup->TopScore = MakeStretched(wp, "TopScore");
     engine::Transform* top = popup->TopScore->transform();
     for (int i = 0; i < 3; ++i)
         popup->Top[i] = ui::MakeLabel(top, "Top" + std::to_string(i), Rect(10, 100 + i * 34, 400, 30),
