@@ -40,7 +40,7 @@ minigames_library(hub hub engine_all)
 # Subsystems 2, 3 and 5: the frameworks and the helper library the games stand on.
 minigames_library(framework_input framework/input engine_all)
 minigames_library(framework_support framework/support engine_all framework_input hub)
-minigames_library(helpers helpers engine_all hub)
+minigames_library(helpers helpers engine_all)
 
 # The games: each folder is one library, none includes another.
 minigames_library(game_snake games/snake framework_input framework_support hub)

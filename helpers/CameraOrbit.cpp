@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/Physics.h"
 
 #include <cmath>
 #include <limits>
@@ -96,6 +97,21 @@ float CameraOrbit::PinchAmount() {
     const engine::Touch b = Input::GetTouch(1);
     const float before = Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
     return before - Vector2::Distance(a.position, b.position);
+}
+
+engine::Vector3 CameraOrbit::OcclusionCheck(const engine::Vector3& cameraPosition) {
+    followMask = cameraPosition;
+    engine::Transform* t = target.get();
+    if (!t)
+        return followMask;
+    const engine::Vector3 from = t->position();
+    const engine::Vector3 line = cameraPosition - from;
+    const float length = line.magnitude();
+    if (length <= 0.0f)
+        return followMask;
+    if (engine::Physics::Raycast(from, line / length, hit, length, CamOcclusion.value))
+        followMask = hit.point + hit.normal * 0.5f;
+    return followMask;
 }
 
 } // namespace helpers

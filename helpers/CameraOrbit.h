@@ -4,9 +4,11 @@
 // move, then rotate, then zoom. The first held frame after a release or a
 // pinch never turns it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics3d/RaycastHit.h"
 
 namespace engine {
 class Transform;
@@ -26,6 +28,11 @@ public:
     float zoomSpeed = 12.0f;
     float multitouchZoomSpeed = 0.1f;
     engine::Ref<engine::Transform> target;
+    // Read only by the occlusion routine: the layers that hide the target,
+    // the last hit, and the place the camera would be pulled to.
+    engine::LayerMask CamOcclusion;
+    engine::RaycastHit hit;
+    engine::Vector3 followMask;
 
     float Zoom() const { return _zoom; }
     float Yaw() const { return _horizontalRotationY; }
@@ -40,6 +47,11 @@ public:
 
     // The yaw wrap: above 360 becomes 0, below 0 gains 360.
     static float WrapYaw(float yaw);
+
+    // A line from the target to `cameraPosition` over the CamOcclusion
+    // layers; on a hit the answer is half a normal in front of the hit
+    // point, else `cameraPosition`. Kept in followMask. Nothing calls it.
+    engine::Vector3 OcclusionCheck(const engine::Vector3& cameraPosition);
 
     void Start() override;
     void LateUpdate() override;

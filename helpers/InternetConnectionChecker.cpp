@@ -1,7 +1,5 @@
 #include "helpers/InternetConnectionChecker.h"
 
-#include "hub/DataGame.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
@@ -10,13 +8,17 @@ namespace helpers {
 
 using engine::Time;
 
-InternetConnectionChecker::InternetConnectionChecker() : URL(hub::HubConfig::Current().internetCheckUrl) {}
+InternetConnectionChecker::InternetConnectionChecker() = default;
 
 void InternetConnectionChecker::Start() {
     StartRoutine(ProbeForever());
 }
 
 engine::Routine InternetConnectionChecker::ProbeForever() {
+    if (URL.empty()) {
+        engine::LogWarning("InternetConnectionChecker: no address to probe; the flag stays true");
+        co_return;
+    }
     for (;;) {
         co_await Probe();
         co_await engine::WaitForSeconds{PAUSE_SECONDS};

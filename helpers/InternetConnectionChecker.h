@@ -22,7 +22,9 @@ public:
 
     InternetConnectionChecker();
 
-    // The probe address; from the configuration's "internetCheckUrl".
+    // The probe address, set by the scene that places the checker (from the
+    // hub's configuration value "internetCheckUrl"); without one nothing is
+    // probed.
     std::string URL;
 
     bool HasInternet() const { return hasInternet; }

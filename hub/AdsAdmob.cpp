@@ -23,6 +23,7 @@ AdsAdmob::~AdsAdmob() {
     // Tokens go before the objects they listen to.
     videoSubscriptions.clear();
     ReleaseInterstitial();
+    ReleaseReplacedInterstitial();
     bannerSubscriptions.clear();
     if (bannerView)
         bannerView->Destroy();
@@ -102,8 +103,23 @@ void AdsAdmob::ReleaseInterstitial() {
     interstitial.reset();
 }
 
+void AdsAdmob::ReleaseReplacedInterstitial() {
+    replacedSubscriptions.clear();
+    if (replacedInterstitial)
+        replacedInterstitial->Destroy();
+    replacedInterstitial.reset();
+}
+
 void AdsAdmob::RequestInterstitialUnit(const std::string& unitId) {
-    ReleaseInterstitial();
+    if (replacedInterstitial && !replacedInterstitial->IsShowing())
+        ReleaseReplacedInterstitial();
+    if (interstitial && interstitial->IsShowing()) {
+        replacedInterstitial = std::move(interstitial);
+        replacedSubscriptions = std::move(interstitialSubscriptions);
+        interstitialSubscriptions.clear();
+    } else {
+        ReleaseInterstitial();
+    }
     interstitial = std::make_unique<engine::InterstitialAd>(unitId);
     engine::Ref<AdsAdmob> self = this;
     auto call = [self](void (AdsAdmob::*handler)()) {

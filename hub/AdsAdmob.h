@@ -29,8 +29,10 @@ public:
     ~AdsAdmob() override;
 
     std::unique_ptr<engine::BannerView> bannerView;
-    // Owned alone: the previous object is unsubscribed and destroyed before
-    // the next request makes a new one.
+    // The newest request. A request replaces it; a replaced object that is
+    // on screen is kept, still subscribed, until the next request after its
+    // close (the player closes it, not the request tick); any other replaced
+    // object is unsubscribed and destroyed.
     std::unique_ptr<engine::InterstitialAd> interstitial;
     engine::RewardBasedVideoAd* rewardBasedVideo = nullptr;
     bool rewardBasedEventHandlersSet = false;
@@ -72,11 +74,14 @@ private:
     void RequestBanner();
     void RequestInterstitialUnit(const std::string& unitId);
     void ReleaseInterstitial();
+    void ReleaseReplacedInterstitial();
     engine::Routine ShowBannerAtEndOfFrame();
     engine::Routine DestroyInterstitial2();
 
     std::vector<engine::Subscription> bannerSubscriptions;
     std::vector<engine::Subscription> interstitialSubscriptions;
+    std::unique_ptr<engine::InterstitialAd> replacedInterstitial;
+    std::vector<engine::Subscription> replacedSubscriptions;
     std::vector<engine::Subscription> videoSubscriptions;
 };
 

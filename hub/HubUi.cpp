@@ -56,7 +56,9 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::Transf
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = Vector2(REFERENCE_WIDTH, REFERENCE_HEIGHT);
-    scaler->matchWidthOrHeight = 0.5f;
+    // The whole reference area fits the window at any aspect: on taller or
+    // wider windows the canvas grows, it never crops.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     return object;
 }
 

@@ -3,9 +3,11 @@
 #include "hub/HubServices.h"
 #include "hub/MyAds.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +30,27 @@ void InterMyAds::Start() {
     _timeClose = -1.0f;
     _isOkToClose = false;
     gameObject()->SetActive(false);
+}
+
+void InterMyAds::OnDisable() {
+    HoldInput(false);
+}
+
+void InterMyAds::OnDestroy() {
+    HoldInput(false);
+}
+
+// The window covers the app as an ad does: the game under it gets no input
+// and the app is paused while it shows.
+void InterMyAds::HoldInput(bool hold) {
+    if (hold == holdingInput || !engine::Engine::Exists())
+        return;
+    holdingInput = hold;
+    engine::InputSystem& input = engine::InputSystem::Get();
+    if (hold)
+        input.OpenFullScreenOverlay();
+    else
+        input.CloseFullScreenOverlay();
 }
 
 void InterMyAds::Update() {
@@ -61,6 +84,7 @@ bool InterMyAds::ShowInterstitial() {
     _timeClose = 3.0f;
     _currentAdsShow = _indexAds;
     gameObject()->SetActive(true);
+    HoldInput(true);
     transform()->SetAsLastSibling();
     if (engine::Image* icon = _iConGame.get()) {
         icon->sprite = ads->_SpriteAdsGame[_indexAds];

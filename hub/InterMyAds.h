@@ -35,6 +35,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // True when the promotion list holds a record (icons are not looked at).
     bool CheckInsterstitialAvailable();
@@ -43,6 +45,10 @@ public:
     bool ShowInterstitial();
     void ClickAds();
     void CloseAds();
+
+private:
+    void HoldInput(bool hold);
+    bool holdingInput = false;
 };
 
 } // namespace hub

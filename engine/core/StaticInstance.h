@@ -21,7 +21,7 @@ template <class T> bool ClaimInstance(Ref<T>& field, T* self, InstancePolicy pol
         return true;
     }
     if (policy == InstancePolicy::FirstStaysLogged)
-        Log("A singleton can only be instantiated once!");
+        LogWarning("A singleton can only be instantiated once!");
     Object::Destroy(self->gameObject());
     return false;
 }

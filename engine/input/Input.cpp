@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 const InputState& Snapshot() {
-    return InputSystem::Get().State();
+    return InputSystem::Get().GameState();
 }
 
 bool KeyIn(const std::array<bool, KEY_CODE_COUNT>& keys, KeyCode key) {

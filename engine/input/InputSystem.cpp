@@ -97,7 +97,64 @@ void InputSystem::BeginFrame() {
         state.touches.push_back(p.touch);
     state.anyKey = std::any_of(state.held.begin(), state.held.end(), [](bool b) { return b; });
     state.anyKeyDown = std::any_of(state.down.begin(), state.down.end(), [](bool b) { return b; });
+    RefreshGameView();
     UpdateAxes();
+}
+
+void InputSystem::OpenFullScreenOverlay() {
+    if (overlays++ > 0)
+        return;
+    RefreshGameView();
+    if (Engine::Exists())
+        Engine::Current().SendApplicationPause(true);
+}
+
+void InputSystem::CloseFullScreenOverlay() {
+    if (overlays == 0) {
+        LogWarning("Input: a full-screen overlay closed that was not open");
+        return;
+    }
+    if (--overlays > 0)
+        return;
+    RefreshGameView();
+    if (Engine::Exists())
+        Engine::Current().SendApplicationPause(false);
+}
+
+void InputSystem::RefreshGameView() {
+    const bool covered = overlays > 0;
+    for (const Touch& t : state.touches)
+        if (covered)
+            heldBackFingers.insert(t.fingerId);
+        else if (t.phase == TouchPhase::Began)
+            heldBackFingers.erase(t.fingerId); // a new finger reusing the id
+    std::erase_if(heldBackFingers, [this](int id) {
+        return std::none_of(state.touches.begin(), state.touches.end(),
+                            [id](const Touch& t) { return t.fingerId == id; });
+    });
+    bool anyKeyHeldBack = false;
+    for (int k = 0; k < KEY_CODE_COUNT; ++k) {
+        if (covered && (state.held[k] || state.down[k] || state.up[k]))
+            heldBackKeys[k] = true;
+        else if (!covered && heldBackKeys[k] && (state.down[k] || (!state.held[k] && !state.up[k])))
+            heldBackKeys[k] = false;
+        anyKeyHeldBack = anyKeyHeldBack || heldBackKeys[k];
+    }
+    heldBack = covered || anyKeyHeldBack || !heldBackFingers.empty();
+    if (!heldBack)
+        return;
+    gameView = state;
+    std::erase_if(gameView.touches, [this](const Touch& t) { return heldBackFingers.count(t.fingerId) > 0; });
+    for (int k = 0; k < KEY_CODE_COUNT; ++k)
+        if (heldBackKeys[k])
+            gameView.held[k] = gameView.down[k] = gameView.up[k] = false;
+    if (covered) {
+        gameView.mouseDelta = Vector2::zero();
+        gameView.mouseScrollDelta = Vector2::zero();
+        gameView.inputString.clear();
+    }
+    gameView.anyKey = std::any_of(gameView.held.begin(), gameView.held.end(), [](bool b) { return b; });
+    gameView.anyKeyDown = std::any_of(gameView.down.begin(), gameView.down.end(), [](bool b) { return b; });
 }
 
 void InputSystem::AgePreviousFrame() {
@@ -407,7 +464,8 @@ float InputSystem::RawValue(const InputAxis& axis) const {
     float value = 0.0f;
     switch (axis.type) {
     case InputAxisType::Keys: {
-        auto held = [this](KeyCode k) { return k != KeyCode::None && state.held[Index(k)]; };
+        const InputState& view = GameState();
+        auto held = [&view](KeyCode k) { return k != KeyCode::None && view.held[Index(k)]; };
         if (held(axis.positiveKey) || held(axis.altPositiveKey))
             value += 1.0f;
         if (held(axis.negativeKey) || held(axis.altNegativeKey))
@@ -415,13 +473,13 @@ float InputSystem::RawValue(const InputAxis& axis) const {
         break;
     }
     case InputAxisType::MouseX:
-        value = state.mouseDelta.x * axis.sensitivity;
+        value = GameState().mouseDelta.x * axis.sensitivity;
         break;
     case InputAxisType::MouseY:
-        value = state.mouseDelta.y * axis.sensitivity;
+        value = GameState().mouseDelta.y * axis.sensitivity;
         break;
     case InputAxisType::ScrollWheel:
-        value = state.mouseScrollDelta.y * axis.sensitivity;
+        value = GameState().mouseScrollDelta.y * axis.sensitivity;
         break;
     }
     return axis.invert ? -value : value;
@@ -458,7 +516,7 @@ bool InputSystem::HasAxis(const std::string& name) {
 }
 
 float InputSystem::GetAxis(const std::string& name) {
-    if (!HasAxis(name))
+    if (!HasAxis(name) || overlays > 0)
         return 0.0f;
     float best = 0.0f;
     for (std::size_t i = 0; i < axes.size(); ++i)
@@ -496,13 +554,13 @@ bool InputSystem::ButtonState(const std::string& name, const std::array<bool, KE
 }
 
 bool InputSystem::GetButton(const std::string& name) {
-    return ButtonState(name, state.held);
+    return ButtonState(name, GameState().held);
 }
 bool InputSystem::GetButtonDown(const std::string& name) {
-    return ButtonState(name, state.down);
+    return ButtonState(name, GameState().down);
 }
 bool InputSystem::GetButtonUp(const std::string& name) {
-    return ButtonState(name, state.up);
+    return ButtonState(name, GameState().up);
 }
 
 // ---- Screen requests --------------------------------------------------------

@@ -50,7 +50,17 @@ public:
     // directly instead of being a source).
     void Queue(const InputEvent& event);
 
+    // Everything the platform reported (the UI event system reads this).
     const InputState& State() const { return state; }
+    // What the game reads through Input: State without what an overlay holds back.
+    const InputState& GameState() const { return heldBack ? gameView : state; }
+
+    // A full-screen overlay opens or closes. The first to open holds the
+    // game's input and sends the application pause, as a phone does when an
+    // ad covers the app; the last to close sends the resume.
+    void OpenFullScreenOverlay();
+    void CloseFullScreenOverlay();
+    bool FullScreenOverlayShown() const { return overlays > 0; }
 
     bool multiTouchEnabled = true;
     bool mouseIsTouch = true;
@@ -106,6 +116,7 @@ private:
     void LetGoOfEverything();
     void AgePreviousFrame();
     void UpdateAxes();
+    void RefreshGameView();
     Pointer* FindPointer(std::int64_t pointerId);
     int FreeFingerId() const;
     const InputAxis* FirstAxis(const std::string& name);
@@ -125,6 +136,13 @@ private:
     std::int64_t primaryPointer = -1;
     TapMemory lastTap;
     InputState state;
+    int overlays = 0;
+    // Something is held back from the game: an overlay shows, or a finger
+    // or key from under one is still down.
+    bool heldBack = false;
+    std::unordered_set<int> heldBackFingers;
+    std::array<bool, KEY_CODE_COUNT> heldBackKeys{};
+    InputState gameView;
     Vector2 lastMousePosition;
     std::vector<InputAxis> axes;
     std::vector<float> axisValues;

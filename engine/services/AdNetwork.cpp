@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/AdObject.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/BannerOverlay.h"
@@ -189,6 +190,8 @@ bool AdNetwork::Present(AdObject& ad) {
     ad.loaded = false; // a full-window ad is used up by its show
     Record(ad, "show");
     overlay = AdOverlay::Create(*showing);
+    engine->System<InputSystem>().OpenFullScreenOverlay();
+    holdingInput = true;
     ad.Opened();
     return true;
 }
@@ -241,6 +244,8 @@ void AdNetwork::DestroyOverlay() {
     if (GameObject* root = overlay.get())
         Object::Destroy(root);
     overlay.reset();
+    if (std::exchange(holdingInput, false))
+        engine->System<InputSystem>().CloseFullScreenOverlay();
 }
 
 void AdNetwork::SyncBannerOverlay() {

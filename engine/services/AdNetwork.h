@@ -132,6 +132,8 @@ private:
     bool rewardHeld = false;
     std::vector<std::pair<BannerView*, std::weak_ptr<int>>> banners;
     Ref<GameObject> overlay;
+    // The overlay holds the game's input (and paused the app) until it goes.
+    bool holdingInput = false;
     Ref<GameObject> bannerOverlay;
     // What the banner overlay was built for: each banner with its dock and size.
     std::vector<std::tuple<const BannerView*, int, int, int>> bannerOverlayKey;

@@ -13,6 +13,11 @@ AdObject::~AdObject() {
         network->Forget(*this);
 }
 
+bool AdObject::IsShowing() const {
+    AdNetwork* network = AdNetwork::Find();
+    return network && !destroyed && network->ShowingAd() == this;
+}
+
 void AdObject::BeginLoad(const AdRequest& request) {
     if (destroyed) {
         LogWarning(Str("The ", AdFormatName(kind), " ad '", unit, "' was destroyed; load ignored"));

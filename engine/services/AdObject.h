@@ -26,6 +26,8 @@ public:
     const std::string& unitId() const { return unit; }
     bool IsLoaded() const { return loaded && !destroyed; }
     bool IsDestroyed() const { return destroyed; }
+    // On screen now (full-window ads, between their show and their close).
+    bool IsShowing() const;
     // The request of the last load (a plain one before any load).
     const AdRequest& LastRequest() const { return lastRequest; }
 

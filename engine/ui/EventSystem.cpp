@@ -56,7 +56,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (auto it = pointers.find(pointerId); it != pointers.end())
         return static_cast<bool>(it->second.data.pointerEnter);
     // A finger the mouse stands in for: answer from where it is now.
-    for (const Touch& touch : Input::touches())
+    for (const Touch& touch : InputSystem::Get().State().touches)
         if (touch.fingerId == pointerId)
             return HitAt(touch.position).isValid();
     return false;
@@ -99,34 +99,37 @@ void EventSystem::BeforeSceneUnload() {
 }
 
 void EventSystem::PointerEvents() {
+    // The whole input, not the game's view: a full-screen overlay's own
+    // controls work while it holds the game's input.
     const InputSystem& input = InputSystem::Get();
-    if (!input.mouseIsTouch && Input::touchCount() > 0)
+    if (!input.mouseIsTouch && !input.State().touches.empty())
         ProcessTouches();
     else
         ProcessMouse();
 }
 
 void EventSystem::ProcessMouse() {
-    Vector2 position = Input::mousePosition();
+    const InputState& raw = InputSystem::Get().State();
+    Vector2 position = raw.mousePosition;
     RaycastResult hit = HitAt(position);
     for (int button = 0; button < 3; ++button) {
         PointerInput input{-1 - button,
                            static_cast<PointerEventData::InputButton>(button),
                            position,
-                           Input::GetMouseButtonDown(button),
-                           Input::GetMouseButtonUp(button),
+                           raw.down[static_cast<int>(MouseButtonKey(button))],
+                           raw.up[static_cast<int>(MouseButtonKey(button))],
                            button == 0,
                            false};
         Process(input, hit);
     }
     PointerEventData& left = pointers.at(-1).data;
-    left.scrollDelta = Input::mouseScrollDelta();
+    left.scrollDelta = raw.mouseScrollDelta;
     if (left.IsScrolling())
         ExecuteEvents::ExecuteHierarchy(hit.gameObject.get(), left, EventTriggerType::Scroll);
 }
 
 void EventSystem::ProcessTouches() {
-    for (const Touch& touch : Input::touches()) {
+    for (const Touch& touch : InputSystem::Get().State().touches) {
         bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         PointerInput input{touch.fingerId,
                            PointerEventData::InputButton::Left,

@@ -111,14 +111,23 @@ bool Polygon2DWithTransform::RaycastPolygonPlane(const engine::Ray& ray, Vector3
     return RaycastPolygonPlane(ray, hitPoint, distance);
 }
 
+bool Polygon2DWithTransform::RaycastPolygonPlane(const engine::Ray& ray, float& distance) const {
+    Vector3 hitPoint;
+    return RaycastPolygonPlane(ray, hitPoint, distance);
+}
+
 bool Polygon2DWithTransform::Raycast(const engine::Ray& ray, Vector3& hitPoint, float& distance) const {
     return RaycastPolygonPlane(ray, hitPoint, distance) && ContainsAsConvex(hitPoint, nullptr);
 }
 
-bool Polygon2DWithTransform::Raycast(const engine::Ray& ray) const {
-    Vector3 hitPoint;
+bool Polygon2DWithTransform::Raycast(const engine::Ray& ray, Vector3& hitPoint) const {
     float distance;
     return Raycast(ray, hitPoint, distance);
+}
+
+bool Polygon2DWithTransform::Raycast(const engine::Ray& ray) const {
+    Vector3 hitPoint;
+    return Raycast(ray, hitPoint);
 }
 
 bool Polygon2DWithTransform::ContainsAsConvex(const Vector2& screenPoint, const engine::Camera& screenCamera) const {

@@ -49,7 +49,9 @@ public:
     engine::Plane ComputePlane() const;
     bool RaycastPolygonPlane(const engine::Ray& ray, engine::Vector3& hitPoint, float& distance) const;
     bool RaycastPolygonPlane(const engine::Ray& ray, engine::Vector3& hitPoint) const;
+    bool RaycastPolygonPlane(const engine::Ray& ray, float& distance) const;
     bool Raycast(const engine::Ray& ray, engine::Vector3& hitPoint, float& distance) const;
+    bool Raycast(const engine::Ray& ray, engine::Vector3& hitPoint) const;
     bool Raycast(const engine::Ray& ray) const;
 
     // The touch-zone test: the camera's view ray through the screen point.

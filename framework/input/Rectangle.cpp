@@ -96,10 +96,14 @@ bool Rectangle::Raycast(const engine::Transform& transform, const engine::Ray& r
     return Contains(transform, hitPoint);
 }
 
-bool Rectangle::Raycast(const engine::Transform& transform, const engine::Ray& ray) const {
-    Vector3 hitPoint;
+bool Rectangle::Raycast(const engine::Transform& transform, const engine::Ray& ray, Vector3& hitPoint) const {
     float distance;
     return Raycast(transform, ray, hitPoint, distance);
+}
+
+bool Rectangle::Raycast(const engine::Transform& transform, const engine::Ray& ray) const {
+    Vector3 hitPoint;
+    return Raycast(transform, ray, hitPoint);
 }
 
 bool Rectangle::Contains(const engine::Transform& transform, const engine::Camera& camera,

@@ -51,6 +51,7 @@ public:
     bool Contains(const engine::Transform& transform, const engine::Vector3& worldPoint) const;
     bool Raycast(const engine::Transform& transform, const engine::Ray& ray, engine::Vector3& hitPoint,
                  float& distance) const;
+    bool Raycast(const engine::Transform& transform, const engine::Ray& ray, engine::Vector3& hitPoint) const;
     bool Raycast(const engine::Transform& transform, const engine::Ray& ray) const;
     bool Contains(const engine::Transform& transform, const engine::Camera& camera,
                   const engine::Vector2& screenPoint) const;

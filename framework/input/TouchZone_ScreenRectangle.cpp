@@ -18,6 +18,8 @@ bool TouchZone_ScreenRectangle::_ContainsScreenPoint(const engine::Vector2& scre
 }
 
 void TouchZone_ScreenRectangle::DisplayGizmos(const engine::Camera& camera) const {
+    if (!screenRectangle)
+        return; // no shape, no outline (not a point at the corner)
     GizmoUtility::DrawScreenRectangleGizmo(GetScreenRectangle(camera), gizmoColor, &camera);
 }
 

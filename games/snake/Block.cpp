@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
+#include <cmath>
 #include <string>
 
 namespace Quarnish {
@@ -24,6 +25,14 @@ void Block::SetValue(int newValue) {
 
 float Block::Extent() const {
     return boxCollider ? boxCollider->size().y * 0.5f : 0.0f;
+}
+
+void Block::CloseCell(const engine::Vector2& cellSize, int outward) {
+    if (!boxCollider)
+        return;
+    const float side = outward < 0 ? -1.0f : (outward > 0 ? 1.0f : 0.0f);
+    boxCollider->SetSize({cellSize.x * (1.0f + std::fabs(side)), cellSize.y});
+    boxCollider->SetOffset({side * cellSize.x * 0.5f, 0.0f});
 }
 
 void Block::Refresh() {

@@ -4,6 +4,7 @@
 #include "games/snake/SpawnItem.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 class Animator;
@@ -25,6 +26,10 @@ public:
     // A different value refreshes the text and the colour.
     void SetValue(int newValue);
     float Extent() const override;
+    // The collider closes the whole cell (the face stays smaller); in an
+    // outer column (`outward` -1 left, +1 right) it also reaches past the
+    // track's edge, where the head can still go.
+    void CloseCell(const engine::Vector2& cellSize, int outward);
 
     // One point less; at 0 the block is killed, else the hit animation plays.
     void Hit();

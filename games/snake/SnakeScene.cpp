@@ -93,7 +93,8 @@ namespace ui = hub::ui;
 using namespace GameFramework::SimpleGame;
 
 constexpr float BALL_RADIUS = 0.3f;
-constexpr float BLOCK_SIZE = 1.9f;
+constexpr float BLOCK_SIZE = 1.9f; // the face; the collider closes the 2-wide cell
+constexpr float CELL_SIZE = 2.0f;
 
 // A white disc with a soft edge, tinted by its renderer.
 std::shared_ptr<engine::Sprite> Disc() {
@@ -224,7 +225,7 @@ Templates BuildTemplates() {
 
     GameObject* block = GameObject::Create("Block", parent);
     auto* box = block->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({BLOCK_SIZE, BLOCK_SIZE});
+    box->SetSize({CELL_SIZE, CELL_SIZE});
     t.block = block->AddComponent<Block>();
     t.block->boxCollider = box;
     block->AddComponent<Block_Collider>()->block = t.block;
@@ -384,7 +385,7 @@ UniActivation::Activator* Activator(engine::Transform* parent, const std::string
 }
 
 void BuildRatePopUp(engine::Transform* root, engine::Button* openButton) {
-    GameObject* panel = ui::MakePanel(root, "RatePanel", Rect(20, 570, 380, 300), ui::Dark());
+    GameObject* panel = ui::MakePanel(root, "RatePanel", Rect(80, 570, 380, 300), ui::Dark());
     engine::Transform* p = panel->transform();
     Label(p, "RateTitle", Rect(0, 16, 380, 44), "Enjoying the game?", 28);
     auto* row = GameObject::Create("Stars", p)->AddComponent<Rate::Stars>();
@@ -441,14 +442,14 @@ void BuildInterface() {
     });
 
     // Cover and game-over hints.
-    engine::Text* cover = Label(root, "TapToPlay", Rect(40, 520, 360, 60), "Tap to play", 34);
-    engine::Text* over = Label(root, "TapToRestart", Rect(40, 836, 360, 50), "Tap to play again", 30);
+    engine::Text* cover = Label(root, "TapToPlay", Rect(90, 520, 360, 60), "Tap to play", 34);
+    engine::Text* over = Label(root, "TapToRestart", Rect(90, 836, 360, 50), "Tap to play again", 30);
     over->gameObject()->SetActive(false);
     GameObject::Create("GameState", root)->AddComponent<ActivatorController_GameState>()->activator =
         Activator(root, "GameStateActivator", {{cover->gameObject()}, {}, {over->gameObject()}});
 
     // Continue panel.
-    GameObject* panel = ui::MakePanel(root, "ContinuePanel", Rect(40, 600, 360, 230), ui::Dark());
+    GameObject* panel = ui::MakePanel(root, "ContinuePanel", Rect(90, 600, 360, 230), ui::Dark());
     Label(panel->transform(), "ContinueTitle", Rect(0, 14, 360, 44), "Continue?", 32);
     engine::Text* countdown = Label(panel->transform(), "Countdown", Rect(0, 60, 360, 60), "", 48);
     panel->AddComponent<CountdownCounter>()->textComponent = countdown;
@@ -461,7 +462,7 @@ void BuildInterface() {
 
     // Options menu.
     engine::Button* toggle = ui::MakeButton(root, "ToggleOpen", Rect(16, 96, 110, 56), "Options", ui::Dark(), nullptr);
-    GameObject* options = ui::MakePanel(root, "OptionsPanel", Rect(40, 250, 360, 160), ui::Dark());
+    GameObject* options = ui::MakePanel(root, "OptionsPanel", Rect(90, 250, 360, 160), ui::Dark());
     Label(options->transform(), "OptionsTitle", Rect(0, 12, 360, 40), "Options", 30);
     engine::Button* rate =
         ui::MakeButton(options->transform(), "Open", Rect(20, 70, 150, 70), "Rate us", ui::Accent(), nullptr);

@@ -84,6 +84,7 @@ void Spawner::Place(const TrackLine& line) {
             if (BlockFactory* factory = BlockFactory::Instance())
                 if (Block* block = factory->CreateBlock()) {
                     block->SetValue(item.value);
+                    block->CloseCell(cellSize, item.column == 0 ? -1 : (item.column == column - 1 ? 1 : 0));
                     block->transform()->SetPosition({x, y, 0.0f});
                 }
             break;

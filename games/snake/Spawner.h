@@ -27,6 +27,8 @@ public:
     // Generates every line whose bottom lies in the window.
     void Generate();
     void Update() override { Generate(); }
+    // Puts one generated line on the track.
+    void Place(const TrackLine& line);
 
     // The generator's draws; the global one unless a test sets its own.
     engine::Random* random = nullptr;
@@ -39,7 +41,6 @@ protected:
 private:
     engine::Random& Rng() { return random ? *random : engine::Random::Global(); }
     float ViewHalfHeight() const;
-    void Place(const TrackLine& line);
 
     static engine::Ref<Spawner> instance;
     bool validated = false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,51 @@ TEST_F(HubRunTest, FirstLaunchThenASecondLaunchWithTheSplashAdAndAReturnTrip) {
     EXPECT_EQ(analytics[0]["event"], "Internstital");
     EXPECT_EQ(analytics[0]["value"], "AdsAdmob");
     EXPECT_GE(analytics[0]["time"].get<double>(), 6.0);
+}
+
+// The splash interstitial of a second launch stays on screen through two of
+// the policy's 30-second request ticks and goes only with its close control.
+TEST_F(HubRunTest, AnInterstitialOnScreenOutlastsTheRequestTicks) {
+    ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
+    ASSERT_EQ(Run("second", "wait 7\nwait 65\nads close\nframes 2\nquit\n"), 0) << errors;
+    auto interstitial = [](const nlohmann::json& line) { return line["format"] == "interstitial"; };
+    std::vector<std::string> actions;
+    for (const auto& line : Journal("second", "ads"))
+        if (interstitial(line))
+            actions.push_back(line["action"]);
+    auto show = std::find(actions.begin(), actions.end(), "show");
+    ASSERT_NE(show, actions.end());
+    EXPECT_GE(std::count(show, actions.end(), "request"), 1); // a tick asked for the next one
+    ASSERT_EQ(std::count(actions.begin(), actions.end(), "close"), 1);
+    EXPECT_EQ(actions.back(), "close"); // the script's close, last of all
+    EXPECT_EQ(Scenes("second").back(), "MainMenuGame");
+}
+
+// Keys and drags under a rewarded video move nothing in the maze; once it is
+// closed the same moves play the level.
+TEST_F(HubRunTest, AFullScreenAdHoldsTheGameBehindIt) {
+    const std::string moves = "drag 270 500 430 500 0.2\nwait 0.6\nkey UpArrow\nwait 0.6\nkey LeftArrow\nwait 0.6\n"
+                              "key DownArrow\nwait 1\n";
+    ASSERT_EQ(Run("covered", "wait 7\nclick PlayObrintBallp\nwait 1\nclick Skip\nframes 2\n" + moves + "quit\n"),
+              0)
+        << errors;
+    EXPECT_EQ(AdsShown("covered", "rewarded"), 1);
+    // The maze pulses lightly on the Skip button and on every slide, heavily on a win.
+    auto pulses = [&](const std::string& run, int constant) {
+        return CountWhere(run, "android", [&](const nlohmann::json& line) {
+            return line["call"] == "performHapticFeedback" && line["constant"] == constant;
+        });
+    };
+    EXPECT_EQ(pulses("covered", 1), 1);
+    EXPECT_EQ(pulses("covered", 0), 0);
+
+    ASSERT_EQ(Run("closed", "wait 7\nads close\nframes 2\nclick PlayObrintBallp\nwait 1\nclick Skip\nframes 2\n"
+                            "ads close\nframes 2\n" +
+                                moves + "quit\n"),
+              0)
+        << errors;
+    EXPECT_GE(pulses("closed", 1), 5);
+    EXPECT_EQ(pulses("closed", 0), 1);
 }
 
 TEST_F(HubRunTest, LaunchesAndLinksFromTheHub) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -168,6 +169,34 @@ TEST_F(CameraBehavioursTest, PixelArtFollowAndTranslateUp) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 960.0f / 64.0f / 2.0f);
     EXPECT_EQ(follower->transform()->position(), (Vector3{3, 4, 5}));
     EXPECT_NEAR(drifter->transform()->position().y, 0.2f, 1e-5f);
+}
+
+} // namespace
+
+namespace {
+
+// A wall on an occluding layer between the target and the camera pulls the
+// camera to half a normal in front of it; a wall on another layer does not.
+TEST_F(CameraBehavioursTest, OcclusionPullsTheCameraInFrontOfAWallOnItsLayers) {
+    GameObject* target = GameObject::Create("Target");
+    auto* orbit = GameObject::Create("Camera")->AddComponent<helpers::CameraOrbit>();
+    orbit->target = target->transform();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 0, -5});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 1});
+    wall->SetLayer(8);
+    engine.StepFrames(1);
+    const Vector3 camera(0, 0, -10);
+
+    orbit->CamOcclusion.value = 1 << 8;
+    const Vector3 pulled = orbit->OcclusionCheck(camera);
+    EXPECT_NEAR(pulled.z, -4.0f, 1e-3f); // the near face at -4.5, half a normal toward the target
+    EXPECT_EQ(orbit->followMask, pulled);
+    EXPECT_EQ(orbit->hit.collider, wall->GetComponent<engine::BoxCollider>());
+
+    orbit->CamOcclusion.value = 1 << 9;
+    EXPECT_EQ(orbit->OcclusionCheck(camera), camera);
+    EXPECT_EQ(orbit->followMask, camera);
 }
 
 } // namespace

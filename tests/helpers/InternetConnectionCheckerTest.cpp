@@ -142,6 +142,17 @@ TEST_F(InternetConnectionCheckerTest, AnsweringServerLogsTrueAndProbesAgainFiveS
     EXPECT_EQ(mostInFlight, 1u);
 }
 
+// The address comes from the scene; a checker placed without one probes nothing.
+TEST_F(InternetConnectionCheckerTest, WithoutAnAddressNothingIsProbed) {
+    checker = engine::GameObject::Create("Checker")->AddComponent<InternetConnectionChecker>();
+    EXPECT_EQ(checker->URL, "");
+    Seconds(6.0f);
+    EXPECT_TRUE(log.Contains("InternetConnectionChecker: no address to probe; the flag stays true"));
+    EXPECT_EQ(Results("True") + Results("False"), 0);
+    EXPECT_EQ(server.arrivals, 0);
+    EXPECT_TRUE(checker->HasInternet());
+}
+
 TEST_F(InternetConnectionCheckerTest, FailingServerLogsFalse) {
     Place("/fail");
     ASSERT_TRUE(RealTimeUntil([&] { return Results("False") == 1; }));

@@ -1,6 +1,7 @@
 #include "PromotionFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -88,15 +89,22 @@ TEST_F(InterMyAdsTest, ShowingFillsTheWindowAndCountsDownToTheCross) {
     EXPECT_TRUE(window()->_isOkToClose);
 }
 
+// While the window shows, the game under it gets no input, as under an ad;
+// its own close button still works.
 TEST_F(InterMyAdsTest, TheCloseButtonWorksOnlyAfterTheCountdown) {
     StartWithThreeApps();
+    engine::InputSystem& input = engine::InputSystem::Get();
+    EXPECT_FALSE(input.FullScreenOverlayShown());
     ASSERT_TRUE(window()->ShowInterstitial());
+    EXPECT_TRUE(input.FullScreenOverlayShown());
     engine.StepSeconds(1.0f);
     Click("CloseAds");
     EXPECT_TRUE(window()->gameObject()->activeSelf());
+    EXPECT_TRUE(input.FullScreenOverlayShown());
     engine.StepSeconds(2.1f);
     Click("CloseAds");
     EXPECT_FALSE(window()->gameObject()->activeSelf());
+    EXPECT_FALSE(input.FullScreenOverlayShown());
     EXPECT_TRUE(OpenedUrls().empty());
 }
 

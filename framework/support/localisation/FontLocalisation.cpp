@@ -63,6 +63,8 @@ void FontLocalisation::ApplyFontLocalisation(engine::TextMesh* textMesh, const T
     if (!entry)
         return;
     textMesh->font = entry->font;
+    if (entry->fontMaterial)
+        textMesh->SetSharedMaterial(entry->fontMaterial);
     textMesh->characterSize = initial.characterSize * (1.0f + entry->characterScaleOffset);
     textMesh->fontStyle = entry->fontStyle;
     UniEditor::ComponentBuilderUtility::GetOrAddComponent<TextMeshCase>(textMesh)->textCase = entry->textCase;

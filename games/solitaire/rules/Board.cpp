@@ -11,6 +11,13 @@ int Board::CollumOf(int value) const {
     return SoliteGameData::TOTAL_COLLUM + 1;
 }
 
+bool Board::Won() const {
+    std::size_t sum = 0;
+    for (int f = SoliteGameData::NUMBER_COLLUM; f < SoliteGameData::TOTAL_COLLUM; ++f)
+        sum += collums[f].size();
+    return sum == SoliteGameData::NUMBER_CARD;
+}
+
 void Board::UpdateAllCollum() {
     for (int c = 0; c < SoliteGameData::TOTAL_COLLUM; ++c)
         UpdateCollum(c);

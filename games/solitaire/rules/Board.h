@@ -41,6 +41,8 @@ struct Board {
 
     // The column number a card carries: 0 to 10, or 12 in the stock or waste.
     int CollumOf(int value) const;
+    // Every card on the foundations: the game is won.
+    bool Won() const;
     void UpdateAllCollum();
     void UpdateCollum(int collum);
 };

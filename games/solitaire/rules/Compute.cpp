@@ -317,10 +317,7 @@ void Compute::Undo() {
 }
 
 void Compute::CheckWin() {
-    std::size_t sum = 0;
-    for (int f = Data::NUMBER_COLLUM; f < Data::TOTAL_COLLUM; ++f)
-        sum += board.collums[f].size();
-    if (sum == Data::NUMBER_CARD) {
+    if (board.Won()) {
         locked = true;
         if (host)
             host->ShowWin();

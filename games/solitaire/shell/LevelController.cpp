@@ -40,6 +40,7 @@ void LevelController::OnThisLevelClick() {
         manager->map->HideMap();
     if (manager->playGame)
         manager->playGame->ShowPlayGame();
+    manager->m_GameMode = SoluteSceneManager::GameMode::Arcade;
     if (manager->CurrentLevel != Level) {
         manager->CurrentLevel = Level;
         if (manager->playGame)

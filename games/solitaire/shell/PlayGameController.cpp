@@ -171,6 +171,10 @@ void PlayGameController::LoadLevelText() {
 
 void PlayGameController::ShowWin() {
     StopTimeCount();
+    // The stored game is the finished board (an accepted auto-win has
+    // already moved every card up), so a restart does not restore it.
+    if (table)
+        table->SaveGame();
     if (Audio())
         Audio()->PlayWinGame(true);
     if (popup)

@@ -188,8 +188,8 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
     playGame->LosePopUp->SetActive(false);
 
     // The win popup: hidden by opacity and place.
-    GameObject* win = ui::MakePanel(pt, "WinPopUp", Rect(0, 0, 540, 1400), Color(0, 0, 0, 0.55f));
-    Centre(win, Vector2(540, 1400));
+    GameObject* win = ui::MakePanel(pt, "WinPopUp", Rect(0, 0, 540, 2000), Color(0, 0, 0, 0.55f));
+    Centre(win, Vector2(540, 2000)); // tall enough to dim a 9:21 window below the raised panel
     auto* winGroup = win->AddComponent<engine::CanvasGroup>();
     PopupController* popup = win->AddComponent<PopupController>();
     engine::Ref<PopupController> pop = popup;
@@ -202,14 +202,17 @@ PlayGameController* BuildPlayScreen(engine::Transform* root, Table* table, engin
     engine::Transform* wp = panel->transform();
     ui::MakeLabel(wp, "WinTitle", Rect(10, 10, 400, 50), "You win!", 32, ui::Accent());
     popup->Level = ui::MakeLabel(wp, "WinLevel", Rect(10, 60, 400, 30), "", 20, ui::Light());
-    popup->Stars = GameObject::CreateWith<engine::RectTransform>("Stars", wp);
+    // Each group covers the panel, so its children keep the panel's coordinates.
+    popup->Stars = MakeStretched(wp, "Stars");
+    engine::Transform* stars = popup->Stars->transform();
     for (int i = 0; i < 3; ++i)
-        popup->Star[i] = MakeStar(wp, "Star" + std::to_string(i), Rect(110 + i * 70, 100, 50, 50));
-    popup->TopScore = GameObject::CreateWith<engine::RectTransform>("TopScore", wp);
+        popup->Star[i] = MakeStar(stars, "Star" + std::to_string(i), Rect(110 + i * 70, 100, 50, 50));
+    popup->TopScore = MakeStretched(wp, "TopScore");
+    engine::Transform* top = popup->TopScore->transform();
     for (int i = 0; i < 3; ++i)
-        popup->Top[i] = ui::MakeLabel(wp, "Top" + std::to_string(i), Rect(10, 100 + i * 34, 400, 30),
+        popup->Top[i] = ui::MakeLabel(top, "Top" + std::to_string(i), Rect(10, 100 + i * 34, 400, 30),
                                       "TOP " + std::to_string(i + 1) + "   -", 20, ui::Light());
-    popup->YourScore = ui::MakeLabel(wp, "YourScore", Rect(10, 210, 400, 30), "", 22, ui::Light());
+    popup->YourScore = ui::MakeLabel(top, "YourScore", Rect(10, 210, 400, 30), "", 22, ui::Light());
     ui::MakeButton(wp, "WinNext", Rect(190, 290, 150, 64), "Next", ui::Accent(),
                    Call(pop, &PopupController::OnButtonNextClick));
     popup->Retry = ui::MakeButton(wp, "WinRetry", Rect(20, 290, 150, 64), "Retry", ui::Background(),

@@ -55,7 +55,8 @@ void SoluteHomeController::OnButtonArcadeClick() {
     SoluteSceneManager* manager = SoluteSceneManager::instance.get();
     if (!manager)
         return;
-    manager->m_GameMode = SoluteSceneManager::GameMode::Arcade;
+    // The mode changes only when a level is picked: a Classic game in
+    // progress survives a look at the map.
     HideHome();
     if (manager->map)
         manager->map->ShowMap();

@@ -277,6 +277,12 @@ bool SoluteSceneManager::LoadDataGame() {
         PlayerPrefs::SetString(DATA_GAME, "");
         return false;
     }
+    // A won game is over: it is neither played nor recorded again.
+    if (data->board.Won()) {
+        engine::Log("[SoluteSceneManager] finished game not restored");
+        PlayerPrefs::SetString(DATA_GAME, "");
+        return false;
+    }
     if (table)
         table->LoadDataGame(*data);
     CurrentLevel = data->level;

@@ -126,7 +126,8 @@ std::shared_ptr<engine::Sprite> Face(int value) {
     Frame(c, Color32{150, 150, 160, 255}, 2);
     int rank = value / 4, suit = value % 4;
     std::string label = RANKS[rank];
-    c.Text(label, 6, 6, 3, ink);
+    // Narrow enough for the waste fan's step (a third of the width): "10" too.
+    c.Text(label, 6, 6, label.size() > 1 ? 2 : 3, ink);
     c.Suit(suit, 14.0f, 38.0f, 8.0f, ink);
     // The large suit and, for court cards, the letter again.
     c.Suit(suit, 50.0f, 80.0f, 24.0f, ink);

@@ -1,6 +1,7 @@
 #include "games/solitaire/table/Rectange.h"
 
 #include "engine/core/Transform.h"
+#include <algorithm>
 #include "engine/lib/Tween.h"
 #include "games/solitaire/shell/AudioController.h"
 #include "games/solitaire/table/Card.h"
@@ -11,10 +12,21 @@ namespace solitaire {
 using engine::Vector3;
 
 Rectange::Rectange() {
+    PlacePiles();
+}
+
+void Rectange::PlacePiles() {
     ListPos = {{Center.x, Center.y + Radius},
                {Center.x + Radius, Center.y},
                {Center.x, Center.y - Radius},
                {Center.x - Radius, Center.y}};
+}
+
+void Rectange::FitWithin(engine::Vector2 halfWindow, engine::Vector2 cardSize) {
+    constexpr float MARGIN = 0.05f;
+    float fit = std::min(halfWindow.x - cardSize.x * 0.5f, halfWindow.y - cardSize.y * 0.5f) - MARGIN;
+    Radius = std::max(0.0f, std::min(RADIUS, fit));
+    PlacePiles();
 }
 
 void Rectange::Reset() {

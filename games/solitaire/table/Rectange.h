@@ -23,11 +23,15 @@ public:
     void MoveRect(const CardAt& cards);
     void StopAnimation() { isDraw = false; }
     void Reset();
+    // Brings the piles in where a card of `cardSize` at `Radius` would stand
+    // partly outside a window of these half sizes (world units, around Center).
+    void FitWithin(engine::Vector2 halfWindow, engine::Vector2 cardSize);
     bool Running() const { return isDraw && (index > 0 || moving); }
 
     std::function<void()> onDone;
     engine::Vector2 Center{0, 0};
-    float Radius = 2.5f;
+    static constexpr float RADIUS = 2.5f;
+    float Radius = RADIUS;
     std::vector<engine::Vector2> ListPos;
     int index = 0;
     std::array<std::vector<int>, 4> ListResult;
@@ -35,6 +39,7 @@ public:
     float TimeMove = 0.1f;
 
 private:
+    void PlacePiles();
     bool moving = false;
 };
 

@@ -498,6 +498,9 @@ void Table::ShowAnimationWIn() {
         if (playGame)
             playGame->NewGame();
     };
+    // One world unit per 100 pixels, the window's centre at the origin.
+    rectange.FitWithin(engine::Vector2(Data::SCREEN_WIDTH, Data::SCREEN_HEIGHT) / 200.0f,
+                       engine::Vector2(Data::CARD_WIDTH, Data::CARD_HEIGHT));
     rectange.DrawRectange([this](int v) { return v >= 0 && v < Data::NUMBER_CARD ? Cards[v].get() : nullptr; },
                           CardValues);
 }

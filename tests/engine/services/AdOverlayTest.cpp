@@ -1,6 +1,9 @@
 #include "engine/services/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/AdNetwork.h"
@@ -88,6 +91,63 @@ TEST_F(AdOverlayTest, RewardedOverlayCountsDownBlocksTheGameAndClosesFromItsCont
     input.Click({270.0f, 480.0f});
     engine.StepFrames(2);
     EXPECT_EQ(gameClicks, 1);
+}
+
+struct PauseRecorder : Behaviour {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+// The game reads nothing while a full-window ad shows, the app is paused
+// and resumed around it, and a finger that went down under it stays hidden
+// until it lifts.
+TEST_F(AdOverlayTest, AFullWindowAdHoldsTheGamesInputAndPausesTheApp) {
+    auto* recorder = GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
+    InterstitialAd ad("unit");
+    ad.LoadAd(AdRequest::Builder().Build());
+    engine.StepSeconds(1.1f);
+    input.KeyDown(KeyCode::RightArrow);
+    engine.StepFrames(1);
+    ASSERT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    ad.Show();
+    EXPECT_EQ(recorder->calls, std::vector<bool>{true});
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow)); // held back within the frame it opened
+    EXPECT_TRUE(InputSystem::Get().FullScreenOverlayShown());
+
+    input.KeyDown(KeyCode::LeftArrow);
+    input.TouchDown({100.0f, 100.0f});
+    engine.StepFrames(1);
+    input.TouchMove({300.0f, 100.0f});
+    engine.StepFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(InputSystem::Get().State().touches.size(), 1u); // the whole input is still there
+    input.TouchUp({300.0f, 100.0f});
+    engine.StepFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    engine.StepFrames(1);
+
+    ClickCentreOf(AdOverlay::CLOSE_NAME); // the overlay's own control works
+    EXPECT_FALSE(AdNetwork::Current().Showing());
+    EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow)); // down under the ad: hidden until it lifts
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));      // the close click is not the game's
+    input.KeyUp(KeyCode::LeftArrow);
+    input.KeyUp(KeyCode::RightArrow);
+    engine.StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::LeftArrow));
+    engine.StepFrames(1);
+
+    input.TouchDown({50.0f, 50.0f});
+    input.KeyDown(KeyCode::LeftArrow);
+    engine.StepFrames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_EQ(gameClicks, 0);
 }
 
 TEST_F(AdOverlayTest, BannerStripFollowsTheDisplayedBanners) {

@@ -35,10 +35,18 @@ TEST_F(EnforceDeactivateStateTest, KeepsTheDisabledStateWhileNotInteractable) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Disabled"));
     Frames(3);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Disabled"));
+    // Something else asks for the normal look: while not interactable the
+    // component takes the disabled one back within the frame.
+    animator->SetTrigger("Normal");
+    Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Disabled"));
 
+    // Interactable again, it lets the normal look come back.
     uiButton->SetInteractable(true);
     animator->SetTrigger("Normal");
     Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
+    Frames(2);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
 }
 

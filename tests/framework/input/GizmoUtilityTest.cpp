@@ -17,6 +17,12 @@ using GizmoUtilityTest = InputFrameworkScene;
 
 TEST_F(GizmoUtilityTest, ZonesDrawTheirOutlinesThroughTheirCamera) {
     auto* screenZone = GameObject::Create("Screen")->AddComponent<TouchZone_ScreenRectangle>();
+    {
+        engine::Camera* camera = MakeCamera(true);
+        screenZone->DrawGizmos();
+        EXPECT_TRUE(Debug::Lines().empty()) << "a zone without a rectangle draws nothing";
+        GameObject::DestroyImmediate(camera->gameObject());
+    }
     screenZone->screenRectangle =
         ScreenRectangle{Rect(0, 0, 540, 960), EScreenScalarUnit::Pixel, EScreenDocking::BottomLeft};
     screenZone->DrawGizmos();

@@ -96,7 +96,17 @@ TEST_F(InputManagerTest, ActiveSchemesAreOredAndActivationIsASet) {
     script.KeyDown(KeyCode::A);
     Frame();
     EXPECT_TRUE(InputManager::GetButton("Fire"));
-    InputManager::ActivateScheme("Unknown", true); // only recorded
+    // A name no scheme carries is only recorded: the active schemes stay as they are.
+    InputManager::ActivateScheme("Unknown", true);
+    EXPECT_TRUE(InputManager::GetButton("Fire"));
+    script.KeyUp(KeyCode::A);
+    script.KeyDown(KeyCode::B);
+    Frame();
+    EXPECT_FALSE(InputManager::GetButton("Fire")) << "the pad stays inactive";
+    InputManager::ActivateScheme("Unknown", false);
+    script.KeyDown(KeyCode::A);
+    Frame();
+    EXPECT_TRUE(InputManager::GetButton("Fire"));
 }
 
 TEST_F(InputManagerTest, NamesActivatedBeforeTheManagerOrInAnEarlierSceneStayActive) {

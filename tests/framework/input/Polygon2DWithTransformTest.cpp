@@ -77,6 +77,34 @@ TEST_F(TransformedShapesTest, RotatedTranslatedShapesThroughBothCameraKinds) {
     }
 }
 
+// The short forms answer what the long ones do and drop the rest.
+TEST_F(TransformedShapesTest, ShortRaycastFormsAgreeWithTheLongOnes) {
+    Transform* plane = MakePlane({1, 2, 4}, {0, 20, 0}, {2, 2, 1});
+    Polygon2DWithTransform polygon(EPolygonPrimitive::Square);
+    polygon.polygonXYPlaneTransform = plane;
+    const Rectangle rectangle;
+    const Vector3 origin(0, 0, -5);
+    for (const Vector3& local : {Vector3(0.2f, 0.1f, 0), Vector3(0.9f, 0.0f, 0)}) {
+        SCOPED_TRACE(local.x);
+        const engine::Ray ray(origin, plane->TransformPoint(local) - origin);
+        Vector3 longHit, shortHit(9, 9, 9);
+        float longDistance = 0, shortDistance = -1;
+        EXPECT_TRUE(polygon.RaycastPolygonPlane(ray, longHit, longDistance));
+        EXPECT_TRUE(polygon.RaycastPolygonPlane(ray, shortDistance));
+        EXPECT_FLOAT_EQ(shortDistance, longDistance);
+        const bool inside = polygon.Raycast(ray, longHit, longDistance);
+        EXPECT_EQ(inside, local.x < 0.5f);
+        EXPECT_EQ(polygon.Raycast(ray, shortHit), inside);
+        ExpectNear3(shortHit, longHit);
+        ExpectNear3(shortHit, plane->TransformPoint(local));
+
+        Vector3 rectangleHit(9, 9, 9);
+        EXPECT_EQ(rectangle.Raycast(*plane, ray, rectangleHit), inside);
+        EXPECT_EQ(rectangle.Raycast(*plane, ray, longHit, longDistance), inside);
+        ExpectNear3(rectangleHit, longHit);
+    }
+}
+
 TEST_F(TransformedShapesTest, ViewRaysParallelToThePlaneOrBehindTheCameraMiss) {
     Camera* camera = MakeCamera(false);
     const Rectangle rectangle;

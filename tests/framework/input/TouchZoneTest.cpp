@@ -145,9 +145,17 @@ TEST_F(TouchZoneTest, ControllerListsMatchEverywhereWhenEmptyOrWithAMissingEntry
     EXPECT_FALSE(controller->IsInTheTouchZone({5, 5}));
     EXPECT_FALSE(controller->IsInTheTouchZone({150, 50}));
     // A destroyed entry matches every point, in either list.
-    controller->touchZones.push_back(nullptr);
+    auto& gone = Zone<TouchZone_ScreenRectangle>();
+    gone.screenRectangle = ScreenRectangle{Rect(0, 0, 1, 1), EScreenScalarUnit::Pixel, EScreenDocking::BottomLeft};
+    controller->touchZones.push_back(&gone);
+    controller->touchZonesExcluded.push_back(&gone);
+    EXPECT_FALSE(controller->IsInTheTouchZone({150, 50})); // while it lives it is an ordinary zone
+    GameObject::DestroyImmediate(gone.gameObject());
+    controller->touchZonesExcluded.pop_back();
     EXPECT_TRUE(controller->IsInTheTouchZone({150, 50}));
-    controller->touchZonesExcluded.push_back(nullptr);
+    EXPECT_TRUE(controller->IsInTheTouchZone({5000, 5000}));
+    EXPECT_FALSE(controller->IsInTheTouchZone({5, 5})); // the hole still counts
+    controller->touchZonesExcluded.push_back(controller->touchZones.back());
     EXPECT_FALSE(controller->IsInTheTouchZone({50, 50}));
 }
 

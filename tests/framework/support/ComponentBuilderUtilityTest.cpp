@@ -78,11 +78,16 @@ TEST_F(ComponentBuilderUtilityTest, CopyKeepsTheListedTypesOnTheRootAndClonesChi
 }
 
 TEST_F(ComponentBuilderUtilityTest, DestroyComponentsTable) {
+    // Without `keep` the listed types (and types derived from them) go; with
+    // it everything else does. `immediate` removes them during the call.
     struct Case {
         bool keep, immediate;
-        int markersLeft, renderersLeft; // right after the call
+        int markersLeft, renderersLeft;           // right after the call
+        int markersAfterFrame, renderersAfterFrame; // once the frame's destroys ran
     };
-    for (const Case c : {Case{false, true, 0, 1}, Case{true, true, 0, 0}, Case{false, false, 2, 1}}) {
+    for (const Case c : {Case{false, true, 0, 1, 0, 1}, Case{true, true, 2, 0, 2, 0}, Case{false, false, 2, 1, 0, 1},
+                         Case{true, false, 2, 1, 2, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "keep " << c.keep << " immediate " << c.immediate);
         GameObject* object = GameObject::Create("Trimmed");
         object->AddComponent<Marker>();
         object->AddComponent<DerivedMarker>();
@@ -95,17 +100,11 @@ TEST_F(ComponentBuilderUtilityTest, DestroyComponentsTable) {
                 n += dynamic_cast<T*>(component.get()) != nullptr;
             return n;
         };
-        const int markers = count(static_cast<Marker*>(nullptr));
-        const int renderers = count(static_cast<engine::SpriteRenderer*>(nullptr));
-        // Keeping the markers: everything else (the renderer) goes.
-        EXPECT_EQ(renderers, c.keep ? 0 : 1);
-        if (!c.keep) {
-            EXPECT_EQ(markers, c.markersLeft) << "immediate " << c.immediate;
-        }
+        EXPECT_EQ(count(static_cast<Marker*>(nullptr)), c.markersLeft);
+        EXPECT_EQ(count(static_cast<engine::SpriteRenderer*>(nullptr)), c.renderersLeft);
         engine.Step(0.02f);
-        if (!c.keep) {
-            EXPECT_EQ(object->GetComponents<Marker>().size(), 0u);
-        }
+        EXPECT_EQ(count(static_cast<Marker*>(nullptr)), c.markersAfterFrame);
+        EXPECT_EQ(count(static_cast<engine::SpriteRenderer*>(nullptr)), c.renderersAfterFrame);
         EXPECT_NE(object->transform(), nullptr);
     }
 }

@@ -183,22 +183,28 @@ TEST_F(FontLocalisationTest, TheSelectedSchemeStandsInPositionByPositionAndShort
     PlayerPrefs::SetString("SelectedLanguageCode", "fr");
     engine::TextMesh* third = nullptr;
     engine::TextMesh* first = nullptr;
+    auto titleMaterial = engine::Material::Create("Text");
+    auto ownMaterial = engine::Material::Create("Text");
     Build([&] {
         GameObject::Create("Language")->AddComponent<Language>()->supportedLanguages = {{SystemLanguage::English, "en"},
                                                                                         {SystemLanguage::French, "fr"}};
         auto* fonts = GameObject::Create("Fonts")->AddComponent<FontLocalisation>();
         fonts->languageFonts = {
             {"en", Scheme({{"Title"}, {"Body"}, {"Small"}})},
-            {"fr", Scheme({{"TitleFr", 0.5f, ETextCase::UpperCase, engine::FontStyle::Bold}, {"BodyFr"}})}};
+            {"fr", Scheme({{"TitleFr", 0.5f, ETextCase::UpperCase, engine::FontStyle::Bold, titleMaterial},
+                           {"BodyFr"}})}};
         first = Mesh("Title");
         first->gameObject()->AddComponent<LocalisedTextMeshFont>();
         third = Mesh("Small");
+        third->SetSharedMaterial(ownMaterial);
         third->gameObject()->AddComponent<LocalisedTextMeshFont>();
     });
     EXPECT_EQ(first->font, "TitleFr");
     EXPECT_FLOAT_EQ(first->characterSize, 3.0f);
     EXPECT_EQ(first->fontStyle, engine::FontStyle::Bold);
+    EXPECT_EQ(first->sharedMaterial(), titleMaterial) << "the stand-in font's material";
     EXPECT_EQ(third->font, "Small");
+    EXPECT_EQ(third->sharedMaterial(), ownMaterial) << "a font without a material leaves the mesh's";
     first->gameObject()->GetComponent<LocalisedTextMeshFont>()->UpdateFont();
     EXPECT_FLOAT_EQ(first->characterSize, 3.0f) << "applying twice gives the same result";
     engine.Step(0.02f);

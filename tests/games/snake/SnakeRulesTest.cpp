@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasSystem.h"
 
 using Quarnish::BallMovementManager;
 
@@ -101,8 +102,8 @@ TEST_F(SnakeFixture, OnTallScreensTheSpawnerWindowReachesPastTheView) {
 TEST_F(SnakeFixture, AnItemThatFellBelowTheWindowGoesBackAtTheNextPhysicsStep) {
     Open(false);
     const float bottom = Quarnish::Spawner::Instance()->Bottom();
-    Quarnish::Block* below = MakeBlock(5, {0.0f, bottom - 1.0f, 0.0f}); // top 0.05 below the line
-    Quarnish::Block* above = MakeBlock(5, {2.0f, bottom - 0.9f, 0.0f}); // top just above it
+    Quarnish::Block* below = MakeBlock(5, {0.0f, bottom - 1.05f, 0.0f}); // top 0.05 below the line
+    Quarnish::Block* above = MakeBlock(5, {2.0f, bottom - 0.95f, 0.0f}); // top just above it
     Frames(1);
     EXPECT_TRUE(below->PoolInstanceIsDestroyed());
     EXPECT_FALSE(above->PoolInstanceIsDestroyed());
@@ -149,6 +150,31 @@ TEST_F(SnakeFixture, AManagedRestartClearsTheTrackAndPutsTheCameraBack) {
     Frames(1);
     EXPECT_EQ(Snake().BallCount(), 5);
     EXPECT_GT(spawner->currentLine, 0); // the new track begins again above the view
+}
+
+} // namespace
+
+namespace {
+
+// The cover's texts and the continue, options and rate panels stand centred
+// on the 540-wide canvas.
+TEST_F(SnakeFixture, TheCoverTextsAndThePanelsAreCentred) {
+    Open(false);
+    for (const char* name : {"Score", "BestScoreLabel", "TapToPlay", "TapToRestart", "ContinuePanel", "OptionsPanel",
+                             "RatePanel"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = nullptr;
+        engine.ForEachObject([&](engine::GameObject& o) {
+            if (o.name == name)
+                object = &o;
+        });
+        ASSERT_NE(object, nullptr);
+        for (engine::Transform* t = object->transform(); t; t = t->parent())
+            t->gameObject()->SetActive(true);
+        std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(*object);
+        ASSERT_TRUE(rect);
+        EXPECT_NEAR(rect->center().x, 270.0f, 0.5f);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* OPEN = "wait 7\nclick PlaySnake\nwait 1\n";
 // The continue panel's video button; during a play a tap there only steers.
-constexpr const char* VIDEO_BUTTON = "tap 220 770\n";
+constexpr const char* VIDEO_BUTTON = "tap 270 770\n";
 
 struct SnakeRunTest : ProgramRunFixture {
     engine::LogCapture log;

@@ -6,6 +6,7 @@
 #include "games/snake/BallMovementManager.h"
 #include "games/snake/GameStick.h"
 #include "games/snake/GameSwipe.h"
+#include "games/snake/Spawner.h"
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -95,6 +96,60 @@ TEST_F(SteeringTest, SwipeModeGoesTheWayOfTheLastSwipe) {
     Frames(3);
     EXPECT_NEAR(Velocity().x, 0.0f, 1e-4f);
     EXPECT_NEAR(Velocity().y, -5.0f, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// Wherever the head is, a block straight above it is met: held at either
+// edge by the finger, or standing in any lane, centre or side.
+TEST_F(SteeringTest, TheHeadMeetsABlockAtEitherEdgeAndInEveryLane) {
+    struct Case {
+        float x;        // where the head is held; beyond 5 the finger holds it at the edge
+        int column;     // the column of the block
+    };
+    const Case cases[] = {{-5.275f, 0}, {5.275f, 4}, {-4.0f, 0}, {-2.0f, 1}, {0.0f, 2}, {2.0f, 3}, {4.0f, 4},
+                          {-3.05f, 0},  {3.05f, 4},  {-1.05f, 1}, {0.95f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "x " << c.x << " column " << c.column);
+        Start();
+        Quarnish::BallMovementManager::Instance()->limitHorizontalSpeed = false;
+        if (std::fabs(c.x) > 5.0f) {
+            const float from = c.x < 0.0f ? 440.0f : 100.0f;
+            input.TouchDown({from, 300.0f});
+            Frames(1);
+            input.TouchMove({from + (c.x < 0.0f ? -3.0f : 3.0f) * CM_AT_326, 300.0f});
+            Wait(3.0f);
+        } else {
+            Head()->movementController->SetPosition_Physical({c.x, Head()->transform()->position().y, 0.0f});
+            Frames(1);
+        }
+        ASSERT_NEAR(X(), c.x, 0.02f);
+        Quarnish::Spawner& spawner = *Quarnish::Spawner::Instance();
+        int line = 0;
+        while (spawner.LineBottom(line) < Head()->transform()->position().y + 1.5f)
+            ++line;
+        Quarnish::TrackLine blocks;
+        blocks.index = line;
+        blocks.blockLine = true;
+        blocks.items.push_back({Quarnish::TrackItem::Kind::Block, c.column, 3, 0.0f});
+        spawner.Place(blocks);
+        Quarnish::Block* placed = nullptr;
+        engine.ForEachObject([&](engine::GameObject& object) {
+            auto* block = object.GetComponent<Quarnish::Block>();
+            const engine::Vector3 at = object.transform()->position();
+            if (block && object.activeInHierarchy() && std::fabs(at.x - spawner.ColumnX(c.column)) < 0.01f &&
+                std::fabs(at.y - spawner.LineCentre(line)) < 0.01f)
+                placed = block;
+        });
+        ASSERT_NE(placed, nullptr);
+        for (int frame = 0; frame < 500 && placed->Value() == 3 && Head()->transform()->position().y < 20.0f; ++frame)
+            Frames(1);
+        EXPECT_LT(placed->Value(), 3);
+        input.TouchUp({270.0f, 300.0f});
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the back key, and what each path costs in interstitial opportunities.
 #include "tests/games/solitaire/SolitaireSceneFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -335,6 +336,99 @@ TEST_F(SolitaireNavigationTest, EveryPanelHoldsItsItemsAndEveryControlLiesInside
     check(play().LosePopUp.get(), true);
     manager().rate->ShowPopUpRate();
     check(manager().rate->gameObject(), true);
+}
+
+} // namespace
+} // namespace solitaire::test
+
+namespace solitaire::test {
+namespace {
+
+// A won game, stored from either mode or left by an accepted auto-win, is
+// over at the next start: nothing is restored, and Classic deals.
+TEST_F(SolitaireNavigationTest, AWonGameIsNotRestored) {
+    BoardBuilder won;
+    won.fillStock = false;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 13; ++r)
+            won.collums[7 + s].push_back(C(r, s));
+    Deck deck;
+    CardControl::InitCardValue(deck);
+    for (int level : {-1, 4}) {
+        SCOPED_TRACE(level);
+        PlayerPrefs::SetString("DATA_GAME_KLONDIKE", SavedGame::Write(level, deck, won.Build(), 50, 60));
+        Loaded();
+        EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::None);
+        EXPECT_EQ(PlayerPrefs::GetString("DATA_GAME_KLONDIKE"), "");
+        int deals = table().DealCount();
+        home().OnButtonClassisClick();
+        engine.StepSeconds(1);
+        EXPECT_EQ(table().DealCount(), deals + 1);
+    }
+
+    // Accepting the auto-win offer finishes the game too.
+    BoardBuilder b;
+    b.fillStock = false;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= 11; ++r)
+            b.collums[7 + s].push_back(C(r, s));
+    b.collums[0] = {C(13, 0), C(12, 0)};
+    b.collums[1] = {C(13, 1), C(12, 1)};
+    b.collums[2] = {C(13, 2), C(12, 2)};
+    b.collums[3] = {C(13, 3), C(12, 3)};
+    Plant(b.Build(), 10, 3);
+    Start(1);
+    play().RunAutoWin();
+    engine.StepSeconds(0.2f);
+    const int recorded = PlayerPrefs::GetInt("TOP_SCOREKLONDIKE1");
+    Loaded();
+    EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::None);
+    EXPECT_EQ(PlayerPrefs::GetString("DATA_GAME_KLONDIKE"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("TOP_SCOREKLONDIKE1"), recorded);
+    EXPECT_EQ(PlayerPrefs::GetInt("TOP_SCOREKLONDIKE2"), 10000); // recorded once
+}
+
+// Progress that cannot be played is replaced by fresh progress, with one log line.
+TEST_F(SolitaireNavigationTest, UnreadableArcadeProgressIsReplacedByFreshProgress) {
+    engine::LogSettings::SetEnabled(true); // an earlier test's ad policy may have switched it off
+    for (const char* damaged : {"", "+1-0-0+0-0-0", "*", "*+1-0-0*", "*+1-x-0"}) {
+        SCOPED_TRACE(damaged);
+        PlayerPrefs::SetString("USER_DATAKLONDIKE", damaged);
+        engine::LogCapture log;
+        Loaded();
+        int lines = 0;
+        for (const auto& line : log.Lines())
+            lines += line.text == "[SoluteSceneManager] unreadable arcade progress replaced by fresh progress" ? 1 : 0;
+        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(manager().AllMapData.size(), 15u);
+        ASSERT_NE(manager().RecordOf(0), nullptr);
+        EXPECT_FALSE(manager().RecordOf(0)->IsLock);
+        EXPECT_EQ(PlayerPrefs::GetString("USER_DATAKLONDIKE").size(), 1815u);
+    }
+}
+
+// A look at the Arcade map keeps the Classic game in progress.
+TEST_F(SolitaireNavigationTest, ClassicResumesAfterAVisitToTheMap) {
+    Loaded();
+    home().OnButtonClassisClick();
+    engine.StepSeconds(4);
+    const int deals = table().DealCount();
+    Press("PlayBack");
+    home().OnButtonArcadeClick();
+    engine.StepSeconds(0.6f);
+    EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::Classis);
+    manager().OnButtonBackNativeClick(); // the map's Back
+    EXPECT_TRUE(home().InView());
+    home().OnButtonClassisClick();
+    engine.StepSeconds(1);
+    EXPECT_EQ(table().DealCount(), deals);
+    EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::Classis);
+    // Picking a level is what makes the mode Arcade.
+    Press("PlayBack");
+    home().OnButtonArcadeClick();
+    engine.StepSeconds(0.6f);
+    Shown().CurrentLevelList[0]->OnThisLevelClick();
+    EXPECT_EQ(manager().m_GameMode, SoluteSceneManager::GameMode::Arcade);
 }
 
 } // namespace

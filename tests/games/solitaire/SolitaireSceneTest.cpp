@@ -1,5 +1,7 @@
 // The table and the play screen inside the whole scene.
 #include "tests/games/solitaire/SolitaireSceneFixture.h"
+#include "engine/render/Texture2D.h"
+#include "games/solitaire/table/CardArt.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -379,6 +381,111 @@ TEST_F(SolitaireSceneTest, ArcadeProgressHoldsEveryMapAndLevelOrIsReplaced) {
     EXPECT_FALSE(manager->RecordOf(20)->IsLock);
     EXPECT_TRUE(manager->RecordOf(21)->IsLock);
 }
+
+} // namespace
+} // namespace solitaire::test
+
+namespace solitaire::test {
+namespace {
+
+using SolitairePopupTest = SolitaireSceneFixture;
+
+// Arcade shows the stars alone, Classic the best times and the player's time alone.
+TEST_F(SolitairePopupTest, EachModesWinPopupShowsItsOwnGroup) {
+    Start();
+    PopupController& popup = *play().popup;
+    auto shown = [](const char* name) {
+        engine::GameObject* object = nullptr;
+        engine::Engine::Current().ForEachObject([&](engine::GameObject& o) {
+            if (o.name == name)
+                object = &o;
+        });
+        return object && object->activeInHierarchy();
+    };
+    SoluteSceneManager& manager = *SoluteSceneManager::instance;
+    manager.m_GameMode = SoluteSceneManager::GameMode::Arcade;
+    manager.CurrentLevel = 0;
+    popup.ShowPopup(100);
+    for (const char* name : {"Star0", "Star1", "Star2"})
+        EXPECT_TRUE(shown(name)) << name;
+    for (const char* name : {"Top0", "Top1", "Top2", "YourScore"})
+        EXPECT_FALSE(shown(name)) << name;
+    popup.HidePopup();
+
+    manager.m_GameMode = SoluteSceneManager::GameMode::Classis;
+    popup.ShowPopup(100);
+    for (const char* name : {"Top0", "Top1", "Top2", "YourScore"})
+        EXPECT_TRUE(shown(name)) << name;
+    for (const char* name : {"Star0", "Star1", "Star2"})
+        EXPECT_FALSE(shown(name)) << name;
+}
+
+} // namespace
+} // namespace solitaire::test
+
+
+namespace solitaire::test {
+namespace {
+
+// The rank in the top-left corner stays whole under the next card of a fan:
+// a third of the width in the waste, a third of the height in a column.
+TEST(SolitaireCardArtTest, EveryRankLabelFitsTheFanSteps) {
+    const int stepX = CardArt::WIDTH / static_cast<int>(SoliteGameData::CARDDRAW_PERCENT);
+    const int stepY = CardArt::HEIGHT / static_cast<int>(SoliteGameData::CARD_PERCENT);
+    for (int value = 0; value < 52; ++value) {
+        SCOPED_TRACE(value);
+        const auto& texture = CardArt::Get().faces[value]->texture();
+        std::vector<engine::Color32> rows = texture->GetPixelsTopDown();
+        int right = 0, bottom = 0;
+        // The label's rows, above the small suit; the 2-pixel frame aside.
+        for (int y = 2; y < 28; ++y)
+            for (int x = 2; x < CardArt::WIDTH / 2; ++x) {
+                const engine::Color32 p = rows[static_cast<std::size_t>(y * CardArt::WIDTH + x)];
+                if (p.r < 230 || p.g < 230) {
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_LT(right, stepX);
+        EXPECT_LT(bottom, stepY);
+    }
+}
+
+struct WinShowSize {
+    int width;
+    int height;
+};
+
+struct SolitaireWinShowTest : SolitaireSceneFixture, ::testing::WithParamInterface<WinShowSize> {};
+
+// Every card of the win show stays inside the window, in both phases.
+TEST_P(SolitaireWinShowTest, TheWinShowStaysInsideTheWindow) {
+    const WinShowSize size = GetParam();
+    input->SetScreenSize(size.width, size.height);
+    engine.StepFrames(1);
+    Start();
+    table().ShowAnimationWIn();
+    const float halfWidth = size.width / 200.0f, halfHeight = size.height / 200.0f;
+    const float cardHalfWidth = SoliteGameData::CARD_WIDTH * 0.5f, cardHalfHeight = SoliteGameData::CARD_HEIGHT * 0.5f;
+    float widest = 0.0f, highest = 0.0f;
+    for (int step = 0; step < 80; ++step) {
+        engine.StepSeconds(0.1f);
+        for (int v = 0; v < 52; ++v) {
+            const engine::Vector3 at = table().Cards[v]->transform()->position();
+            widest = std::max(widest, std::fabs(at.x) + cardHalfWidth);
+            highest = std::max(highest, std::fabs(at.y) + cardHalfHeight);
+        }
+    }
+    EXPECT_LE(widest, halfWidth);
+    EXPECT_LE(highest, halfHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, SolitaireWinShowTest,
+                         ::testing::Values(WinShowSize{540, 960}, WinShowSize{540, 1170}, WinShowSize{540, 1260},
+                                           WinShowSize{720, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace solitaire::test
