@@ -1,9 +1,9 @@
 // One headless frame of maze play: a loop level (the largest field of the
 // first pass) with the ball sliding back and forth, painting as it goes; and
 // the tenth level, generated, with its gems.
-#include "games/maze_paint/CrelunePlayerController.h"
-#include "games/maze_paint/MazePaintScenes.h"
-#include "games/maze_paint/Player.h"
+#include "games/maze_paint/ball/CrelunePlayerController.h"
+#include "games/maze_paint/screens/MazePaintScenes.h"
+#include "games/maze_paint/ball/Player.h"
 
 #include "hub/HubRoot.h"
 

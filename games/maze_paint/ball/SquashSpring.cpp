@@ -1,0 +1,26 @@
+#include "games/maze_paint/ball/SquashSpring.h"
+
+namespace maze_paint {
+
+void SquashSpring::Step(const engine::Vector3& position, float deltaTime) {
+    if (deltaTime <= 0.0f)
+        return;
+    engine::Vector3 velocity = firstUpdate ? engine::Vector3::zero() : (position - _lastPosition) / deltaTime;
+    firstUpdate = false;
+    _lastPosition = position;
+    if (velocity.x != 0.0f)
+        _ballDirectionHorizontal = true;
+    if (velocity.z != 0.0f)
+        _ballDirectionHorizontal = false;
+    _squashVelocity += (-velocity.magnitude() * VelocityStretch - _squash) * Strength * deltaTime;
+    const float d = deltaTime * ((_squashVelocity / deltaTime) * (1.0f - Dampening));
+    _squash += d;
+    _squashVelocity = d;
+}
+
+engine::Vector3 SquashSpring::Scale() const {
+    return _ballDirectionHorizontal ? engine::Vector3(1.0f - _squash, 1.0f, 1.0f)
+                                    : engine::Vector3(1.0f, 1.0f - _squash, 1.0f);
+}
+
+} // namespace maze_paint

@@ -1,0 +1,71 @@
+#include "games/maze_paint/MazeFixture.h"
+
+#include "games/maze_paint/store/DataStorage.h"
+#include "games/maze_paint/store/StoredBoolValue.h"
+#include "games/maze_paint/store/StoredIntValue.h"
+
+namespace {
+
+using namespace maze_paint;
+using engine::PlayerPrefs;
+
+TEST_F(MazeFixture, StoredValuesReadOnceAndWriteOnlyChanges) {
+    DataStorage storage;
+    StoredIntValue level("CurrentLevel", &storage, 0);
+    EXPECT_EQ(level.Value(), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel")); // the default is not written
+    int changes = 0;
+    auto s = level.OnValueChangedEvent.Subscribe([&] { ++changes; });
+    level.SetValue(0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
+    level.SetValue(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
+    PlayerPrefs::SetInt("CurrentLevel", 9); // another writer; the cache stays
+    EXPECT_EQ(level.Value(), 3);
+    level.Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 0);
+    EXPECT_EQ(changes, 2);
+
+    PlayerPrefs::SetInt("IsVibroOn", 2);
+    EXPECT_FALSE(StoredBoolValue("IsVibroOn", &storage, true).Value());
+    EXPECT_TRUE(StoredBoolValue("Absent", &storage, true).Value());
+}
+
+TEST_F(MazeFixture, AccountKeysDefaultsAndReset) {
+    PlayerAccount& account = Account();
+    EXPECT_EQ(account.gameObject()->name, "(singleton) PlayerAccount");
+    EXPECT_TRUE(account.ThemesAttentionMarkerDisplay().Value());
+    EXPECT_TRUE(account.IsVibroOn().Value());
+    EXPECT_FALSE(account.IsSfxOn().Value());
+    EXPECT_EQ(account.StoredThemeId().Value(), "");
+    account.ThemesAttentionMarkerDisplay().SetValue(false);
+    account.CurrentLevel().SetValue(4);
+    account.IsDarkModeOn().SetValue(true);
+    account.StoredThemeId().SetValue("worm");
+    account.Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("IsDarkModeOn", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("StoredThemeId", "x"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("ThemesAttentionMarkerDisplayed", -1), 0); // kept
+}
+
+TEST_F(MazeFixture, TheTaxiGamesLevelIsTheMazesIndex) {
+    StartGame(7);
+    EXPECT_EQ(World().CurrentLevel(), 7);
+    EXPECT_EQ(World().LevelInfo()->NumHuman, 8);
+    // The taxi game writes in between; a win writes the cached value plus one.
+    PlayerPrefs::SetInt("CurrentLevel", 30);
+    World().WinGame();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 8);
+}
+
+TEST_F(MazeFixture, ANegativeStoredLevelPlaysTheFirst) {
+    StartGame(-3);
+    EXPECT_EQ(World().CurrentLevel(), 0);
+    EXPECT_TRUE(World().IsTutorialLevel());
+    EXPECT_TRUE(log.Contains("is below 0; playing level index 0"));
+}
+
+} // namespace
