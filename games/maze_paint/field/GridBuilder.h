@@ -20,6 +20,9 @@ public:
     engine::Ref<ObrintGrid> grid;
     bool UseTestTmx = false;
     std::shared_ptr<engine::TextAsset> tmxFile;
+    // A second CSV layout; nothing in play reads it.
+    bool readCSV = false;
+    std::shared_ptr<engine::TextAsset> csvSource;
     bool UseGenerationAlgorithm = false;
     bool UsePredefinedSeed = false;
     int PredefinedSeed = 0;
@@ -38,8 +41,15 @@ public:
                              EFieldRotation fieldRotationParameter);
     TileDataArray GenerateTileData(const std::shared_ptr<engine::TextAsset>& targetTMX);
     TileDataArray GenerateTileDataFromAlgorithm();
+    // `csvSource` read as 0 floor, 2 a gem marker on a wall, anything else wall; first row on top.
+    TileDataArray GenerateTileDataFromCSV() const;
+    // The inner cells of a gen_width x gen_height array become floor, but for the one at gen_width / 2 on the diagonal.
+    void GenerateTestMaze(TileDataArray& tiles) const;
 
 private:
+    // The field of `seed`, or of the next seed below `limit` (wrapping) whose field the solver can finish.
+    TileDataArray GenerateSolvable(int seed, int limit);
+
     std::unique_ptr<GridGenerator> _gridGenerator;
 };
 

@@ -4,6 +4,7 @@
 
 #include "games/maze_paint/field/GridBuilder.h"
 #include "games/maze_paint/field/ObrintGrid.h"
+#include "games/maze_paint/levels/LevelSolver.h"
 
 #include "engine/services/Resources.h"
 
@@ -76,7 +77,60 @@ TEST_F(MazeFixture, TheGeneratorSeedAndItsLimit) {
     TileDataArray a = builder->GenerateTileDataFromAlgorithm();
     TileDataArray b = builder->GenerateTileDataFromAlgorithm();
     EXPECT_EQ(a, b);
-    EXPECT_EQ(builder->UsedSeed, 7);
+    EXPECT_EQ(builder->UsedSeed, 8); // seed 7's field traps the ball; 8 is the next
+    EXPECT_EQ(builder->PredefinedSeed, 7);
+}
+
+TEST_F(MazeFixture, EveryDrawableSeedGivesALevelThatCanBeFinished) {
+    GridBuilder builder;
+    builder.UsePredefinedSeed = true;
+    int trapped = -1;
+    for (int seed = 0; seed < builder.MAX_SEED; ++seed) {
+        GridGenerator raw;
+        TileDataArray plain = TileDataArray::Walls(builder.gen_width, builder.gen_height);
+        raw.Generate(seed, builder.gen_minLength, builder.gen_maxLength, builder.gen_maxLength, builder.gen_targetEdges,
+                     plain);
+        if (trapped < 0 && !LevelSolver::Check(plain).solvable)
+            trapped = seed;
+        builder.PredefinedSeed = seed;
+        TileDataArray tiles = builder.GenerateTileDataFromAlgorithm();
+        const LevelSolver::Report report = LevelSolver::Check(tiles);
+        ASSERT_TRUE(report.solvable) << "seed " << seed << " (used " << builder.UsedSeed << "): " << report.problem;
+    }
+    // The generator alone does trap the ball on some seeds; the builder passes them over, saying so.
+    ASSERT_GE(trapped, 0);
+    EXPECT_TRUE(log.Contains(engine::Str("Generated level with seed ", trapped, " can't be finished")));
+    EXPECT_TRUE(log.Contains(engine::Str("trying seed ", trapped + 1)));
+    builder.PredefinedSeed = trapped;
+    builder.GenerateTileDataFromAlgorithm();
+    EXPECT_NE(builder.UsedSeed, trapped);
+    EXPECT_TRUE(log.Contains(engine::Str("Level generated with seed ", builder.UsedSeed)));
+}
+
+TEST(GridBuilderSources, TheCsvLayoutAndTheTestMaze) {
+    GridBuilder builder;
+    builder.readCSV = true;
+    builder.csvSource = std::make_shared<engine::TextAsset>("alt", "\n1,1,1,1\r\n1,0,2,1\n1, 0 ,0,1\n\n1,1,1,1\n");
+    TileDataArray tiles = builder.GenerateTileDataFromCSV();
+    ASSERT_EQ(tiles.Width(), 4);
+    ASSERT_EQ(tiles.Height(), 4);
+    EXPECT_TRUE(tiles.At(1, 2).IsFree); // the second line is the row under the top one
+    EXPECT_FALSE(tiles.At(2, 2).IsFree);
+    EXPECT_TRUE(tiles.At(2, 2).SpawnWithGem);
+    EXPECT_TRUE(tiles.At(1, 1).IsFree && tiles.At(2, 1).IsFree);
+    EXPECT_FALSE(tiles.At(0, 3).IsFree || tiles.At(3, 0).IsFree);
+    EXPECT_EQ(tiles.At(3, 0).xPos, 3);
+
+    builder.gen_width = 6;
+    builder.gen_height = 5;
+    TileDataArray maze = TileDataArray::Walls(6, 5);
+    builder.GenerateTestMaze(maze);
+    int floor = 0;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 5; ++y)
+            floor += maze.At(x, y).IsFree;
+    EXPECT_EQ(floor, 4 * 3 - 1);
+    EXPECT_FALSE(maze.At(3, 3).IsFree || maze.At(0, 1).IsFree);
 }
 
 } // namespace
