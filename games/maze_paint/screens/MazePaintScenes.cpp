@@ -199,7 +199,8 @@ void BuildScreens(const DataManager& catalogue) {
     GameObject::Create("GameScreen", root)->AddComponent<UGameScreen>()->skipButton = skip;
     engine::Button* settingsButton = Button(root, "Settings", Rect(414, 820, 110, 52), "Settings", ui::Dark());
 
-    GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 800, 400, 70), Color(0, 0, 0, 0.4f));
+    // Above the bottom row of controls (settings, the testers' buttons), so none of them lies under it.
+    GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 730, 400, 70), Color(0, 0, 0, 0.4f));
     hint->GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(hint->transform(), "TutorialText", Rect(0, 0, 400, 70), "Swipe to paint the maze", 26, ui::Light());
     GameObject::Create("Tutorial", root)->AddComponent<UTutorial>()->tutorialRoot = hint;

@@ -1,5 +1,7 @@
 #include "games/maze_paint/store/PlayerAccount.h"
 
+#include "helpers/Extensions.h"
+
 namespace maze_paint {
 
 void PlayerAccount::Init() {
@@ -14,7 +16,18 @@ void PlayerAccount::Init() {
     isAndroidRated = std::make_unique<StoredBoolValue>("IsAndroidRated", d, false);
     appsflyerWaitLaunchPerformed = std::make_unique<StoredBoolValue>("AppsflyerWaitLaunchPerformed", d, false);
     storedThemeId = std::make_unique<StoredStringValue>("StoredThemeId", d, "");
-    // The sound hook of the original has no effect here: no maze sound reads IsSfxOn.
+    // The sound hook runs on the next frame and after every change of IsSfxOn.
+    engine::Ref<PlayerAccount> self = this;
+    helpers::Extensions::Invoke(this, engine::NextFrame{}, [self] {
+        if (self)
+            self->UpdateSound();
+    });
+    sfxSubscription = isSfxOn->OnValueChangedEvent.Subscribe([this] { UpdateSound(); });
+}
+
+void PlayerAccount::UpdateSound() {
+    // No maze sound reads IsSfxOn: the hook only counts its runs.
+    ++soundUpdates;
 }
 
 void PlayerAccount::Reset() {

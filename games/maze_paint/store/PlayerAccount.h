@@ -29,12 +29,17 @@ public:
     StoredBoolValue& AppsflyerWaitLaunchPerformed() { return *appsflyerWaitLaunchPerformed; }
     StoredStringValue& StoredThemeId() { return *storedThemeId; }
     int CurrentLevelNumHuman() { return currentLevel->Value() + 1; }
+    // The sound hook: it has no effect in this game.
+    void UpdateSound();
+    int SoundUpdates() const { return soundUpdates; }
 
 private:
     std::unique_ptr<StoredBoolValue> themesAttentionMarkerDisplay;
     std::unique_ptr<StoredIntValue> currentLevel, actualGamePoints, bestGamePoints;
     std::unique_ptr<StoredBoolValue> isSfxOn, isVibroOn, isDarkModeOn, isAndroidRated, appsflyerWaitLaunchPerformed;
     std::unique_ptr<StoredStringValue> storedThemeId;
+    engine::Subscription sfxSubscription;
+    int soundUpdates = 0;
 };
 
 } // namespace maze_paint

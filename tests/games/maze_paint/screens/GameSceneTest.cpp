@@ -12,6 +12,8 @@
 #include "games/maze_paint/screens/UThemesScreen.h"
 #include "games/maze_paint/screens/UVictory.h"
 
+#include "helpers/DebugHelper.h"
+
 #include "hub/AdsAll.h"
 #include "hub/MainAll.h"
 #include "hub/MyRate.h"
@@ -221,15 +223,53 @@ TEST_F(GameSceneTest, ThemesAtStoredLevelFiveAndSettingsRefusals) {
     EXPECT_TRUE(log.Contains("corridor lengths 8 to 8 are refused"));
 }
 
-TEST_F(GameSceneTest, ShownControlsStayClearOfTheBanner) {
-    // The hub's banner covers the bottom 70 pixels; a control under it cannot be tapped.
-    StartGame();
+// Every shown control of the scene stays clear of the banner (the hub's, the bottom 70 pixels), of the
+// promotion tiles shown, of the tutorial hint and of every other control: a covered control cannot be tapped.
+void ExpectShownControlsClear(const std::string& state) {
+    struct Shown {
+        std::string name;
+        engine::Rect rect;
+    };
+    std::vector<Shown> controls, obstacles{{"banner", engine::Rect(0, 0, 540, 70)}};
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(*button->gameObject());
-        if (!rect || button->gameObject()->name.rfind("Ad", 0) == 0)
+        const std::string& name = button->gameObject()->name;
+        if (!rect || name.rfind("Ad", 0) == 0 || name.rfind("MyAds", 0) == 0 || name == "Victory")
             continue;
-        EXPECT_GE(rect->y, 70.0f) << button->gameObject()->name;
+        controls.push_back({name, *rect});
     }
+    for (const char* name : {"MyAdsTopRight", "MyAdsMiddleRight", "MyAdsMiddle"})
+        if (GameObject* tile = GameObject::Find(name))
+            if (auto rect = engine::CanvasSystem::ScreenRectOf(*tile))
+                obstacles.push_back({name, *rect});
+    if (GameObject* hint = GameObject::Find("TutorialHint"))
+        controls.push_back({"TutorialHint", *engine::CanvasSystem::ScreenRectOf(*hint)});
+    ASSERT_GE(controls.size(), 3u) << state;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (const Shown& obstacle : obstacles)
+            EXPECT_FALSE(controls[i].rect.Overlaps(obstacle.rect)) << state << ": " << controls[i].name << " under "
+                                                                   << obstacle.name;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i].rect.Overlaps(controls[j].rect))
+                << state << ": " << controls[i].name << " and " << controls[j].name;
+    }
+}
+
+TEST_F(GameSceneTest, ShownControlsStayClearOfEachOtherTheHintTheBannerAndTheTiles) {
+    StartGame();
+    ASSERT_TRUE(GameObject::Find("TutorialHint"));
+    ExpectShownControlsClear("level 1");
+    // The testers' buttons, where the debug helper allows them.
+    GameConfig::GetInstance()->DebugEnabledInReleaseMode = true;
+    helpers::DebugHelper::SetDebugBuild(true);
+    engine.LoadSceneNow("_GameScene");
+    engine.StepFrames(2);
+    ASSERT_TRUE(GameObject::Find("TestMenu"));
+    ExpectShownControlsClear("level 1 with the test menu");
+    Click("Settings");
+    engine.StepFrames(1);
+    ExpectShownControlsClear("settings open");
+    helpers::DebugHelper::SetDebugBuild(false);
 }
 
 TEST(GameConfigTest, RateLevels) {

@@ -1,7 +1,9 @@
 #include "games/maze_paint/MazeFixture.h"
 
 #include "games/maze_paint/store/DataStorage.h"
+#include "games/maze_paint/store/HardcodedBoolValue.h"
 #include "games/maze_paint/store/StoredBoolValue.h"
+#include "games/maze_paint/store/StoredDateTimeValue.h"
 #include "games/maze_paint/store/StoredIntValue.h"
 
 namespace {
@@ -66,6 +68,36 @@ TEST_F(MazeFixture, ANegativeStoredLevelPlaysTheFirst) {
     EXPECT_EQ(World().CurrentLevel(), 0);
     EXPECT_TRUE(World().IsTutorialLevel());
     EXPECT_TRUE(log.Contains("is below 0; playing level index 0"));
+}
+
+TEST_F(MazeFixture, DatesAsTextAndAFixedSwitch) {
+    using namespace std::chrono;
+    DataStorage storage;
+    const auto when = sys_days{year{2026} / 3 / 9} + hours{7} + minutes{5} + seconds{2};
+    StoredDateTimeValue date("LastPlayed", &storage, sys_days{year{2000} / 1 / 1});
+    EXPECT_FALSE(PlayerPrefs::HasKey("LastPlayed"));
+    date.SetValue(when);
+    EXPECT_EQ(PlayerPrefs::GetString("LastPlayed"), "2026-03-09 07:05:02");
+    EXPECT_EQ(StoredDateTimeValue("LastPlayed", &storage, {}).Value(), when);
+    PlayerPrefs::SetString("LastPlayed", "yesterday");
+    EXPECT_EQ(StoredDateTimeValue("LastPlayed", &storage, when).Value(), when);
+    EXPECT_TRUE(log.Contains("Stored date 'LastPlayed' is not a date (yesterday)"));
+
+    HardcodedBoolValue fixed(true);
+    fixed.SetValue(false);
+    EXPECT_TRUE(fixed.Value());
+}
+
+TEST_F(MazeFixture, TheSoundHookRunsNextFrameAndOnEverySoundChange) {
+    engine.RegisterScene("Account", [] {});
+    engine.LoadSceneNow("Account");
+    PlayerAccount& account = Account();
+    EXPECT_EQ(account.SoundUpdates(), 0);
+    engine.StepFrames(2);
+    EXPECT_EQ(account.SoundUpdates(), 1);
+    account.IsSfxOn().SetValue(true);
+    account.IsSfxOn().SetValue(true);
+    EXPECT_EQ(account.SoundUpdates(), 2);
 }
 
 } // namespace
