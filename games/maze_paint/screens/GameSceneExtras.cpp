@@ -1,5 +1,7 @@
 #include "games/maze_paint/screens/GameSceneExtras.h"
 
+#include "games/maze_paint/screens/UColorizer.h"
+
 #include "games/maze_paint/points/ComboManager.h"
 #include "games/maze_paint/points/GamePointsManager.h"
 #include "games/maze_paint/points/Gem.h"
@@ -45,6 +47,8 @@ void AddPoints(engine::Transform* root) {
     GameObject::Create("ComboManager")->AddComponent<ComboManager>();
     engine::Text* label = ui::MakeLabel(root, "GamePoints", Rect(140, 80, 260, 40), "0", 26, ui::Light());
     label->raycastTarget = false;
+    // Coloured by the theme, as the level label above it.
+    label->gameObject()->AddComponent<UColorizer>();
     GameObject* anchor = GameObject::Create("PointsAnchor", label->transform());
     auto* points = label->gameObject()->AddComponent<UGamePoints>();
     points->targetText = label;

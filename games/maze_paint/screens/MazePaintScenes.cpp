@@ -59,6 +59,10 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
                        const Color& color, std::function<void()> onClick = nullptr) {
     engine::Button* button = ui::MakeButton(parent, name, rect, label, color, std::move(onClick));
     button->gameObject()->AddComponent<UHapticOnClick>();
+    // A dark label on a light button (the accent), so it stays readable.
+    if (color.grayscale() > 0.5f)
+        if (auto* text = button->GetComponentInChildren<engine::Text>())
+            text->color = ui::Dark();
     return button;
 }
 
@@ -175,13 +179,16 @@ void BuildScreens(const DataManager& catalogue) {
 
     // The victory press area lies under the controls; it shows only once the level is won.
     auto* victory = GameObject::Create("VictoryScreen", root)->AddComponent<UVictory>();
-    GameObject* press = ui::MakePanel(root, "Victory", Rect(0, 0, 540, 960), Color(0, 0, 0, 0.35f));
+    GameObject* press = ui::MakePanel(root, "Victory", Rect(0, 0, 540, 960), Color(0, 0, 0, 0.2f));
     press->AddComponent<engine::Button>()->onClick.AddPersistentListener([v = engine::Ref<UVictory>(victory)] {
         if (v)
             v->OnPointerPress();
     });
-    engine::Text* text = ui::MakeLabel(press->transform(), "VictoryText", Rect(20, 380, 500, 80), "", 40, ui::Light());
-    ui::MakeLabel(press->transform(), "VictoryHint", Rect(20, 470, 500, 40), "Tap to continue", 24, ui::Light());
+    // A dark band under the texts: the won field under them may be any of the theme's colours.
+    GameObject* band = ui::MakePanel(press->transform(), "VictoryBand", Rect(0, 140, 540, 170), Color(0, 0, 0, 0.7f));
+    band->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::Text* text = ui::MakeLabel(band->transform(), "VictoryText", Rect(20, 20, 500, 80), "", 40, ui::Light());
+    ui::MakeLabel(band->transform(), "VictoryHint", Rect(20, 110, 500, 40), "Tap to continue", 24, ui::Light());
     press->SetActive(false);
     victory->text = text;
     victory->restartButtonRoot = text->gameObject();
@@ -200,7 +207,7 @@ void BuildScreens(const DataManager& catalogue) {
     engine::Button* settingsButton = Button(root, "Settings", Rect(414, 820, 110, 52), "Settings", ui::Dark());
 
     // Above the bottom row of controls (settings, the testers' buttons), so none of them lies under it.
-    GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 730, 400, 70), Color(0, 0, 0, 0.4f));
+    GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 730, 400, 70), Color(0, 0, 0, 0.7f));
     hint->GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(hint->transform(), "TutorialText", Rect(0, 0, 400, 70), "Swipe to paint the maze", 26, ui::Light());
     GameObject::Create("Tutorial", root)->AddComponent<UTutorial>()->tutorialRoot = hint;

@@ -5,7 +5,9 @@
 #include "games/maze_paint/themes/DiscoThemeMaterials.h"
 #include "games/maze_paint/points/GemCollector.h"
 #include "games/maze_paint/feedback/MazeSounds.h"
+#include "games/maze_paint/views/DiscoLightSprite.h"
 #include "games/maze_paint/views/PaintedTileAnimatorController.h"
+#include "games/maze_paint/views/RayRotation.h"
 #include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/ball/PlayerSoundController.h"
 #include "games/maze_paint/ball/PlayerView.h"
@@ -21,12 +23,17 @@
 
 #include "helpers/SwipeRecognizer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace maze_paint {
 namespace {
@@ -50,10 +57,12 @@ std::shared_ptr<LevelColorScheme> Scheme(Color background, Color wall, Color flo
     return scheme;
 }
 
-template <class TMaterials> engine::Prefab MaterialsTemplate() {
-    return [] {
+template <class TMaterials> engine::Prefab MaterialsTemplate(Color uiLight, Color uiDark) {
+    return [uiLight, uiDark] {
         GameObject* object = GameObject::Create("ThemeMaterials");
-        object->AddComponent<TMaterials>();
+        auto* materials = object->AddComponent<TMaterials>();
+        materials->uiColorLight = uiLight;
+        materials->uiColorDark = uiDark;
         return object;
     };
 }
@@ -66,22 +75,25 @@ std::shared_ptr<ColorSchemeManager> Schemes(std::vector<std::shared_ptr<LevelCol
     return manager;
 }
 
+// The texts over each theme's background and the ball over its painted trail are checked for contrast
+// (ThemeContrastTest): light labels on the dark themes, dark ones on the worm's meadow, a light ball over
+// deep paint and a deep worm over pastel paint.
 std::shared_ptr<ThemeData> Classic() {
     auto theme = std::make_shared<ThemeData>();
     theme->id = "classic";
-    const Color bg = Rgb(34, 40, 64), wall = Rgb(238, 232, 220), floor = Rgb(52, 60, 92);
+    const Color bg = Rgb(34, 40, 64), wall = Rgb(238, 232, 220), floor = Rgb(52, 60, 92), ball = Rgb(255, 250, 240);
     theme->ColorSchemeManager = Schemes(
-        {Scheme(bg, wall, floor, Rgb(255, 90, 110), {Rgb(255, 120, 140), Rgb(255, 170, 120)}),
-         Scheme(bg, wall, floor, Rgb(80, 200, 255), {Rgb(90, 210, 255), Rgb(140, 120, 255)}),
-         Scheme(bg, wall, floor, Rgb(120, 230, 120), {Rgb(130, 235, 140), Rgb(250, 230, 110)})},
-        {Scheme(Rgb(40, 30, 60), wall, Rgb(60, 48, 88), Rgb(255, 200, 60), {Rgb(255, 210, 80), Rgb(255, 140, 60)}),
-         Scheme(Rgb(20, 48, 56), wall, Rgb(34, 70, 80), Rgb(255, 120, 200), {Rgb(255, 130, 210), Rgb(200, 120, 255)}),
-         Scheme(Rgb(56, 28, 36), wall, Rgb(80, 44, 54), Rgb(110, 240, 220), {Rgb(110, 240, 220), Rgb(100, 180, 255)}),
-         Scheme(Rgb(26, 36, 26), wall, Rgb(40, 56, 40), Rgb(255, 110, 80), {Rgb(255, 120, 90), Rgb(255, 220, 120)}),
-         Scheme(bg, wall, floor, Rgb(200, 140, 255), {Rgb(210, 150, 255), Rgb(120, 200, 255)})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 90, 110), false); };
+        {Scheme(bg, wall, floor, ball, {Rgb(226, 56, 92), Rgb(214, 80, 40)}),
+         Scheme(bg, wall, floor, ball, {Rgb(20, 130, 200), Rgb(120, 80, 220)}),
+         Scheme(bg, wall, floor, ball, {Rgb(30, 140, 70), Rgb(170, 120, 0)})},
+        {Scheme(Rgb(40, 30, 60), wall, Rgb(60, 48, 88), ball, {Rgb(200, 110, 0), Rgb(220, 70, 30)}),
+         Scheme(Rgb(20, 48, 56), wall, Rgb(34, 70, 80), ball, {Rgb(210, 50, 150), Rgb(140, 70, 220)}),
+         Scheme(Rgb(56, 28, 36), wall, Rgb(80, 44, 54), ball, {Rgb(0, 140, 130), Rgb(40, 110, 220)}),
+         Scheme(Rgb(26, 36, 26), wall, Rgb(40, 56, 40), ball, {Rgb(220, 70, 50), Rgb(180, 120, 0)}),
+         Scheme(bg, wall, floor, ball, {Rgb(150, 70, 230), Rgb(30, 120, 210)})});
+    theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 250, 240), false); };
     theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
-    theme->themeMaterialManagerTemplate = MaterialsTemplate<ThemeMaterials>();
+    theme->themeMaterialManagerTemplate = MaterialsTemplate<ThemeMaterials>(Rgb(255, 255, 255), Rgb(255, 255, 255));
     theme->MultipleFloorColors = false;
     return theme;
 }
@@ -89,21 +101,25 @@ std::shared_ptr<ThemeData> Classic() {
 std::shared_ptr<ThemeData> Disco() {
     auto theme = std::make_shared<ThemeData>();
     theme->id = "disco";
-    const Color bg = Rgb(18, 12, 30), wall = Rgb(90, 60, 140), floor = Rgb(36, 26, 56);
-    std::vector<Color> party = {Rgb(255, 80, 160), Rgb(80, 220, 255), Rgb(255, 230, 80), Rgb(140, 255, 120)};
+    const Color bg = Rgb(18, 12, 30), wall = Rgb(90, 60, 140), floor = Rgb(36, 26, 56), ball = Rgb(255, 255, 255);
+    const Color pink = Rgb(220, 40, 140), blue = Rgb(20, 130, 220), gold = Rgb(190, 140, 0), green = Rgb(50, 160, 60);
     theme->ColorSchemeManager =
-        Schemes({Scheme(bg, wall, floor, Rgb(255, 255, 255), party),
-                 Scheme(bg, Rgb(60, 90, 150), floor, Rgb(255, 220, 120), {party[1], party[2], party[0]}),
-                 Scheme(bg, Rgb(150, 60, 110), floor, Rgb(200, 255, 255), {party[0], party[3]})},
-                {Scheme(bg, wall, floor, Rgb(255, 255, 255), {party[2], party[3]}),
-                 Scheme(Rgb(10, 20, 30), Rgb(40, 100, 140), Rgb(20, 40, 56), Rgb(255, 160, 80), {party[1], party[0]}),
-                 Scheme(Rgb(30, 10, 20), Rgb(140, 40, 80), Rgb(56, 20, 36), Rgb(120, 255, 200), party),
-                 Scheme(bg, Rgb(100, 100, 40), floor, Rgb(255, 120, 255), {party[2], party[0], party[1]}),
-                 Scheme(bg, wall, floor, Rgb(255, 240, 200), {party[3], party[1]})});
+        Schemes({Scheme(bg, wall, floor, ball, {pink, blue, gold, green}),
+                 Scheme(bg, Rgb(60, 90, 150), floor, ball, {blue, gold, pink}),
+                 Scheme(bg, Rgb(150, 60, 110), floor, ball, {pink, green})},
+                {Scheme(bg, wall, floor, ball, {gold, green}),
+                 Scheme(Rgb(10, 20, 30), Rgb(40, 100, 140), Rgb(20, 40, 56), ball, {blue, pink}),
+                 Scheme(Rgb(30, 10, 20), Rgb(140, 40, 80), Rgb(56, 20, 36), ball, {pink, blue, gold, green}),
+                 Scheme(bg, Rgb(100, 100, 40), floor, ball, {gold, pink, blue}),
+                 Scheme(bg, wall, floor, ball, {green, blue})});
     theme->playerViewTemplate = [] { return MazeThemes::BuildBall(Rgb(255, 255, 255), true); };
-    theme->tileTemplate = [] { return MazeThemes::BuildTile(false); };
-    theme->themeMaterialManagerTemplate = MaterialsTemplate<DiscoThemeMaterials>();
+    theme->tileTemplate = [] { return MazeThemes::BuildTile(false, true); };
+    // A won level dims the screen under the vignette: the label turns a warm gold there.
+    theme->themeMaterialManagerTemplate =
+        MaterialsTemplate<DiscoThemeMaterials>(Rgb(255, 255, 255), Rgb(255, 224, 130));
     theme->VictoryColorAnimation = true;
+    theme->UseSpriteMaskOnVictory = true;
+    theme->victoryEffectTemplates = {[] { return MazeThemes::BuildDiscoLights(); }};
     return theme;
 }
 
@@ -112,20 +128,21 @@ std::shared_ptr<ThemeData> Worm() {
     theme->id = "worm";
     const Color bg = Rgb(196, 226, 160), wall = Rgb(110, 150, 80), floor = Rgb(150, 110, 70);
     theme->ColorSchemeManager =
-        Schemes({Scheme(bg, wall, floor, Rgb(240, 120, 150), {Rgb(240, 150, 170), Rgb(200, 90, 120)}),
-                 Scheme(bg, wall, floor, Rgb(250, 200, 90), {Rgb(250, 210, 110), Rgb(220, 150, 60)}),
-                 Scheme(bg, wall, floor, Rgb(150, 200, 250), {Rgb(160, 210, 250), Rgb(100, 150, 220)})},
-                {Scheme(Rgb(220, 210, 150), Rgb(150, 130, 70), floor, Rgb(240, 120, 150),
-                        {Rgb(240, 150, 170), Rgb(200, 90, 120)}),
-                 Scheme(Rgb(170, 220, 200), Rgb(80, 140, 120), floor, Rgb(250, 160, 80),
-                        {Rgb(250, 180, 110), Rgb(220, 120, 60)}),
-                 Scheme(bg, wall, Rgb(120, 90, 60), Rgb(200, 120, 240), {Rgb(210, 150, 250), Rgb(150, 90, 200)}),
-                 Scheme(Rgb(230, 200, 170), Rgb(160, 110, 80), floor, Rgb(120, 200, 120),
-                        {Rgb(140, 220, 140), Rgb(80, 160, 90)}),
-                 Scheme(bg, wall, floor, Rgb(250, 110, 90), {Rgb(250, 140, 120), Rgb(210, 80, 70)})});
-    theme->playerViewTemplate = [] { return MazeThemes::BuildWorm(Rgb(240, 120, 150)); };
+        Schemes({Scheme(bg, wall, floor, Rgb(150, 30, 70), {Rgb(250, 190, 205), Rgb(250, 170, 190)}),
+                 Scheme(bg, wall, floor, Rgb(120, 60, 0), {Rgb(252, 222, 140), Rgb(250, 200, 120)}),
+                 Scheme(bg, wall, floor, Rgb(30, 60, 140), {Rgb(180, 220, 250), Rgb(160, 200, 245)})},
+                {Scheme(Rgb(220, 210, 150), Rgb(150, 130, 70), floor, Rgb(150, 30, 70),
+                        {Rgb(250, 190, 205), Rgb(250, 170, 190)}),
+                 Scheme(Rgb(170, 220, 200), Rgb(80, 140, 120), floor, Rgb(140, 60, 0),
+                        {Rgb(252, 210, 150), Rgb(250, 190, 130)}),
+                 Scheme(bg, wall, Rgb(120, 90, 60), Rgb(90, 40, 140), {Rgb(225, 200, 250), Rgb(210, 180, 250)}),
+                 Scheme(Rgb(230, 200, 170), Rgb(160, 110, 80), floor, Rgb(20, 100, 30),
+                        {Rgb(190, 240, 190), Rgb(170, 230, 170)}),
+                 Scheme(bg, wall, floor, Rgb(150, 40, 30), {Rgb(250, 200, 190), Rgb(250, 180, 170)})});
+    theme->playerViewTemplate = [] { return MazeThemes::BuildWorm(Rgb(150, 30, 70)); };
     theme->tileTemplate = [] { return MazeThemes::BuildTile(true); };
-    theme->themeMaterialManagerTemplate = MaterialsTemplate<WormThemeMaterials>();
+    // A light meadow: dark labels.
+    theme->themeMaterialManagerTemplate = MaterialsTemplate<WormThemeMaterials>(Rgb(36, 48, 28), Rgb(36, 48, 28));
     return theme;
 }
 
@@ -135,11 +152,21 @@ std::vector<std::shared_ptr<ThemeData>> MazeThemes::Create() {
     return {Classic(), Disco(), Worm()};
 }
 
-GameObject* MazeThemes::BuildTile(bool waves) {
+GameObject* MazeThemes::BuildTile(bool waves, bool victoryMask) {
     GameObject* object = GameObject::Create("Tile");
     Tile* tile = object->AddComponent<Tile>();
     // Wall tops are drawn for all walls at once (WallBatchView); the block view only marks the cell.
     GameObject* block = GameObject::Create("Block", object->transform());
+    // Raised light blocks, shown only when the configuration turns block tiles on.
+    GameObject* lightBlock =
+        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "LightBlock", block->transform());
+    lightBlock->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    lightBlock->SetActive(false);
+    // Under the floor, shown by the paint animation when block tiles are on.
+    GameObject* background =
+        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Background", object->transform());
+    background->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    background->SetActive(false);
     // The floor is a flat quad facing the camera above.
     GameObject* normal =
         engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Normal", object->transform());
@@ -148,13 +175,32 @@ GameObject* MazeThemes::BuildTile(bool waves) {
     normal->transform()->SetLocalScale({0.94f, 0.94f, 1.0f});
     auto* view = object->AddComponent<TileView>();
     view->tile = tile;
+    view->tileBackground = background;
     view->blockView = block;
+    view->lightBlockView = lightBlock;
+    view->blockTileLightRenderer = lightBlock->GetComponent<engine::MeshRenderer>();
     view->normalView = normal;
     view->floorRenderer = normal->GetComponent<engine::MeshRenderer>();
     view->paintSound = MazeSounds::Clip(MazeSounds::Paint);
+    if (victoryMask) {
+        static const auto square = engine::Sprite::Create(engine::Texture2D::Create(1, 1, {255, 255, 255, 255}), 1.0f);
+        GameObject* mask = GameObject::Create("SpriteMask", object->transform());
+        mask->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        auto* spriteMask = mask->AddComponent<engine::SpriteMask>();
+        spriteMask->sprite = square;
+        spriteMask->SetEnabled(false);
+        mask->SetActive(false);
+        view->spriteMask = spriteMask;
+    }
+    // One controller for every tile: the pulse of the child "Normal".
+    static const auto controller = PaintedTileAnimatorController::TileAnimatorController("Normal");
+    auto* tileAnimator = object->AddComponent<engine::Animator>();
+    tileAnimator->SetRuntimeAnimatorController(controller);
+    tileAnimator->SetEnabled(false);
     auto* animator = object->AddComponent<PaintedTileAnimatorController>();
+    animator->animator = tileAnimator;
     animator->tileView = view;
-    animator->animated = normal->transform();
+    animator->tileBackground = background;
     animator->renderer = normal->GetComponent<engine::MeshRenderer>();
     if (waves) {
         GameObject* wave = GameObject::Create("Wave", object->transform());
@@ -173,6 +219,31 @@ GameObject* MazeThemes::BuildTile(bool waves) {
         wave->SetActive(false);
     }
     return object;
+}
+
+GameObject* MazeThemes::BuildDiscoLights() {
+    static const auto beam = engine::Sprite::Create(engine::Texture2D::Create(1, 1, {255, 255, 255, 255}), 1.0f);
+    GameObject* lights = GameObject::Create("DiscoLights");
+    lights->transform()->SetPosition({0.0f, 0.3f, 0.0f});
+    // Flat over the field; the rays turn about the vertical.
+    lights->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    lights->AddComponent<RayRotation>()->_speed = 0.6f;
+    const Color colours[] = {Rgb(255, 60, 170), Rgb(60, 200, 255), Rgb(255, 220, 60), Rgb(120, 255, 120)};
+    for (int i = 0; i < 8; ++i) {
+        GameObject* ray = GameObject::Create(engine::Str("Ray ", i + 1), lights->transform());
+        ray->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 22.5f * static_cast<float>(i)));
+        ray->transform()->SetLocalScale({0.5f, 40.0f, 1.0f});
+        auto* sprite = ray->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = beam;
+        sprite->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+        auto* fade = ray->AddComponent<DiscoLightSprite>();
+        fade->spriteRenderer = sprite;
+        const Color c = colours[i % 4];
+        fade->startColor = Color(c.r, c.g, c.b, 0.0f);
+        fade->targetColor = Color(c.r, c.g, c.b, 0.4f);
+        fade->fadeTime = 0.6f;
+    }
+    return lights;
 }
 
 namespace {

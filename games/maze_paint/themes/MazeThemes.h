@@ -13,8 +13,11 @@ namespace maze_paint {
 class MazeThemes {
 public:
     static std::vector<std::shared_ptr<ThemeData>> Create();
-    // A tile; the worm theme's carries its waves.
-    static engine::GameObject* BuildTile(bool waves);
+    // A tile; the worm theme's carries its waves, the disco theme's a sprite mask shown on a won level.
+    static engine::GameObject* BuildTile(bool waves, bool victoryMask = false);
+    // The disco theme's victory effect: coloured beams spinning over the field, drawn only inside the
+    // tiles' sprite masks.
+    static engine::GameObject* BuildDiscoLights();
     // The plain ball, or the disco ball that squashes and rolls.
     static engine::GameObject* BuildBall(const engine::Color& color, bool disco);
     static engine::GameObject* BuildWorm(const engine::Color& color);

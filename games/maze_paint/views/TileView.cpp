@@ -7,7 +7,11 @@
 #include "games/maze_paint/field/Tile.h"
 #include "games/maze_paint/levels/WorldManager.h"
 
+#include "games/maze_paint/ball/Player.h"
+#include "games/maze_paint/levels/GameConfig.h"
+
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace maze_paint {
 
@@ -19,6 +23,10 @@ void TileView::Start() {
     if (WorldManager::HasInstance())
         levelEndSubscription =
             WorldManager::GetInstance()->OnLevelEndEvent.Subscribe([this](bool victory) { OnLevelEnd(victory); });
+    if (Player::HasInstance())
+        _playerController = Player::GetInstance()->controller();
+    if (paintedGridQuad)
+        paintedGridQuad->SetActive(false);
     if (ThemeMaterials::HasInstance()) {
         _worldColorManager = ThemeMaterials::GetInstance();
         engine::Ref<TileView> self = this;
@@ -37,6 +45,8 @@ void TileView::Init() {
         blockView->SetActive(!tile->IsFree());
     if (normalView)
         normalView->SetActive(tile->IsFree());
+    if (tileBackground)
+        tileBackground->SetActive(false);
     if (_worldColorManager)
         coverSubscription = tile->OnCoveredByPlayerEvent.Subscribe([this] { OnPainted(); });
     UpdateMaterials();
@@ -49,7 +59,10 @@ void TileView::UpdateMaterials() {
         return;
     if (!tile->IsFree()) {
         // One shared material for every wall, whatever the dark mode: the victory fade changes them all.
-        if (blockTileLightRenderer)
+        const bool blocks = GameConfig::HasInstance() && GameConfig::GetInstance()->BlockTilesEnabled;
+        if (lightBlockView)
+            lightBlockView->SetActive(blocks);
+        if (blocks && blockTileLightRenderer)
             blockTileLightRenderer->SetSharedMaterial(_worldColorManager->BlockTileMaterialLight);
     } else if (!wasPainted && floorRenderer && _worldColorManager->FloorMaterial) {
         floorRenderer->SetSharedMaterial(_worldColorManager->FloorMaterial);
@@ -57,8 +70,14 @@ void TileView::UpdateMaterials() {
 }
 
 void TileView::OnPainted() {
+    if (paintedGridQuad)
+        paintedGridQuad->SetActive(true);
     if (_worldColorManager && !_worldColorManager->paintedTileMaterials.empty())
         PaintColorsFromList(_worldColorManager->paintedTileMaterials);
+    if (paintedTilesParticles) {
+        paintedTilesParticles->gameObject()->SetActive(true);
+        paintedTilesParticles->Play();
+    }
 }
 
 void TileView::PaintColorsFromList(const std::vector<std::shared_ptr<engine::Material>>& list) {
@@ -88,6 +107,10 @@ void TileView::Paint(const std::shared_ptr<engine::Material>& mat) {
 
 void TileView::OnLevelEnd(bool) {
     transform()->SetLocalRotation(engine::Quaternion::identity());
+    if (theme && theme->UseSpriteMaskOnVictory && spriteMask) {
+        spriteMask->gameObject()->SetActive(true);
+        spriteMask->SetEnabled(true);
+    }
 }
 
 } // namespace maze_paint

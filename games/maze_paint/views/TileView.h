@@ -1,6 +1,8 @@
 #pragma once
 // Shows a tile as wall or floor and gives it its painted material at its
 // first cover; every cover is announced to the paint animation.
+#include "games/maze_paint/ball/CrelunePlayerController.h"
+
 #include "helpers/TemplateEvent.h"
 
 #include "engine/core/Behaviour.h"
@@ -16,7 +18,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace maze_paint {
 
@@ -28,21 +31,27 @@ class Tile;
 class TileView : public engine::Behaviour {
 public:
     engine::Ref<Tile> tile;
-    engine::Ref<engine::GameObject> blockView, normalView;
+    engine::Ref<engine::GameObject> tileBackground, blockView, lightBlockView, normalView;
     engine::Ref<engine::Renderer> blockTileLightRenderer, floorRenderer;
-    helpers::TemplateEvent<std::shared_ptr<engine::Material>> onTilePaintedEvent;
-    std::shared_ptr<engine::AudioClip> paintSound;
+    engine::Ref<engine::ParticleSystem> paintedTilesParticles;
+    engine::Ref<engine::GameObject> paintedGridQuad;
     // Shown at the level's end in themes that mask their victory effects with the tiles.
     engine::Ref<engine::SpriteMask> spriteMask;
+    helpers::TemplateEvent<std::shared_ptr<engine::Material>> onTilePaintedEvent;
+    std::shared_ptr<engine::AudioClip> paintSound;
 
     TileView() = default;
     TileView(const TileView& other)
-        : Behaviour(other), tile(other.tile), blockView(other.blockView), normalView(other.normalView),
+        : Behaviour(other), tile(other.tile), tileBackground(other.tileBackground), blockView(other.blockView),
+          lightBlockView(other.lightBlockView), normalView(other.normalView),
           blockTileLightRenderer(other.blockTileLightRenderer), floorRenderer(other.floorRenderer),
-          paintSound(other.paintSound) {}
+          paintedTilesParticles(other.paintedTilesParticles), paintedGridQuad(other.paintedGridQuad),
+          spriteMask(other.spriteMask), paintSound(other.paintSound) {}
 
     void Start() override;
     void Init();
+    // The same as Init, for tools that build a field outside play.
+    void EDITOR_Init() { Init(); }
     void UpdateMaterials();
     void OnPainted();
     void OnLevelEnd(bool victory);
@@ -55,6 +64,7 @@ public:
 private:
     engine::Ref<ThemeMaterials> _worldColorManager;
     engine::Ref<PlayerAccount> _playerAccount;
+    engine::Ref<CrelunePlayerController> _playerController;
     std::shared_ptr<ThemeData> theme;
     engine::Subscription darkModeSubscription, levelEndSubscription, coverSubscription;
     std::shared_ptr<engine::Material> paintedMaterial;
