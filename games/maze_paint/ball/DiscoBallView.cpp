@@ -1,6 +1,7 @@
 #include "games/maze_paint/ball/DiscoBallView.h"
 
 #include "games/maze_paint/ball/CrelunePlayerController.h"
+#include "games/maze_paint/levels/WorldManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -11,6 +12,9 @@ namespace maze_paint {
 using helpers::EDirection;
 
 void DiscoBallView::Start() {
+    if (WorldManager::HasInstance())
+        levelEndSubscription =
+            WorldManager::GetInstance()->OnLevelEndEvent.Subscribe([this](bool victory) { OnLevelEnd(victory); });
     if (!playerController)
         playerController = GetComponentInParent<CrelunePlayerController>();
     if (!playerController)
@@ -31,6 +35,15 @@ void DiscoBallView::OnMovementStarted(EDirection direction) {
 void DiscoBallView::OnMovementEnded() {
     _isMoving = false;
     _rotationSpeedActual = rotationSpeed;
+}
+
+void DiscoBallView::OnLevelEnd(bool) {
+    if (animator)
+        animator->SetEnabled(true);
+}
+
+void DiscoBallView::RotateOld() {
+    spring.ScrollTexture(meshView.get());
 }
 
 void DiscoBallView::FixRotation() {

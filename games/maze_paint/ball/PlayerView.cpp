@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/lib/Tween.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace maze_paint {
 
@@ -45,6 +46,12 @@ void PlayerView::SetupParticles() {
 }
 
 void PlayerView::OnMovementStarted() {
+    if (trailRendererParent)
+        for (auto* trail : trailRendererParent->gameObject()->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+            trail->gameObject()->SetActive(true);
+            trail->SetEnabled(true);
+            trail->Clear();
+        }
     if (movementParticles)
         movementParticles->Play();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The plain ball's look: its colour from the level's scheme, and a short
-// squash at each wall it hits.
+// The plain ball's look: its colour from the level's scheme, its trails
+// (cleared and started with every slide), and a short squash at each wall
+// it hits.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -14,6 +16,7 @@ class ThemeMaterials;
 
 class PlayerView : public engine::Behaviour {
 public:
+    engine::Ref<engine::Transform> trailRendererParent;
     engine::Ref<CrelunePlayerController> playerController;
     engine::Ref<engine::Renderer> ballRenderer;
     engine::Ref<engine::ParticleSystem> movementParticles, collisionParticles;
@@ -22,7 +25,8 @@ public:
 
     PlayerView() = default;
     PlayerView(const PlayerView& other)
-        : Behaviour(other), playerController(other.playerController), ballRenderer(other.ballRenderer),
+        : Behaviour(other), trailRendererParent(other.trailRendererParent), playerController(other.playerController),
+          ballRenderer(other.ballRenderer),
           movementParticles(other.movementParticles), collisionParticles(other.collisionParticles),
           SetupParticlesColorEnabled(other.SetupParticlesColorEnabled),
           SetupBallColorEnabled(other.SetupBallColorEnabled) {}

@@ -26,6 +26,10 @@ void SquashAndStretchTransform::OnMovementEnded() {
     _rotationSpeedActual = rotationSpeed;
 }
 
+void SquashAndStretchTransform::RotateOld() {
+    spring.ScrollTexture(meshView.get());
+}
+
 void SquashAndStretchTransform::LateUpdate() {
     spring.Step(transform()->position(), engine::Time::deltaTime());
     if (scaleTarget)

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 namespace maze_paint {
 
@@ -17,19 +18,24 @@ class CrelunePlayerController;
 class SquashAndStretchTransform : public engine::Behaviour {
 public:
     engine::Ref<CrelunePlayerController> playerController;
+    engine::Ref<engine::Renderer> meshView;
     engine::Ref<engine::Transform> scaleTarget;
     SquashSpring spring;
     float rotationSpeed = 10.0f;
 
     SquashAndStretchTransform() = default;
     SquashAndStretchTransform(const SquashAndStretchTransform& other)
-        : Behaviour(other), playerController(other.playerController), scaleTarget(other.scaleTarget),
+        : Behaviour(other), playerController(other.playerController), meshView(other.meshView),
+          scaleTarget(other.scaleTarget),
           spring(other.spring), rotationSpeed(other.rotationSpeed) {}
 
     void Start() override;
     void LateUpdate() override;
     void OnMovementStarted(helpers::EDirection direction);
     void OnMovementEnded();
+    // Scrolls the main texture of meshView's material by the squash velocity: along x after a movement
+    // along x, else along y. Nothing calls it.
+    void RotateOld();
     void OnLevelEnd(bool) {}
 
 private:

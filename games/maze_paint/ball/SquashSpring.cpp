@@ -1,12 +1,24 @@
 #include "games/maze_paint/ball/SquashSpring.h"
 
+#include "engine/render/Renderer.h"
+
 namespace maze_paint {
+
+void SquashSpring::ScrollTexture(engine::Renderer* meshView) const {
+    if (!meshView)
+        return;
+    std::shared_ptr<engine::Material> material = meshView->material();
+    engine::Vector2 offset = material->mainTextureOffset();
+    (_ballDirectionHorizontal ? offset.x : offset.y) += _squashVelocity;
+    material->SetMainTextureOffset(offset);
+}
 
 void SquashSpring::Step(const engine::Vector3& position, float deltaTime) {
     if (deltaTime <= 0.0f)
         return;
     engine::Vector3 velocity = firstUpdate ? engine::Vector3::zero() : (position - _lastPosition) / deltaTime;
     firstUpdate = false;
+    _velocity = velocity;
     _lastPosition = position;
     if (velocity.x != 0.0f)
         _ballDirectionHorizontal = true;

@@ -58,6 +58,8 @@ void WormPlayerView::HandleMoveStarted(Tile* startTile, Tile* endTile) {
     AdjustSize(100.0f);
     GameConfig* config = GameConfig::HasInstance() ? GameConfig::GetInstance() : nullptr;
     TweenWeight(StretchWeight(tiles), config ? config->expandAnimTime : 0.1f);
+    if (snakeAnimator)
+        snakeAnimator->SetTrigger("Run");
     handleMovementStartedEvent.Raise();
 }
 
@@ -68,12 +70,31 @@ void WormPlayerView::HandleMoveEnded(Tile*, Tile* endTile) {
     engine::Tween::Kill(this);
     GameConfig* config = GameConfig::HasInstance() ? GameConfig::GetInstance() : nullptr;
     TweenWeight(100.0f, config ? config->shrinkAnimTime : 0.3f);
+    if (snakeAnimator)
+        snakeAnimator->SetTrigger("Hit");
     handleMovementEndedEvent.Invoke(endTile);
 }
 
 void WormPlayerView::Rotate(int angle) {
     if (snakeTransform)
         snakeTransform->SetLocalRotation(engine::Quaternion::Euler(0.0f, static_cast<float>(angle), 0.0f));
+}
+
+void WormPlayerView::RotateToDirection(helpers::EDirection direction) {
+    switch (direction) {
+    case helpers::EDirection::Up:
+        Rotate(180);
+        break;
+    case helpers::EDirection::Right:
+        Rotate(270);
+        break;
+    case helpers::EDirection::Left:
+        Rotate(90);
+        break;
+    default:
+        Rotate(0);
+        break;
+    }
 }
 
 void WormPlayerView::AdjustSize(float value) {

@@ -31,6 +31,8 @@ public:
     engine::Vector3 southBorderLocalPosition{0.0f, -0.5f, 0.0f};
     bool defaultBorderDark = false;
     engine::Prefab southBorderTemplateLight;
+    // Declared beside the light one; the border's dark state hides the light border instead.
+    engine::Prefab southBorderTemplateDark;
     int fieldSizeX = 0, fieldSizeY = 0;
     float distanceOffsetModif = 0.99f;
     engine::Ref<engine::GameObject> southBorderLight;

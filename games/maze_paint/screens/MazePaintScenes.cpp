@@ -21,6 +21,7 @@
 #include "games/maze_paint/screens/UThemesScreen.h"
 #include "games/maze_paint/screens/UTutorial.h"
 #include "games/maze_paint/screens/UVictory.h"
+#include "games/maze_paint/views/SouthBorder.h"
 #include "games/maze_paint/views/VictoryParticles.h"
 #include "games/maze_paint/screens/VignetteCanvas.h"
 #include "games/maze_paint/views/WallBatchView.h"
@@ -35,6 +36,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -119,6 +122,15 @@ GridBuilder* BuildField() {
     auto* helper = object->AddComponent<GridHelper>();
     helper->grid = grid;
     grid->root = GameObject::Create("Root", object->transform())->transform();
+    // The south border under the field's first row, shown with block tiles.
+    grid->southBorderTemplateLight = [] {
+        GameObject* border = GameObject::Create("SouthBorder");
+        GameObject* slab =
+            engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Slab", border->transform());
+        slab->transform()->SetLocalScale({60.0f, 0.4f, 0.4f});
+        border->AddComponent<SouthBorder>()->renderers.push_back(slab->GetComponent<engine::MeshRenderer>());
+        return border;
+    };
     auto* builder = object->AddComponent<GridBuilder>();
     builder->grid = grid;
     auto* manager = object->AddComponent<GridManager>();

@@ -11,7 +11,7 @@
 #include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/ball/PlayerSoundController.h"
 #include "games/maze_paint/ball/PlayerView.h"
-#include "games/maze_paint/ball/SquashAndStretchTransform.h"
+#include "games/maze_paint/ball/SquashAndStretch.h"
 #include "games/maze_paint/themes/ThemeMaterials.h"
 #include "games/maze_paint/field/Tile.h"
 #include "games/maze_paint/field/TilePainter.h"
@@ -23,7 +23,9 @@
 
 #include "helpers/SwipeRecognizer.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,6 +36,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace maze_paint {
 namespace {
@@ -300,6 +303,33 @@ void AddView(GameObject* object, CrelunePlayerController* controller, engine::Re
     view->collisionParticles = Particles(object, "CollisionParticles", false);
 }
 
+// A one-state-per-name controller: each named state plays its clip once and falls back to "Idle"; a trigger
+// of the same name enters it from any state.
+std::shared_ptr<engine::AnimatorController>
+TriggeredStates(std::vector<std::pair<std::string, std::shared_ptr<engine::AnimationClip>>> states) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorState& idle = controller->AddState("Idle");
+    controller->layer(0).SetDefaultState(idle);
+    for (auto& [name, clip] : states) {
+        controller->AddParameter(name, engine::AnimatorControllerParameterType::Trigger);
+        engine::AnimatorState& state = controller->AddState(name, clip);
+        state.AddTransition(idle).hasExitTime = true;
+        controller->AddAnyStateTransition(state).AddCondition(engine::AnimatorConditionMode::If, 0.0f, name);
+    }
+    return controller;
+}
+
+std::shared_ptr<engine::AnimationClip> Pulse(const std::string& path, const std::string& property, float rest,
+                                             float peak, float seconds, bool loop = false) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, rest, seconds * 0.5f, peak);
+    curve.AddKey(seconds, rest);
+    clip->SetCurve(path, property, curve);
+    clip->loop = loop;
+    clip->SetLength(seconds);
+    return clip;
+}
+
 } // namespace
 
 GameObject* MazeThemes::BuildBall(const Color& color, bool disco) {
@@ -309,21 +339,48 @@ GameObject* MazeThemes::BuildBall(const Color& color, bool disco) {
     squash->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
     GameObject* ball = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Sphere, "Ball", squash->transform());
     ball->transform()->SetLocalScale({0.75f, 0.75f, 0.75f});
+    auto* renderer = ball->GetComponent<engine::MeshRenderer>();
     if (!disco) {
-        auto* squashView = object->AddComponent<SquashAndStretchTransform>();
-        squashView->playerController = controller;
-        squashView->scaleTarget = squash->transform();
+        // The squash is drawn by the ball's renderer from its "_Squash" and "_Radius".
+        auto* squashView = ball->AddComponent<SquashAndStretch>();
+        squashView->meshView = renderer;
         squashView->spring.VelocityStretch = 0.012f;
     } else {
         auto* view = object->AddComponent<DiscoBallView>();
         view->playerController = controller;
+        view->meshView = renderer;
         view->scaleTarget = squash->transform();
         view->rotationTarget = ball->transform();
         view->spring.VelocityStretch = 0.012f;
+        // The celebration of a won level: the ball hops on the spot.
+        static const auto hop = [] {
+            auto controller = std::make_shared<engine::AnimatorController>();
+            controller->AddState("Hop", Pulse("Squash", "localPosition.y", 0.45f, 0.95f, 0.5f, true));
+            return controller;
+        }();
+        auto* animator = object->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(hop);
+        animator->SetEnabled(false);
+        view->animator = animator;
     }
-    auto* renderer = ball->GetComponent<engine::MeshRenderer>();
     renderer->material()->SetColor(color);
     AddView(object, controller, renderer);
+    if (!disco) {
+        // Two ribbons behind the plain ball, fading out: a faint wide glow and a bright core.
+        GameObject* trails = GameObject::Create("Trails", object->transform());
+        const std::pair<float, float> ribbons[] = {{0.5f, 0.35f}, {0.16f, 0.9f}};
+        for (const auto& [width, alpha] : ribbons) {
+            GameObject* ribbon = GameObject::Create("Trail", trails->transform());
+            ribbon->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+            auto* trail = ribbon->AddComponent<engine::TrailRenderer>();
+            trail->time = 0.25f;
+            trail->startWidth = width;
+            trail->endWidth = 0.0f;
+            trail->minVertexDistance = 0.15f;
+            trail->colorGradient = engine::Gradient(Color(1.0f, 1.0f, 1.0f, alpha), Color(1.0f, 1.0f, 1.0f, 0.0f));
+        }
+        object->GetComponent<PlayerView>()->trailRendererParent = trails->transform();
+    }
     return object;
 }
 
@@ -351,9 +408,31 @@ GameObject* MazeThemes::BuildWorm(const Color& color) {
     renderer->AddBlendShape("Contract", std::move(pull));
     renderer->SetBlendShapeWeight(0, 100.0f);
     renderer->material()->SetColor(color);
+    // The eyes ride on the head: their blend shape pulls them back as the body contracts.
+    GameObject* eyes = GameObject::Create("Eyes", snake->transform());
+    auto eyeMesh = std::make_shared<engine::Mesh>(*engine::PrimitiveMesh::Create(engine::PrimitiveType::Sphere));
+    std::vector<engine::Vector3> back;
+    for (engine::Vector3& v : eyeMesh->vertices) {
+        v = engine::Vector3(v.x * 0.45f, v.y * 0.2f + 0.12f, v.z * 0.2f - 0.62f);
+        back.emplace_back(0.0f, 0.0f, 0.3f);
+    }
+    eyeMesh->RecalculateBounds();
+    auto* eyesRenderer = eyes->AddComponent<engine::SkinnedMeshRenderer>();
+    eyesRenderer->SetSharedMesh(eyeMesh);
+    eyesRenderer->AddBlendShape("Contract", std::move(back));
+    eyesRenderer->SetBlendShapeWeight(0, 100.0f);
+    eyesRenderer->material()->SetColor(Rgb(30, 24, 20));
+    // "Run" wiggles the body as it sets off, "Hit" squeezes it where it stops.
+    static const auto wormStates =
+        TriggeredStates({{"Run", Pulse("Snake/Body", "localScale.x", 0.55f, 0.64f, 0.2f)},
+                         {"Hit", Pulse("Snake/Body", "localScale.x", 0.55f, 0.46f, 0.15f)}});
+    auto* wormAnimator = object->AddComponent<engine::Animator>();
+    wormAnimator->SetRuntimeAnimatorController(wormStates);
     auto* worm = object->AddComponent<WormPlayerView>();
     worm->snakeTransform = snake->transform();
+    worm->snakeAnimator = wormAnimator;
     worm->BodyRenderer = renderer;
+    worm->EyesRenderer = eyesRenderer;
     AddView(object, controller, renderer);
     return object;
 }

@@ -11,6 +11,7 @@
 #include "games/maze_paint/views/PaintedTileAnimatorController.h"
 #include "games/maze_paint/views/RayRotation.h"
 #include "games/maze_paint/views/SkyView.h"
+#include "games/maze_paint/views/SouthBorder.h"
 #include "games/maze_paint/views/TileView.h"
 
 #include "engine/animation/Animator.h"
@@ -119,6 +120,12 @@ TEST_F(TileViewsTest, BlockTilesShowTheLightBlocksWithTheWallMaterial) {
     auto* view = wall->GetComponent<TileView>();
     EXPECT_TRUE(view->lightBlockView->activeSelf());
     EXPECT_EQ(view->blockTileLightRenderer->sharedMaterial(), ThemeMaterials::GetInstance()->BlockTileMaterialLight);
+    // The south border takes the wall material too.
+    auto* border = engine::FindObjectOfType<SouthBorder>();
+    ASSERT_TRUE(border);
+    ASSERT_EQ(border->renderers.size(), 1u);
+    EXPECT_EQ(border->renderers[0]->sharedMaterial(), ThemeMaterials::GetInstance()->BlockTileMaterialLight);
+    EXPECT_FALSE(ObrintGrid::GetInstance()->southBorderTemplateDark);
     // Dark mode re-runs the step and keeps the material.
     Account().IsDarkModeOn().SetValue(true);
     EXPECT_EQ(view->blockTileLightRenderer->sharedMaterial(), ThemeMaterials::GetInstance()->BlockTileMaterialLight);

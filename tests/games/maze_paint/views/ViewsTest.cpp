@@ -7,6 +7,7 @@
 #include "games/maze_paint/field/ObrintGrid.h"
 #include "games/maze_paint/views/PaintedTileAnimatorController.h"
 #include "games/maze_paint/ball/Player.h"
+#include "games/maze_paint/ball/SquashAndStretch.h"
 #include "games/maze_paint/ball/SquashAndStretchTransform.h"
 #include "games/maze_paint/ball/SquashSpring.h"
 #include "games/maze_paint/themes/ThemeMaterials.h"
@@ -17,6 +18,7 @@
 #include "games/maze_paint/views/WallBatchView.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,16 +117,65 @@ TEST_F(ViewsTest, TheDiscoBallRollsAfterEachSlideAndTheRollDies) {
     EXPECT_LT(ball->RotationSpeedActual(), afterMove);
 }
 
-TEST_F(ViewsTest, ThePlainBallStretchesAlongItsSlide) {
+TEST_F(ViewsTest, ThePlainBallStretchesAlongItsSlideInItsShaderAndLeavesATrail) {
     StartIn("classic");
-    auto* squash = Player::GetInstance()->GetComponent<SquashAndStretchTransform>();
-    ASSERT_TRUE(squash);
+    auto* squash = Player::GetInstance()->GetComponentInChildren<SquashAndStretch>();
+    ASSERT_TRUE(squash && squash->meshView);
+    auto squashOf = [&] {
+        engine::MaterialPropertyBlock block;
+        squash->meshView->GetPropertyBlock(block);
+        return block.GetFloat("_Squash");
+    };
+    auto trails = Player::GetInstance()->gameObject()->GetComponentsInChildren<engine::TrailRenderer>();
+    ASSERT_EQ(trails.size(), 2u);
     Player::GetInstance()->GetComponent<CrelunePlayerController>()->MoveDirection(helpers::EDirection::Right);
     engine.StepSeconds(0.05f);
-    EXPECT_TRUE(squash->spring.BallDirectionHorizontal());
-    EXPECT_GT(squash->scaleTarget->localScale().x, 1.0f); // stretched along x while sliding
+    EXPECT_LT(squashOf(), 0.0f); // stretched along the slide while it runs
+    engine::MaterialPropertyBlock block;
+    squash->meshView->GetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(block.GetFloat("_Radius"), squash->spring.CollisionRadius);
+    // Moving along x turns the ball's y axis onto the slide.
+    EXPECT_NEAR(squash->transform()->eulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_GE(trails[0]->positionCount(), 2);
     engine.StepSeconds(2.0f);
-    EXPECT_NEAR(squash->scaleTarget->localScale().x, 1.0f, 1e-2f);
+    EXPECT_NEAR(squashOf(), 0.0f, 1e-2f);
+    // The next slide starts its trails afresh.
+    Player::GetInstance()->GetComponent<CrelunePlayerController>()->MoveDirection(helpers::EDirection::Up);
+    EXPECT_LE(trails[0]->positionCount(), 1);
+    // Held in its test pose the squash stays put.
+    squash->Test = true;
+    squash->Squash = 0.3f;
+    engine.StepFrames(3);
+    EXPECT_FLOAT_EQ(squashOf(), 0.3f);
+}
+
+TEST_F(ViewsTest, TheOldRollScrollsTheTextureAndTheTransformViewScales) {
+    StartIn("disco");
+    auto* ball = Player::GetInstance()->GetComponent<DiscoBallView>();
+    ASSERT_TRUE(ball->meshView && ball->animator);
+    EXPECT_FALSE(ball->animator->enabled());
+    Player::GetInstance()->GetComponent<CrelunePlayerController>()->MoveDirection(helpers::EDirection::Right);
+    engine.StepSeconds(0.05f);
+    ball->RotateOld();
+    EXPECT_NE(ball->meshView->material()->mainTextureOffset().x, 0.0f);
+    EXPECT_EQ(ball->meshView->material()->mainTextureOffset().y, 0.0f);
+    // The ball's level-end animator: a hop on the spot.
+    World().WinGame();
+    EXPECT_TRUE(ball->animator->enabled());
+    engine.StepSeconds(0.25f);
+    EXPECT_GT(ball->scaleTarget->localPosition().y, 0.5f);
+
+    // The transform form, on any moving object.
+    GameObject* box = GameObject::Create("Box");
+    GameObject* shape = GameObject::Create("Shape", box->transform());
+    auto* view = box->AddComponent<SquashAndStretchTransform>();
+    view->scaleTarget = shape->transform();
+    view->spring.VelocityStretch = 0.05f;
+    engine.StepFrames(1);
+    box->transform()->SetPosition({0.0f, 0.0f, 1.0f});
+    engine.StepFrames(1);
+    EXPECT_FALSE(view->spring.BallDirectionHorizontal());
+    EXPECT_GT(shape->transform()->localScale().y, 1.0f);
 }
 
 TEST(SquashSpringTest, DirectionAndAZeroFrame) {

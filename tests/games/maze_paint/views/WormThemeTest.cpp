@@ -65,3 +65,29 @@ TEST_F(WormThemeTest, WavesShowUnderTheStopAndHideOnTheNextSlide) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WormThemeTest, TriggersEyesAndTurnsByDirection) {
+    ASSERT_TRUE(Worm().snakeAnimator && Worm().EyesRenderer);
+    Worm().HandleMoveStarted(At(1, 1), At(5, 1));
+    engine.StepFrames(1);
+    EXPECT_TRUE(Worm().snakeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    Worm().HandleMoveEnded(At(1, 1), At(5, 1));
+    engine.StepFrames(1);
+    EXPECT_TRUE(Worm().snakeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+    // The eyes follow the body's blend weight.
+    engine.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Worm().EyesRenderer->GetBlendShapeWeight(0), Worm().Weight());
+    const std::pair<helpers::EDirection, float> turns[] = {{helpers::EDirection::Up, 180.0f},
+                                                          {helpers::EDirection::Down, 0.0f},
+                                                          {helpers::EDirection::Right, 270.0f},
+                                                          {helpers::EDirection::Left, 90.0f},
+                                                          {helpers::EDirection::None, 0.0f}};
+    for (const auto& [direction, angle] : turns) {
+        Worm().RotateToDirection(direction);
+        EXPECT_NEAR(Worm().snakeTransform->localEulerAngles().y, angle, 1e-3f);
+    }
+}
+
+} // namespace
