@@ -11,13 +11,16 @@
 #include "games/maze_paint/themes/MazeThemes.h"
 #include "games/maze_paint/field/ObrintGrid.h"
 #include "games/maze_paint/screens/UAnimatedPopup.h"
+#include "games/maze_paint/screens/UBackButtonHandler.h"
 #include "games/maze_paint/screens/UColorizer.h"
 #include "games/maze_paint/screens/UCurrentLevel.h"
 #include "games/maze_paint/screens/UGameScreen.h"
 #include "games/maze_paint/screens/UHapticOnClick.h"
 #include "games/maze_paint/screens/URate.h"
+#include "games/maze_paint/screens/UScore.h"
 #include "games/maze_paint/screens/USelectThemeButton.h"
 #include "games/maze_paint/screens/USettings.h"
+#include "games/maze_paint/screens/UStartupScreen.h"
 #include "games/maze_paint/screens/UThemesScreen.h"
 #include "games/maze_paint/screens/UTutorial.h"
 #include "games/maze_paint/screens/UVictory.h"
@@ -223,7 +226,28 @@ void BuildScreens(const DataManager& catalogue) {
     hint->GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(hint->transform(), "TutorialText", Rect(0, 0, 400, 70), "Swipe to paint the maze", 26, ui::Light());
     GameObject::Create("Tutorial", root)->AddComponent<UTutorial>()->tutorialRoot = hint;
-    GameObject::Create("Rate", root)->AddComponent<URate>();
+    // The game's own review popup; the hub's rate popup is the one a rate level shows.
+    auto* rate = GameObject::Create("Rate", root)->AddComponent<URate>();
+    GameObject* reviewObject = ui::MakePanel(root, "AndroidRatePopup", Rect(70, 320, 400, 260), Panel());
+    auto* reviewPopup = reviewObject->AddComponent<UAnimatedPopup>();
+    ui::MakeLabel(reviewObject->transform(), "AndroidRateTitle", Rect(0, 20, 400, 60), "Enjoying the game?", 28,
+                  ui::Light());
+    rate->androidReviewButton =
+        Button(reviewObject->transform(), "AndroidReviewButton", Rect(50, 100, 300, 60), "Rate it", ui::Accent());
+    reviewPopup->closePopupButton.push_back(
+        Button(reviewObject->transform(), "AndroidRateClose", Rect(100, 180, 200, 56), "Later", ui::Dark()));
+    reviewObject->SetActive(false);
+    rate->androidRatePopup = reviewPopup;
+
+    // The level and the next one, under the points.
+    auto* progress = GameObject::Create("LevelProgress", root)->AddComponent<UScore>();
+    progress->levelCurrent = ui::MakeLabel(root, "LevelCurrent", Rect(190, 118, 60, 30), "", 20, ui::Light(), false);
+    progress->levelNext = ui::MakeLabel(root, "LevelNext", Rect(290, 118, 60, 30), "", 20, ui::Light(), false);
+    for (engine::Text* label : {progress->levelCurrent.get(), progress->levelNext.get()}) {
+        label->raycastTarget = false;
+        label->gameObject()->AddComponent<UColorizer>();
+    }
+    GameObject::Create("StartupScreen", root)->AddComponent<UStartupScreen>();
 
     // Settings.
     GameObject* settingsObject = ui::MakePanel(root, "SettingsPopup", Rect(50, 230, 440, 470), Panel());
@@ -250,6 +274,7 @@ void BuildScreens(const DataManager& catalogue) {
         engine::Button* b = Button(t, "Theme " + themes[i]->id, Rect(40, y, 360, 80), themes[i]->id, ui::Dark());
         auto* select = b->gameObject()->AddComponent<USelectThemeButton>();
         select->targetTheme = themes[i];
+        select->mainImage = b->GetComponent<engine::Image>();
         GameObject* mark = ui::MakePanel(b->transform(), "Selected", Rect(8, 8, 16, 64), ui::Accent());
         mark->GetComponent<engine::Image>()->raycastTarget = false;
         select->selectedImage = mark;
@@ -269,6 +294,8 @@ void BuildScreens(const DataManager& catalogue) {
     settings->themesPopup = themesPopup;
 
     victory->deactivateOnVictory = {skip->gameObject(), settingsButton->gameObject(), hint};
+    GameObject::Create("BackButtonHandler", root)->AddComponent<UBackButtonHandler>()->animatedPopups = {
+        settingsPopup, themesPopup, rate->androidRatePopup};
 }
 
 } // namespace

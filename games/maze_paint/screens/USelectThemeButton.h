@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ class ThemeData;
 class USelectThemeButton : public engine::Behaviour {
 public:
     std::shared_ptr<ThemeData> targetTheme;
+    engine::Ref<engine::Image> mainImage;
     engine::Ref<engine::GameObject> selectedImage;
     helpers::TemplateEvent<std::shared_ptr<ThemeData>> onThemeSelectedEvent;
 

@@ -9,12 +9,17 @@
 #include "games/maze_paint/field/ObrintGrid.h"
 #include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/field/Tile.h"
+#include "games/maze_paint/screens/UBackButtonHandler.h"
+#include "games/maze_paint/screens/URate.h"
+#include "games/maze_paint/screens/USelectThemeButton.h"
+#include "games/maze_paint/screens/UStartupScreen.h"
 #include "games/maze_paint/screens/UThemesScreen.h"
 #include "games/maze_paint/screens/UVictory.h"
 
 #include "helpers/DebugHelper.h"
 
 #include "hub/AdsAll.h"
+#include "hub/DataGame.h"
 #include "hub/MainAll.h"
 #include "hub/MyRate.h"
 #include "hub/MyTipView.h"
@@ -23,6 +28,7 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -270,6 +276,29 @@ TEST_F(GameSceneTest, ShownControlsStayClearOfEachOtherTheHintTheBannerAndTheTil
     engine.StepFrames(1);
     ExpectShownControlsClear("settings open");
     helpers::DebugHelper::SetDebugBuild(false);
+}
+
+TEST_F(GameSceneTest, TheLevelProgressTheReviewPopupAndTheBackKeysPopups) {
+    StartGame(7);
+    EXPECT_EQ(Text("LevelCurrent"), "8");
+    EXPECT_EQ(Text("LevelNext"), "9");
+    auto* rate = engine::FindObjectOfType<URate>();
+    ASSERT_TRUE(rate && rate->androidRatePopup && rate->androidReviewButton);
+    EXPECT_FALSE(rate->androidRatePopup->gameObject()->activeSelf());
+    rate->DisplayAndroidRatePopup();
+    engine.StepFrames(1);
+    EXPECT_TRUE(rate->androidRatePopup->gameObject()->activeSelf());
+    Click("AndroidReviewButton");
+    EXPECT_FALSE(rate->androidRatePopup->gameObject()->activeSelf());
+    const auto& opened = engine.Journals().Entries("urls");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back()["url"], hub::HubConfig::StoreLink());
+    auto* back = engine::FindObjectOfType<UBackButtonHandler>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->animatedPopups.size(), 3u);
+    EXPECT_TRUE(engine::FindObjectOfType<UStartupScreen>());
+    for (auto* select : engine::FindObjectsOfType<USelectThemeButton>(true))
+        EXPECT_EQ(select->mainImage.get(), select->GetComponent<engine::Image>());
 }
 
 TEST(GameConfigTest, RateLevels) {
