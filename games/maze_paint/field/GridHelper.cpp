@@ -10,6 +10,11 @@
 
 namespace maze_paint {
 
+const std::vector<engine::Ref<Tile>>& GridHelper::Tiles() const {
+    static const std::vector<engine::Ref<Tile>> none;
+    return grid ? grid->Tiles() : none;
+}
+
 bool GridHelper::PointInsideField(int x, int y) const {
     return grid && x >= 0 && y >= 0 && x < grid->fieldSizeX && y < grid->fieldSizeY;
 }

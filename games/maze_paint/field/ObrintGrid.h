@@ -47,6 +47,8 @@ public:
     void OnLevelEnd(bool victory);
     void ClearGrid();
     Tile* TileAt(int x, int y) const;
+    // [x, y] in one array of fieldSizeX x fieldSizeY, x major.
+    const std::vector<engine::Ref<Tile>>& Tiles() const { return _tiles; }
 
 private:
     std::vector<engine::Ref<Tile>> _tiles; // [x, y], x major

@@ -75,6 +75,11 @@ Tile* Tile::GetTileByDirection(EDirection direction) {
     return helper->TryGetCell(x, y);
 }
 
+Tile* Tile::Neighbour(int dx, int dy) const {
+    GridHelper* helper = GridHelper::GetInstance();
+    return helper ? helper->TryGetCell(X() + dx, Y() + dy) : nullptr;
+}
+
 bool Tile::IsNeigbourh(const Tile* otherCell) const {
     if (!otherCell)
         return false;

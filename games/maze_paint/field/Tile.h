@@ -38,6 +38,15 @@ public:
     void CoverByPlayer(bool force);
     Tile* GetLastFreeTile(helpers::EDirection movementDirection);
     Tile* GetTileByDirection(helpers::EDirection direction);
+    // The eight neighbours, through the scene's GridHelper; none outside the field.
+    Tile* LeftDownCell() const { return Neighbour(-1, -1); }
+    Tile* LeftCell() const { return Neighbour(-1, 0); }
+    Tile* LeftUpCell() const { return Neighbour(-1, 1); }
+    Tile* UpCell() const { return Neighbour(0, 1); }
+    Tile* RightUpCell() const { return Neighbour(1, 1); }
+    Tile* RightCell() const { return Neighbour(1, 0); }
+    Tile* RightDownCell() const { return Neighbour(1, -1); }
+    Tile* DownCell() const { return Neighbour(0, -1); }
     bool IsNeigbourh(const Tile* otherCell) const;
     helpers::EDirection GetDirection(const Tile* otherCell) const;
     static engine::Vector3 GetDirectionVector(helpers::EDirection direction);
@@ -48,6 +57,8 @@ public:
     bool SpawnWithGem() const { return _tileData.SpawnWithGem; }
 
 private:
+    Tile* Neighbour(int dx, int dy) const;
+
     TileData _tileData;
     engine::Ref<GridHelper> _gridHelper;
     // The first cover is always accepted, even in the first 0.3 s of the run.

@@ -33,6 +33,8 @@ public:
 
 private:
     engine::Ref<Tile> _startMovementTile, _endMovementTile;
+    // Declared beside the slide's ends; nothing reads it.
+    engine::Ref<Tile> prevTile;
     engine::Subscription startedSubscription, endedSubscription;
     bool isMoving = false, isHorizontal = false, isGrowing = false;
 };

@@ -10,6 +10,8 @@
 #include "helpers/SceneSingleton.h"
 #include "helpers/TemplateEvent.h"
 
+#include "engine/core/Random.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ protected:
     bool OrderKeepAcrossScenes() const override { return true; }
 
 private:
+    // Declared; nothing draws from it.
+    engine::Random _random;
     engine::Ref<GameConfig> _gameConfig;
     bool _inited = false;
     std::shared_ptr<ThemeData> _currentTheme;

@@ -5,6 +5,8 @@
 // corridor ends for gems.
 #include "games/maze_paint/levels/TileDataArray.h"
 
+#include "helpers/EDirection.h"
+
 #include "engine/core/Random.h"
 
 #include <memory>
@@ -54,6 +56,10 @@ public:
         bool Contains(const Node& node) const;
         bool Contains(const Edge& edge) const;
         bool ContainsBlockNodes(const Edge& e) const;
+        // The same as Contains(endNode), whatever the direction; nothing calls it.
+        bool ContainsNodeByDirection(const Node& endNode, helpers::EDirection direction) const {
+            return Contains(endNode);
+        }
         bool HasPathTo(const Edge& anotherEdge) const;
         void Destroy();
         bool SameNodes(const Edge& other) const;

@@ -3,6 +3,8 @@
 // "_GameScene" in the background and lets it open at once, except on the
 // very first launch, when it waits AppsflyerMaxWaitTime seconds first. The
 // hub loads "_GameScene" itself, so the collection does not register it.
+#include "helpers/InternetConnectionChecker.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,11 @@ public:
     void OnAppsflyerReceivedData(const std::map<std::string, std::string>& data);
     std::string GetGameThemeFromId(const std::string& id) const;
     std::string GetAdThemeFromId(const std::string& id) const;
+    // Hooks that do nothing here.
+    void LogAnalytics(const std::string& gameTheme, const std::string& adTheme) {}
+    void TryCheckInternet() {}
+    void FixedUpdate() override {}
+    void OnDestroy() override {}
 
 private:
     const std::string* LastMatch(const std::string& id) const;
@@ -39,6 +46,9 @@ private:
     std::shared_ptr<engine::AsyncOperation> _loadSceneOperation;
     bool sceneLoadOrdered = false;
     bool _appsflyerThemeReceived = false;
+    // Declared for an internet check before the game opens; not used.
+    engine::Ref<helpers::InternetConnectionChecker> _internetConnectionChecker;
+    engine::Ref<engine::GameObject> noInternet;
 };
 
 } // namespace maze_paint

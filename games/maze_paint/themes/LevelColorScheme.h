@@ -19,12 +19,16 @@ public:
 
     const engine::Color& BallColor() const { return ballColor; }
     const engine::Color& ParticlesColor() const { return particlesColor; }
-    // Draws the colour step from a generator seeded with the level number.
-    void SetupForLevel(int levelNum, int stepMin, int stepMax);
+    // Draws the colour step, ColorSchemeStepMin to ColorSchemeStepMax - 1 of the configuration (3 to 7 by
+    // default), from a generator seeded with the level number. Nothing calls it.
+    void SetupForLevel(int levelNum);
     int ColorStep() const { return _colorStep; }
 
 private:
     int _colorStep = 5;
+    // Declared; nothing reads them.
+    engine::Color _storedColor;
+    int _storedScore = -1;
 };
 
 } // namespace maze_paint

@@ -77,4 +77,23 @@ TEST_F(FieldFixture, DirectionsBetweenTiles) {
     EXPECT_FALSE(At(1, 0).IsNeigbourh(&At(2, 1)));
 }
 
+TEST_F(FieldFixture, TheEightNeighboursAndTheTileArray) {
+    Build(Rows({"111", "111", "111"}));
+    Tile& centre = At(1, 1);
+    const std::pair<Tile*, Tile*> cases[] = {
+        {centre.LeftDownCell(), &At(0, 0)}, {centre.LeftCell(), &At(0, 1)},  {centre.LeftUpCell(), &At(0, 2)},
+        {centre.UpCell(), &At(1, 2)},       {centre.RightUpCell(), &At(2, 2)}, {centre.RightCell(), &At(2, 1)},
+        {centre.RightDownCell(), &At(2, 0)}, {centre.DownCell(), &At(1, 0)}};
+    for (const auto& [found, expected] : cases)
+        EXPECT_EQ(found, expected);
+    EXPECT_EQ(At(0, 0).LeftDownCell(), nullptr);
+    EXPECT_EQ(At(2, 2).RightUpCell(), nullptr);
+    GridHelper* helper = GridHelper::GetInstance();
+    ASSERT_EQ(helper->Tiles().size(), 9u);
+    EXPECT_EQ(helper->Tiles()[1 * 3 + 2].get(), &At(1, 2)); // [x, y], x major
+    int visited = 0;
+    helper->PerformActionOverTiles(&At(0, 0), &At(2, 2), [&](Tile*) { ++visited; });
+    EXPECT_EQ(visited, 0);
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 #include "games/maze_paint/MazeFixture.h"
 
+#include "games/maze_paint/levels/GameConfig.h"
+
 #include "games/maze_paint/levels/DataManager.h"
+
+#include <set>
 
 namespace {
 
@@ -95,6 +99,27 @@ TEST(ColorSchemeManagerTest, FirstInOrderThenTheSameLoopSchemePerIndex) {
     EXPECT_NE(std::find(schemes.loopColorSchemes.begin(), schemes.loopColorSchemes.end(), loop),
               schemes.loopColorSchemes.end());
     EXPECT_EQ(schemes.GetColorScheme(7), schemes.GetColorScheme(7));
+}
+
+TEST_F(MazeFixture, TheColourStepRunsFromTheConfiguredMinimumToOneBelowTheMaximum) {
+    engine.RegisterScene("Config", [] { engine::GameObject::Create("_GameConfig")->AddComponent<GameConfig>(); });
+    engine.LoadSceneNow("Config");
+    LevelColorScheme scheme;
+    EXPECT_EQ(scheme.ColorStep(), 5);
+    std::set<int> steps;
+    for (int level = 0; level < 200; ++level) {
+        scheme.SetupForLevel(level);
+        steps.insert(scheme.ColorStep());
+    }
+    EXPECT_EQ(steps, (std::set<int>{3, 4, 5, 6, 7}));
+    scheme.SetupForLevel(42);
+    const int again = scheme.ColorStep();
+    scheme.SetupForLevel(42);
+    EXPECT_EQ(scheme.ColorStep(), again);
+    GameConfig::GetInstance()->ColorSchemeStepMin = 2;
+    GameConfig::GetInstance()->ColorSchemeStepMax = 3;
+    scheme.SetupForLevel(7);
+    EXPECT_EQ(scheme.ColorStep(), 2);
 }
 
 } // namespace

@@ -120,4 +120,15 @@ TEST(GridGeneratorTest, SmallFieldsGiveFewGems) {
     EXPECT_FALSE(log.Lines().empty());
 }
 
+TEST(GridGeneratorTest, ANodeOnACorridorWhateverTheDirection) {
+    GridGenerator generator;
+    Generated(3, generator);
+    ASSERT_FALSE(generator.AllEdges().empty());
+    const auto* edge = generator.AllEdges().front();
+    for (auto d : {helpers::EDirection::Up, helpers::EDirection::Left, helpers::EDirection::None}) {
+        EXPECT_TRUE(edge->ContainsNodeByDirection(*edge->Node2, d));
+        EXPECT_FALSE(edge->ContainsNodeByDirection(edge->blockNode1, d));
+    }
+}
+
 } // namespace
