@@ -6,6 +6,7 @@
 #include "games/maze_paint/levels/DataManager.h"
 #include "games/maze_paint/themes/MazeThemes.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,14 @@ TEST_F(ThemeContrastScene, EveryTextStaysReadableInEveryThemeAndState) {
         Account().IsDarkModeOn().SetValue(true);
         ExpectReadable(*theme, false);
         Account().IsDarkModeOn().SetValue(false);
+        // The popups' texts, over their panels.
+        engine::GameObject::Find("Settings")->GetComponent<engine::Button>()->onClick.Invoke();
+        engine.StepFrames(1);
+        ExpectReadable(*theme, false);
+        engine::GameObject::Find("ThemesButton")->GetComponent<engine::Button>()->onClick.Invoke();
+        engine.StepFrames(1);
+        ASSERT_TRUE(engine::GameObject::Find("ThemesTitle"));
+        ExpectReadable(*theme, false);
         World().WinGame();
         engine.StepSeconds(2.0f);
         ASSERT_TRUE(engine::GameObject::Find("VictoryText"));
