@@ -43,4 +43,21 @@ void BM_MazePlayFrame(benchmark::State& state) {
 // 48: loop-029, 15 x 20; 9: the tenth level, generated, with gems.
 BENCHMARK(BM_MazePlayFrame)->Arg(48)->Arg(9)->Unit(benchmark::kMicrosecond);
 
+// The baseline: one frame of the hub's kept objects over an empty scene, the floor any game frame stands on.
+void BM_EmptySceneFrame(benchmark::State& state) {
+    engine::Engine engine;
+    engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
+    engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine.RegisterScene("HubBench", [] { hub::BuildHubRoot(); });
+    engine.RegisterScene("Empty", [] {});
+    engine.LoadSceneNow("HubBench");
+    engine.StepFrames(1);
+    engine.LoadSceneNow("Empty");
+    engine.StepFrames(3);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
+    engine::Reachability::SetOverride(std::nullopt);
+}
+BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
+
 } // namespace
