@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
-#include "games/maze_paint/MazePaintScenes.h"
+#include "games/maze_paint/screens/MazePaintScenes.h"
 #include "games/snake/SnakeScene.h"
 #include "games/solitaire/shell/SolitaireScene.h"
 #include "hub/HubScenes.h"

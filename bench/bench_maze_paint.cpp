@@ -1,9 +1,9 @@
 // One headless frame of maze play: a loop level (the largest field of the
 // first pass) with the ball sliding back and forth, painting as it goes; and
 // the tenth level, generated, with its gems.
-#include "games/maze_paint/CrelunePlayerController.h"
-#include "games/maze_paint/MazePaintScenes.h"
-#include "games/maze_paint/Player.h"
+#include "games/maze_paint/ball/CrelunePlayerController.h"
+#include "games/maze_paint/screens/MazePaintScenes.h"
+#include "games/maze_paint/ball/Player.h"
 
 #include "hub/HubRoot.h"
 
@@ -42,5 +42,22 @@ void BM_MazePlayFrame(benchmark::State& state) {
 }
 // 48: loop-029, 15 x 20; 9: the tenth level, generated, with gems.
 BENCHMARK(BM_MazePlayFrame)->Arg(48)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+// The baseline: one frame of the hub's kept objects over an empty scene, the floor any game frame stands on.
+void BM_EmptySceneFrame(benchmark::State& state) {
+    engine::Engine engine;
+    engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
+    engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine.RegisterScene("HubBench", [] { hub::BuildHubRoot(); });
+    engine.RegisterScene("Empty", [] {});
+    engine.LoadSceneNow("HubBench");
+    engine.StepFrames(1);
+    engine.LoadSceneNow("Empty");
+    engine.StepFrames(3);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
+    engine::Reachability::SetOverride(std::nullopt);
+}
+BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SquashDeform.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -69,12 +70,13 @@ void MeshRenderer::Draw(RenderContext& context) {
         return;
 
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const SquashDeform squash = SquashDeform::Of(*this);
     static thread_local std::vector<Vector3> world, local;
     static thread_local std::vector<Face> faces;
     world.resize(static_cast<std::size_t>(vertexCount));
     local.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
-        world[i] = toWorld.MultiplyPoint3x4(mesh.vertices[i]);
+        world[i] = toWorld.MultiplyPoint3x4(squash.active ? squash.Apply(mesh.vertices[i]) : mesh.vertices[i]);
         local[i] = context.ToCamera(world[i]);
     }
     const bool hasUv = static_cast<int>(mesh.uv.size()) == vertexCount;

@@ -3,9 +3,9 @@
 //                                              (--loop: under all four transforms)
 //   maze_paint_levels generate DIR             writes the shipped level set into DIR
 // Exit status 0 when every map passes.
-#include "games/maze_paint/GridGenerator.h"
-#include "games/maze_paint/GridTMXReader.h"
-#include "games/maze_paint/LevelSolver.h"
+#include "games/maze_paint/levels/GridGenerator.h"
+#include "games/maze_paint/levels/GridTMXReader.h"
+#include "games/maze_paint/levels/LevelSolver.h"
 
 #include <filesystem>
 #include <fstream>

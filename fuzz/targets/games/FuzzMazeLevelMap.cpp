@@ -1,6 +1,6 @@
 #include "fuzz/targets/games/GameHarnesses.h"
 
-#include "games/maze_paint/GridTMXReader.h"
+#include "games/maze_paint/levels/GridTMXReader.h"
 
 #include "engine/core/Log.h"
 #include "engine/services/TextAsset.h"

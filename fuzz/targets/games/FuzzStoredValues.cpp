@@ -1,7 +1,7 @@
 #include "fuzz/targets/games/GameHarnesses.h"
 #include "fuzz/targets/games/StoredValues.h"
 
-#include "games/maze_paint/MazePaintScenes.h"
+#include "games/maze_paint/screens/MazePaintScenes.h"
 #include "games/snake/SnakeScene.h"
 #include "games/solitaire/shell/SolitaireScene.h"
 

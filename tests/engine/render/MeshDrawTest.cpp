@@ -177,3 +177,33 @@ TEST_F(MeshDrawTest, MeshEditsAreChecked) {
 }
 
 } // namespace
+
+namespace {
+
+// "_Squash" and "_Radius" in a renderer's property block deform the drawn mesh along its local y.
+TEST_F(MeshDrawTest, TheSquashPropertiesDeformTheDrawnMesh) {
+    struct Case {
+        float squash;
+        float height;  // of the front face, in units
+        float width;
+    };
+    const Case cases[] = {{0.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 1.25f}, {-0.5f, 1.5f, 0.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.squash);
+        Run([&c] {
+            OrthoCamera();
+            engine::MeshRenderer* cube = Cube("Cube", {0, 0, 0}, Color::white());
+            engine::MaterialPropertyBlock block;
+            block.SetFloat("_Squash", c.squash);
+            block.SetFloat("_Radius", 0.5f);
+            cube->SetPropertyBlock(block);
+        });
+        const engine::Rect bounds = List().Bounds(*List().FromSource("Cube")[0]);
+        EXPECT_NEAR(bounds.height, 96.0f * c.height, 0.1f);
+        EXPECT_NEAR(bounds.width, 96.0f * c.width, 0.1f);
+        // The bottom (y = -radius) stays where it was: 0.5 units under the centre of the screen.
+        EXPECT_NEAR(bounds.yMax(), 480.0f + 48.0f, 0.1f);
+    }
+}
+
+} // namespace

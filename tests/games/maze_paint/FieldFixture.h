@@ -1,12 +1,12 @@
 #pragma once
 // A field built straight from rows of '1' (floor) and '0' (wall), top row
 // first, with a ball on it when asked: no world, no catalogue.
-#include "games/maze_paint/CrelunePlayerController.h"
-#include "games/maze_paint/GridHelper.h"
-#include "games/maze_paint/ObrintGrid.h"
-#include "games/maze_paint/Player.h"
-#include "games/maze_paint/Tile.h"
-#include "games/maze_paint/TilePainter.h"
+#include "games/maze_paint/ball/CrelunePlayerController.h"
+#include "games/maze_paint/field/GridHelper.h"
+#include "games/maze_paint/field/ObrintGrid.h"
+#include "games/maze_paint/ball/Player.h"
+#include "games/maze_paint/field/Tile.h"
+#include "games/maze_paint/field/TilePainter.h"
 
 #include "helpers/SwipeRecognizer.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The maze game's scene in an engine with an in-memory store and the hub's
 // kept services (ad policy, rate popup, toasts), stepped frame by frame.
-#include "games/maze_paint/MazePaintScenes.h"
-#include "games/maze_paint/PlayerAccount.h"
-#include "games/maze_paint/WorldManager.h"
+#include "games/maze_paint/screens/MazePaintScenes.h"
+#include "games/maze_paint/store/PlayerAccount.h"
+#include "games/maze_paint/levels/WorldManager.h"
 
 #include "hub/HubRoot.h"
 

@@ -1,0 +1,12 @@
+#include "games/maze_paint/screens/UCurrentLevel.h"
+
+#include "games/maze_paint/levels/WorldManager.h"
+
+namespace maze_paint {
+
+void UCurrentLevel::DisplayScore() {
+    if (scoreText && WorldManager::HasInstance())
+        scoreText->text = "Level " + std::to_string(WorldManager::GetInstance()->LevelInfo()->NumHuman);
+}
+
+} // namespace maze_paint
