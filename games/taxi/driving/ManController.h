@@ -58,7 +58,7 @@ public:
     engine::Routine walkRoutine(engine::Vector3 destination);
 
     // The destination phrase of the last passenger's bubble.
-    std::string DestinationPhrase() const;
+    std::string DestinationPhrase();
     // The thank-you text for `deliveredCount` passengers delivered, from the
     // stored index (read as 0 when outside the texts); advances the index.
     std::string NextThankYouText(int deliveredCount);
