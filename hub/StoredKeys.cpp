@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 25> RESERVED = {
+constexpr std::array<std::string_view, 34> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -35,6 +35,16 @@ constexpr std::array<std::string_view, 25> RESERVED = {
     "LevelMax",
     "IS_OFF_MUSIC",
     "DATA_GAME_KLONDIKE",
+    // The taxi game ("CurrentLevel" above is shared with the maze game).
+    "NormalLocationCount",
+    "NewYorkShown",
+    "inspireTextIndex",
+    "Cash",
+    "GamesPlayed",
+    "NormalCar0",
+    "CarType",
+    "Audio",
+    "Vibration",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};

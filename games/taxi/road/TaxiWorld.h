@@ -23,8 +23,8 @@
 // "TrainCollisionEnabler", "TrainCollisionDisabler", "ManDropDetector",
 // "ManDropPoint". Layer ENEMY_CAR_LAYER is named "EnemyCar" by the scene.
 //
-// Who builds what (all templates are inactive objects under the scene's
-// "Templates" root; clones are activated by whoever clones them):
+// Who builds what (templates are active objects under the scene's inactive
+// "Templates" holder, so a copy at the root or under a live parent is live):
 // - road/ (taxi::...): LevelGenerator, GenerateRoad, PathPoints, the road
 //   piece, crossing, decoration and line templates (RoadContent), the start
 //   and finish lines, IndexControl, PickUpLineControl, DropLineControl,
@@ -54,6 +54,7 @@ constexpr float TURN_SIZE = 3.2f;
 constexpr float CONNECTOR_LENGTH = 1.6f;
 // Centre distance of the two legs of a U-turn piece.
 constexpr float U_TURN_WIDTH = 4.4f;
+constexpr float U_TURN_HEIGHT = 4.4f;
 constexpr float CAMERA_ORTHO_SIZE = 8.0f;
 constexpr float CAMERA_Z = -10.0f;
 constexpr float START_LINE_Y = 2.0f;
