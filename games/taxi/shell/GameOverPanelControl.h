@@ -66,9 +66,13 @@ public:
 
 private:
     void ShowOffer();
+    void StartCountdown();
     void CloseOffer();
+    int RunCash() const;
     void SetDoubleEarningState(bool interactable);
     engine::Image* Backdrop() const;
+    // The offer is closing or closed: a further decline does nothing.
+    bool offerClosing = false;
 };
 
 } // namespace taxi

@@ -5,14 +5,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
-#include <string>
-
 namespace taxi {
 
 class UICameraControl : public engine::Behaviour {
 public:
     static engine::Ref<UICameraControl> Instance;
-    static inline const std::string GAME_SCENE = "Game";
 
     void Awake() override;
 
