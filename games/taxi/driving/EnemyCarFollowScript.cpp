@@ -2,6 +2,7 @@
 
 #include "games/taxi/driving/FollowPath.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector2.h"

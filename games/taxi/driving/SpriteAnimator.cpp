@@ -1,5 +1,6 @@
 #include "games/taxi/driving/SpriteAnimator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 

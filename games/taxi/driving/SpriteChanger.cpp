@@ -1,5 +1,6 @@
 #include "games/taxi/driving/SpriteChanger.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace taxi {

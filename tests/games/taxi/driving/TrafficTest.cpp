@@ -1,0 +1,270 @@
+// Crossing traffic: lanes set up by level, pooled vehicles, trains, the
+// heading of a body angle, the crash and the crossing it records.
+#include "DrivingFixture.h"
+
+#include "games/taxi/driving/CarSpawner.h"
+#include "games/taxi/driving/CrossingControl.h"
+#include "games/taxi/driving/EnemyCarControl.h"
+#include "games/taxi/driving/TrainSpwaner.h"
+#include "games/taxi/road/PickUpGameManager.h"
+
+#include "engine/core/Quaternion.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace driving_test {
+namespace {
+
+using taxi::CarSpawner;
+using taxi::CrossingControl;
+using taxi::EnemyCarControl;
+
+struct TrafficTest : DrivingFixture {
+    GameObject* container = nullptr;
+    TrafficTest() { container = GameObject::Create("Enemy Cars"); }
+
+    // A crossing with one lane at `at`, turned by `angle`, wired to the container.
+    CrossingControl* Crossing(const Vector3& at, float angle, int lane = 0, taxi::TargetWalker* car = nullptr) {
+        GameObject* crossing = GameObject::Create("Crossing");
+        GameObject* laneObject = GameObject::Create("Lane", crossing->transform());
+        laneObject->transform()->SetPosition(at);
+        laneObject->transform()->SetRotation(engine::Quaternion::Euler(0, 0, angle));
+        auto* spawner = laneObject->AddComponent<CarSpawner>();
+        spawner->EnemmyCars = taxi::DrivingContent::LaneVehicles(holder->transform(), lane);
+        spawner->SetUpForLevel(engine::PlayerPrefs::GetInt("CurrentLevel"));
+        auto* control = crossing->AddComponent<CrossingControl>();
+        control->CarSpawners = {spawner};
+        control->setCrossingParameters(container, car);
+        return control;
+    }
+
+    // A game manager that is never woken: the traffic records the crash on it.
+    taxi::PickUpGameManager* Manager() {
+        GameObject* object = GameObject::Create("Manager");
+        object->SetActive(false);
+        auto* manager = object->AddComponent<taxi::PickUpGameManager>();
+        taxi::PickUpGameManager::Instance = manager;
+        return manager;
+    }
+};
+
+TEST_F(TrafficTest, LanesTakeMoreKindsAndShorterGapsWithTheLevel) {
+    struct Case {
+        int level;
+        bool consecutive;
+        bool truck;
+        int kinds;
+        float min, max;
+    };
+    const Case cases[] = {
+        {1, false, false, 9, 1.6f, 2.6f},    {1, true, true, 10, 1.6f, 2.6f},   {10, false, false, 11, 1.6f, 2.6f},
+        {30, false, false, 12, 1.4f, 2.4f},  {30, false, true, 13, 1.4f, 2.4f}, {200, false, false, 12, 1.1f, 2.1f},
+        {200, true, false, 12, 1.32f, 2.31f},
+    };
+    for (const Case& c : cases) {
+        GameObject* lane = GameObject::Create("Lane");
+        auto* spawner = lane->AddComponent<CarSpawner>();
+        spawner->EnemmyCars = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
+        spawner->consecutiveSpawner = c.consecutive;
+        spawner->spawnTruck = c.truck;
+        spawner->SetUpForLevel(c.level);
+        EXPECT_EQ(spawner->spawnRange, c.kinds) << c.level;
+        EXPECT_NEAR(spawner->spawnRateMin, c.min, 1e-4f) << c.level;
+        EXPECT_NEAR(spawner->SpawnRateMax, c.max, 1e-4f) << c.level;
+        if (c.truck)
+            EXPECT_NE(std::find(spawner->CarsToSpawn.begin(), spawner->CarsToSpawn.end(), spawner->EnemmyCars.back()),
+                      spawner->CarsToSpawn.end());
+    }
+}
+
+TEST_F(TrafficTest, AFixedLaneKeepsItsIntervalsAndTheCrossingMarksItsLanesConsecutive) {
+    GameObject* crossing = GameObject::Create("Crossing");
+    crossing->SetActive(false);
+    auto* control = crossing->AddComponent<CrossingControl>();
+    control->multiSpawner = true;
+    control->consecutiveSpawner = true;
+    GameObject* lane = GameObject::Create("Lane", crossing->transform());
+    auto* spawner = lane->AddComponent<CarSpawner>();
+    spawner->EnemmyCars = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
+    control->CarSpawners = {spawner};
+    engine::PlayerPrefs::SetInt("CurrentLevel", 200);
+    crossing->SetActive(true);
+    EXPECT_TRUE(spawner->consecutiveSpawner);
+    EXPECT_NEAR(spawner->spawnRateMin, 1.32f, 1e-4f);
+
+    spawner->fixedSpwanRate = true;
+    spawner->spawnRateMin = 3.0f;
+    spawner->SpawnRateMax = 4.0f;
+    spawner->SetUpForLevel(200);
+    spawner->ChangeSpawnRate(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(spawner->spawnRateMin, 3.0f);
+    spawner->fixedSpwanRate = false;
+    spawner->ChangeSpawnRate(0.5f, 0.5f);
+    EXPECT_NEAR(spawner->spawnRateMin, 1.1f * 1.2f, 1e-4f);
+    EXPECT_NEAR(spawner->SpawnRateMax, 2.1f * 1.1f, 1e-4f);
+}
+
+TEST_F(TrafficTest, ASlowVehicleLeavesTheLongestGap) {
+    engine::PlayerPrefs::SetInt("CurrentLevel", 1);
+    CarSpawner* lane = Crossing({50, 0, 0}, -90.0f)->CarSpawners[0].get();
+    for (int i = 0; i < 40; ++i) {
+        lane->MinCarSpeed = 4.0f;
+        lane->MaxCarSpeed = 4.5f; // always below the middle of [4, 6]...
+        lane->SpawnCar();
+        lane->stopSpawnCar();
+        // ...of its own bounds only: the middle here is 4.25.
+        const bool slow = lane->EnemyCar->GetComponent<EnemyCarControl>()->speed < 4.25f;
+        if (slow)
+            EXPECT_FLOAT_EQ(lane->SpawnRate, 2.6f);
+        EXPECT_GE(lane->SpawnRate, 1.6f);
+        EXPECT_LE(lane->SpawnRate, 2.6f);
+    }
+}
+
+TEST_F(TrafficTest, VehiclesAreDrivenAcrossByTheirHeadingAndFollowTheOneInFront) {
+    CrossingControl* crossing = Crossing({-20, 50, 0}, -90.0f);
+    CarSpawner* lane = crossing->CarSpawners[0].get();
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    GameObject* first = lane->EnemyCar.get();
+    Steps(60);
+    EXPECT_NEAR(first->transform()->position().y, 50.0f, 1e-3f) << "nothing falls";
+    EXPECT_GT(first->transform()->position().x, -20.0f + 1.0f) << "driving +x";
+    auto* firstControl = first->GetComponent<EnemyCarControl>();
+    EXPECT_EQ(firstControl->directionVector, engine::Vector2(1, 0));
+
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    auto* second = lane->EnemyCar->GetComponent<EnemyCarControl>();
+    EXPECT_EQ(second->previousCarEnemyControl.get(), firstControl);
+    second->transform()->SetPosition(first->transform()->position() - Vector3(2.0f, 0, 0));
+    firstControl->speed = 1.25f;
+    firstControl->FixedSpeed = 1.25f;
+    Steps(1);
+    EXPECT_FLOAT_EQ(second->speed, 1.25f) << "within 2.5 units it takes the speed of the one in front";
+}
+
+TEST_F(TrafficTest, HeadingsReadFromBodyAnglesInEitherHalfTurn) {
+    struct Case {
+        float angle;
+        engine::Vector2 direction;
+    };
+    const Case cases[] = {{-90, {1, 0}},  {270, {1, 0}},  {90, {-1, 0}}, {-270, {-1, 0}}, {180, {0, -1}},
+                          {-180, {0, -1}}, {179.9f, {0, -1}}, {0, {0, 1}},  {45, {0, 1}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EnemyCarControl::DirectionFromAngle(c.angle), c.direction) << c.angle;
+
+    // A lane turned half round drives down whatever sign its body angle reads with.
+    CarSpawner* lane = Crossing({30, 30, 0}, 180.0f)->CarSpawners[0].get();
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    Steps(40);
+    EXPECT_EQ(lane->EnemyCar->GetComponent<EnemyCarControl>()->directionVector, engine::Vector2(0, -1));
+    EXPECT_LT(lane->EnemyCar->transform()->position().y, 30.0f);
+}
+
+TEST_F(TrafficTest, VehiclesArePooledAndADestroyedOneIsMadeAnew) {
+    CarSpawner* lane = Crossing({-40, -40, 0}, -90.0f)->CarSpawners[0].get();
+    const int kinds = lane->spawnRange;
+    for (int i = 0; i < kinds; ++i)
+        lane->SpawnCar();
+    lane->stopSpawnCar();
+    ASSERT_EQ(static_cast<int>(lane->CarsSpawned.size()), kinds);
+    GameObject* pooled = lane->CarsSpawned[0].get();
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    EXPECT_EQ(lane->EnemyCar.get(), pooled) << "the pool cycles";
+    EXPECT_EQ(static_cast<int>(lane->CarsSpawned.size()), kinds);
+
+    engine::Destroy(lane->CarsSpawned[1].get());
+    Steps(1);
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    ASSERT_TRUE(lane->EnemyCar);
+    EXPECT_TRUE(lane->EnemyCar->activeSelf());
+    EXPECT_EQ(lane->CarsSpawned[1].get(), lane->EnemyCar.get()) << "a new vehicle in the destroyed one's slot";
+    EXPECT_EQ(static_cast<int>(lane->CarsSpawned.size()), kinds);
+}
+
+TEST_F(TrafficTest, TheFirstCrossingToHitTheTaxiStaysRecorded) {
+    taxi::PickUpGameManager* manager = Manager();
+    GameObject* roads = GameObject::Create("Roads");
+    StraightPiece(roads->transform(), 0, 40);
+    taxi::TargetWalker* car = Taxi(roads->transform());
+    CrossingControl* first = Crossing({-4, 3, 0}, -90.0f, 0, car);
+    first->StartSpawningCar();
+    Steps(1);
+    first->StopSpawningCar();
+    for (int i = 0; i < 200 && !car->GameOver; ++i)
+        Steps(1);
+    ASSERT_TRUE(car->GameOver);
+    EXPECT_TRUE(car->DeadCrossingSet);
+    EXPECT_EQ(manager->DeadCrossing.get(), first);
+    ASSERT_EQ(manager->HitByCarEnemy.size(), 1u);
+    EXPECT_FALSE(car->m_running);
+    EXPECT_TRUE(engine::GameObject::Find("CollisionCircle"));
+
+    // A second crash in the same run changes nothing recorded.
+    car->GameOver = false;
+    CrossingControl* second = Crossing({4, car->transform()->position().y, 0}, 90.0f, 1, car);
+    second->StartSpawningCar();
+    Steps(1);
+    second->StopSpawningCar();
+    for (int i = 0; i < 200 && manager->HitByCarEnemy.size() < 2; ++i)
+        Steps(1);
+    EXPECT_EQ(manager->HitByCarEnemy.size(), 2u);
+    EXPECT_EQ(manager->DeadCrossing.get(), first);
+
+    first->destoryTheCrossingCar();
+    Steps(1);
+    for (const auto& vehicle : first->CarSpawners[0]->CarsSpawned)
+        EXPECT_FALSE(vehicle);
+    EXPECT_FALSE(first->CarSpawners[0]->IsInvoking("SpawnCar"));
+}
+
+TEST_F(TrafficTest, FlyOverVehiclesPassOverTheTaxi) {
+    taxi::PickUpGameManager* manager = Manager();
+    GameObject* roads = GameObject::Create("Roads");
+    StraightPiece(roads->transform(), 0, 40);
+    taxi::TargetWalker* car = Taxi(roads->transform());
+    CrossingControl* crossing = Crossing({-4, 3, 0}, -90.0f, 0, car);
+    CarSpawner* lane = crossing->CarSpawners[0].get();
+    lane->isFlyOver = true;
+    lane->SpawnCar();
+    lane->stopSpawnCar();
+    GameObject* vehicle = lane->EnemyCar.get();
+    EXPECT_TRUE(vehicle->GetComponent<engine::Collider2D>()->isTrigger());
+    EXPECT_EQ(vehicle->layer(), 0);
+    EXPECT_NEAR(vehicle->transform()->localScale().x, 1.1f, 1e-5f);
+    Steps(200);
+    EXPECT_FALSE(car->GameOver);
+    EXPECT_FALSE(manager->DeadCrossing);
+    EXPECT_GT(vehicle->transform()->position().x, 4.0f) << "it went right across";
+}
+
+TEST_F(TrafficTest, TrainsAlternateTwoPerTrackAndStartAsTriggers) {
+    GameObject* crossing = GameObject::Create("RailCrossing");
+    GameObject* trackObject = GameObject::Create("Track", crossing->transform());
+    trackObject->transform()->SetPosition({0, 60, 0});
+    auto* track = trackObject->AddComponent<taxi::TrainSpwaner>();
+    track->train = taxi::DrivingContent::TrainTemplate(holder->transform());
+    track->rotation = -90;
+    auto* control = crossing->AddComponent<CrossingControl>();
+    control->CarSpawners.clear();
+    control->TS = track;
+    control->setCrossingParameters(container, nullptr);
+    control->StartSpawningCar();
+    ASSERT_EQ(track->Trains.size(), 1u);
+    GameObject* train = track->Trains[0].get();
+    EXPECT_NEAR(train->transform()->position().x, -6.0f, 1e-4f) << "rotation -90 starts 6 units towards -x";
+    EXPECT_TRUE(train->GetComponent<engine::Collider2D>()->isTrigger());
+    control->StopSpawningCar();
+    track->SpawnTrain();
+    track->SpawnTrain();
+    control->StopSpawningCar();
+    EXPECT_EQ(track->Trains.size(), 2u);
+    EXPECT_EQ(track->newtrain.get(), train) << "the third train is the first again";
+    EXPECT_FALSE(track->IsInvoking("SpawnTrain"));
+}
+
+} // namespace
+} // namespace driving_test
