@@ -44,7 +44,7 @@ public:
     engine::Ref<AudioManager> AM;
     std::vector<engine::Ref<engine::GameObject>> HitByCarEnemy;
 
-    PickUpGameManager() { SetReceivesFrameCallbacks(false); }
+    PickUpGameManager() = default;
 
     void Awake() override;
     void Start() override;

@@ -730,11 +730,11 @@ const std::vector<std::string>& RoadContent::CityNames() {
 }
 
 const std::vector<Color>& RoadContent::CityColors() {
-    // Dark enough for white backgrounds and light ones alike.
+    // Light tints: the city card under them is dark.
     static const std::vector<Color> colours = {
-        {0.05f, 0.2f, 0.45f}, {0.45f, 0.05f, 0.1f}, {0.45f, 0.3f, 0.0f},  {0.1f, 0.3f, 0.1f},   {0.3f, 0.05f, 0.35f},
-        {0.0f, 0.3f, 0.4f},   {0.4f, 0.1f, 0.05f},  {0.35f, 0.2f, 0.0f},  {0.4f, 0.0f, 0.2f},   {0.0f, 0.35f, 0.15f},
-        {0.2f, 0.15f, 0.45f}, {0.05f, 0.25f, 0.35f}, {0.15f, 0.15f, 0.4f}};
+        {0.7f, 0.85f, 1.0f}, {1.0f, 0.75f, 0.75f}, {1.0f, 0.9f, 0.6f},  {0.75f, 1.0f, 0.75f}, {0.95f, 0.8f, 1.0f},
+        {0.65f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.7f}, {1.0f, 0.85f, 0.6f}, {1.0f, 0.75f, 0.85f}, {0.7f, 1.0f, 0.8f},
+        {0.85f, 0.8f, 1.0f}, {0.7f, 0.9f, 0.95f}, {0.8f, 0.85f, 1.0f}};
     return colours;
 }
 
