@@ -10,9 +10,7 @@ namespace {
 const engine::Vector3 OFF_SCREEN{-1000.0f, -1000.0f, 1.0f};
 } // namespace
 
-LocationControl::LocationControl() {
-    SetReceivesFrameCallbacks(false);
-}
+LocationControl::LocationControl() = default;
 
 void LocationControl::Start() {
     transform()->SetPosition(OFF_SCREEN);

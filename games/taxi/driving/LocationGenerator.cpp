@@ -8,9 +8,7 @@
 
 namespace taxi {
 
-LocationGenerator::LocationGenerator() {
-    SetReceivesFrameCallbacks(false);
-}
+LocationGenerator::LocationGenerator() = default;
 
 const std::vector<std::string>& LocationGenerator::NamesOfCity(int city) const {
     static const std::vector<std::string> none;

@@ -29,6 +29,14 @@ constexpr float BUBBLE_SCALE = 0.95f;
 constexpr int BUBBLE_TEXT_ORDER = 9;
 constexpr char INSPIRE_INDEX_KEY[] = "inspireTextIndex";
 
+// Characters, not bytes: the phrases carry typographic apostrophes.
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (const unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 // Scales in over 0.5 s, stays 1.5 s, scales out over 0.5 s.
 void PopBubble(GameObject* bubble, float scale) {
     engine::Transform* t = bubble->transform();
@@ -146,7 +154,7 @@ void ManController::OnBoarded() {
     ++car->menPicked;
     if (car->menPicked == static_cast<int>(car->MenToPickUpList.size())) {
         const std::string phrase = DestinationPhrase();
-        const bool wide = static_cast<int>(phrase.size()) > SHORT_BUBBLE_LIMIT;
+        const bool wide = CharacterCount(phrase) > SHORT_BUBBLE_LIMIT;
         GameObject* bubble = MakeBubble(wide ? LastLocationInspireText.get() : InspireText.get(), car->transform(),
                                         phrase);
         if (bubble) {

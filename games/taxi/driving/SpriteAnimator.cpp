@@ -6,9 +6,7 @@
 
 namespace taxi {
 
-SpriteAnimator::SpriteAnimator() {
-    SetReceivesFrameCallbacks(false);
-}
+SpriteAnimator::SpriteAnimator() = default;
 
 void SpriteAnimator::Start() {
     calulated_FPS = FPS > 0.0f ? 1.0f / FPS : 0.0f;

@@ -14,9 +14,7 @@ constexpr float BOB_TIME = 0.5f;
 constexpr float BURST_TIME = 0.5f;
 } // namespace
 
-SpriteDisabler::SpriteDisabler() {
-    SetReceivesFrameCallbacks(false);
-}
+SpriteDisabler::SpriteDisabler() = default;
 
 void SpriteDisabler::Start() {
     if (!disableOnColllide)
