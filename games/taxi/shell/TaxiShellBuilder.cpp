@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -68,11 +69,9 @@ GameObject* MakeRect(engine::Transform* parent, const std::string& name, Vector2
     return object;
 }
 
-// Centred at (cx, centre + dy) of the parent: cx from its left edge, dy
-// downwards from its middle.
-GameObject* Centred(engine::Transform* parent, const std::string& name, float cx, float dy, float w, float h) {
-    return MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {cx - TaxiShellBuilder::REFERENCE_WIDTH / 2, -dy},
-                    {w, h});
+// Centred at (dx, dy) from the parent's middle, dy downwards.
+GameObject* Centred(engine::Transform* parent, const std::string& name, float dx, float dy, float w, float h) {
+    return MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {dx, -dy}, {w, h});
 }
 
 // Inside a fixed-size parent: x, y of the top left from the parent's top left.
@@ -215,11 +214,12 @@ engine::Ref<DeviceSupport> BuildInterfaceCamera() {
 engine::Ref<HomePanelControl> BuildHomeCanvas() {
     GameObject* canvas = MakeCanvas("HomeCanvas", TaxiShellBuilder::HOME_CANVAS_ORDER);
     canvas->AddComponent<HomePanelCanvasControl>();
+    // Created active so that it is the instance at once; the HUD's enable
+    // shows it.
     GameObject* overlay = Stretched(canvas->transform(), "HomePanel");
-    overlay->SetActive(false);
     HomePanelControl* home = overlay->AddComponent<HomePanelControl>();
 
-    GameObject* hint = Centred(overlay->transform(), "TapText", 540, 10, 640, 100);
+    GameObject* hint = Centred(overlay->transform(), "TapText", 0, 10, 640, 100);
     home->taptext = AddImage(hint, palette::Pill());
     FillLabel(hint, "TapTextLabel", "HOLD TO DRIVE", 48, palette::Light());
 
@@ -247,6 +247,7 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
     engine::Image* coin = AddImage(Inside(cashIcons->transform(), "CashSideCoin", 70, 20, 80, 80), palette::Accent());
     coin->sprite = DiscSprite();
     cash->AddComponent<CashDisplay>()->cashText = shortCash;
+    overlay->SetActive(false);
     return home;
 }
 
@@ -274,7 +275,7 @@ void BuildTouchArea(engine::Transform* root, engine::Ref<GameCanvasControl> hud)
 
 // The intro card above the middle: city, level, next milestone.
 void BuildCityCard(engine::Transform* root, GameCanvasControl* hud) {
-    GameObject* card = Centred(root, "CityNameImage", 540, -250, 900, 340);
+    GameObject* card = Centred(root, "CityNameImage", 0, -250, 900, 340);
     hud->CityNameImage = AddImage(card, palette::Dark());
     hud->CityNameText = AddText(Inside(card->transform(), "CityNameText", 20, 20, 860, 120), "", 64, palette::Light());
     hud->CurrentLevelText =
@@ -325,7 +326,7 @@ ProgresBarControl* BuildProgressBar(engine::Transform* root, GameCanvasControl* 
 }
 
 void BuildCallPanel(engine::Transform* root, GameCanvasControl* hud) {
-    GameObject* panel = Centred(root, "PickUpPanel", 540, -250, 940, 180);
+    GameObject* panel = Centred(root, "PickUpPanel", 0, -250, 940, 180);
     AddImage(panel, palette::Dark());
     hud->PickUpPanel = panel;
     hud->PikUpManImage = AddImage(Inside(panel->transform(), "PikUpManImage", 20, 20, 140, 140), palette::Light());
@@ -337,7 +338,7 @@ void BuildCallPanel(engine::Transform* root, GameCanvasControl* hud) {
 // The settings fold-out, below the side columns: the gear and, to its right,
 // the three switches on their background.
 SettingsPanelControl* BuildSettings(engine::Transform* root) {
-    GameObject* settings = Centred(root, "Settings", 540, 380, 1080, 120);
+    GameObject* settings = Centred(root, "Settings", 0, 380, 1080, 120);
     settings->SetActive(false);
     SettingsPanelControl* control = settings->AddComponent<SettingsPanelControl>();
     engine::Ref<SettingsPanelControl> ref = control;
@@ -367,7 +368,7 @@ SettingsPanelControl* BuildSettings(engine::Transform* root) {
     control->settingsButton = AddImage(gear, palette::Dark(), true);
     control->settingsButton->sprite = DiscSprite();
     AddButton(gear, Call(ref, &SettingsPanelControl::OnSettingsButtonPressed));
-    AddImage(Centred(gear->transform(), "SettingsGearHub", 60, 0, 44, 44), palette::Light())->sprite = DiscSprite();
+    AddImage(Centred(gear->transform(), "SettingsGearHub", 0, 0, 44, 44), palette::Light())->sprite = DiscSprite();
     settings->SetActive(true);
     return control;
 }
@@ -381,27 +382,27 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     engine::Transform* t = object->transform();
 
     // The offer, round the middle; the decline control lower.
-    GameObject* offer = Centred(t, "SecondChancePanel", 540, 0, 800, 800);
+    GameObject* offer = Centred(t, "SecondChancePanel", 0, 0, 800, 800);
     panel->SecondChancePanel = offer;
-    GameObject* circle = Centred(offer->transform(), "FillCircle", 400, 0, 560, 560);
+    GameObject* circle = Centred(offer->transform(), "FillCircle", 0, 0, 560, 560);
     panel->FillCircle = AddImage(circle, palette::Accent());
     panel->FillCircle->sprite = RingSprite();
     panel->FillCircle->type = engine::Image::Type::Filled;
     panel->FillCircle->fillMethod = engine::Image::FillMethod::Radial360;
     panel->FillCircle->fillOrigin = static_cast<int>(engine::Image::Origin360::Top);
     panel->FillCircle->SetFillAmount(0.0f);
-    GameObject* watch = Centred(offer->transform(), "SecondChanceButton", 400, 0, 420, 420);
+    GameObject* watch = Centred(offer->transform(), "SecondChanceButton", 0, 0, 420, 420);
     AddImage(watch, palette::Go(), true)->sprite = DiscSprite();
     AddButton(watch, Call(ref, &GameOverPanelControl::OnSecondChanceButtonPressed));
-    AddText(Centred(watch->transform(), "SecondChanceLabel", 210, 0, 380, 160), "SECOND\nCHANCE", 56, palette::Ink());
-    GameObject* decline = Centred(offer->transform(), "NoThanksButton", 400, 340, 400, 90);
+    AddText(Centred(watch->transform(), "SecondChanceLabel", 0, 0, 380, 160), "SECOND\nCHANCE", 56, palette::Ink());
+    GameObject* decline = Centred(offer->transform(), "NoThanksButton", 0, 340, 400, 90);
     AddImage(decline, palette::Dark(), true);
     AddButton(decline, Call(ref, &GameOverPanelControl::OnNoThanksButtonPressed));
     FillLabel(decline, "NoThanksLabel", "NO THANKS", 40, palette::Light());
     panel->NoThanksButton = decline;
 
     // The run's earnings on the restart path, under the offer.
-    GameObject* cashTexts = Centred(t, "CashTextPanel", 540, 400, 800, 70);
+    GameObject* cashTexts = Centred(t, "CashTextPanel", 0, 400, 800, 70);
     panel->CashTextPanel = cashTexts;
     panel->RestratEarnedText =
         AddText(Inside(cashTexts->transform(), "RestratEarnedText", 0, 0, 460, 70), "YOU EARNED", 48, palette::Light());
@@ -412,13 +413,13 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     GameObject* end = Stretched(t, "LevelCompleteButton");
     AddImage(end, Color(0, 0, 0, 0), true);
     AddButton(end, Call(ref, &GameOverPanelControl::OnLevelCOmpleteButtonPressed));
-    AddText(Centred(end->transform(), "LevelCompleteLabel", 540, 500, 900, 90), "", 56, palette::Light());
+    AddText(Centred(end->transform(), "LevelCompleteLabel", 0, 500, 900, 90), "", 56, palette::Light());
     panel->LevelCompleteButton = end;
 
     // After a finish: the level line, the earnings and the doubling control.
-    panel->CompleteLevelText = AddText(Centred(t, "CompleteLevelText", 540, -340, 960, 80), "", 56, palette::Light());
+    panel->CompleteLevelText = AddText(Centred(t, "CompleteLevelText", 0, -340, 960, 80), "", 56, palette::Light());
     panel->CompleteLevelText->color.a = 0.0f;
-    GameObject* tips = Centred(t, "TipsEarnedPanel", 540, -90, 800, 300);
+    GameObject* tips = Centred(t, "TipsEarnedPanel", 0, -90, 800, 300);
     panel->TipsEarnedPanel = AddImage(tips, palette::Dark());
     AddText(Inside(tips->transform(), "TipsEarnedTitle", 0, 20, 800, 70), "EARNINGS", 44, palette::Light());
     panel->CashEarnedText =
@@ -426,7 +427,7 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     panel->CashEarnedText->gameObject()->AddComponent<CashAnimation>();
     SetScale(tips, 0.0f);
     tips->SetActive(false);
-    GameObject* doubling = Centred(t, "DoubleEarningButton", 540, 240, 500, 150);
+    GameObject* doubling = Centred(t, "DoubleEarningButton", 0, 240, 500, 150);
     panel->DoubleEarningButton = AddImage(doubling, palette::Accent(), true);
     AddButton(doubling, Call(ref, &GameOverPanelControl::Give2XMoney));
     AddText(Inside(doubling->transform(), "DoubleEarningLabel", 130, 0, 360, 150), "DOUBLE IT", 48, palette::Ink());
@@ -473,6 +474,7 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     amount->color = palette::Light();
     amount->alignment = engine::TextAnchor::MiddleCenter;
     amount->raycastTarget = false;
+    amount->text = std::to_string(engine::PlayerPrefs::GetInt("Cash"));
     hud->CashAmountText = amount;
 
     GameObject* banner = Inside(top->transform(), "CityNameBanner", 240, 20, 500, 100);
