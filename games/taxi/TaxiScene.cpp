@@ -15,6 +15,7 @@
 #include "games/taxi/shell/TaxiShellBuilder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -23,6 +24,9 @@ namespace taxi {
 using engine::GameObject;
 
 void TaxiScene::Register() {
+    // The manager lays the road in its start step, before the taxi enters
+    // the first piece and the location generator deals its names.
+    engine::ExecutionOrder::Set<PickUpGameManager>(-100);
     engine::Engine::Current().RegisterScene(NAME, Build);
 }
 
