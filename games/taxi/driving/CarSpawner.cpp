@@ -4,6 +4,7 @@
 #include "games/taxi/driving/EnemyCarControl.h"
 #include "games/taxi/driving/EnemyCarFollowScript.h"
 #include "games/taxi/driving/FollowPath.h"
+#include "games/taxi/shell/GameCanvasControl.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -77,11 +78,7 @@ void CarSpawner::SetUpForLevel(int level) {
 }
 
 void CarSpawner::ReshuffleCars(std::vector<engine::Ref<GameObject>>& array) {
-    const int n = static_cast<int>(array.size());
-    for (int i = 0; i < n; ++i) {
-        const int r = engine::Random::Range(i, n);
-        std::swap(array[static_cast<std::size_t>(i)], array[static_cast<std::size_t>(r)]);
-    }
+    ShuffleInPlace(array);
 }
 
 void CarSpawner::ChangeSpawnRate(float min, float max) {

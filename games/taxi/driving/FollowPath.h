@@ -42,9 +42,19 @@ public:
     // 1 + segments x curves points; point k x segments is node k.
     std::vector<engine::Vector3> GetBerzierPoints(int segments);
     void InitializeBerzierPath();
+    // p0, h0, h1, p1, ... from the nodes' world positions now.
+    std::vector<engine::Vector3> ControlPoints() const;
     // The first registered marker of that node, or null.
     NodeBehaviour* GetNodeBehaviour(int node) const;
     bool IsBerzier(const engine::Transform* handle) const;
+
+    // The editor's drawing of the path (no effect on play): a circle on every
+    // node, lines to its handles, and triangles along the sampled curve, as
+    // debug lines. ICON_FOLDER names the editor's icon pictures.
+    static constexpr const char* ICON_FOLDER = "2DFollowPath/";
+    static constexpr const char* NODE_ICON = "circle.png";
+    static constexpr const char* ARROW_ICON = "triangle.png";
+    void OnDrawGizmos();
 
     // Incoming (0) and outgoing (1) handle of node `index`, in world space.
     engine::Vector3 IncomingHandle(int index) const;

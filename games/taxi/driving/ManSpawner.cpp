@@ -59,11 +59,7 @@ void ManSpawner::setPickandDropPoint(int index, ManController* man) {
 }
 
 void ManSpawner::ReshuffleMen(std::vector<engine::Ref<GameObject>>& array) {
-    const int n = static_cast<int>(array.size());
-    for (int i = 0; i < n; ++i) {
-        const int r = engine::Random::Range(i, n);
-        std::swap(array[static_cast<std::size_t>(i)], array[static_cast<std::size_t>(r)]);
-    }
+    ShuffleInPlace(array);
 }
 
 } // namespace taxi

@@ -4,6 +4,8 @@
 #include "games/taxi/driving/BezierPath.h"
 #include "games/taxi/driving/NodePath.h"
 
+#include "engine/core/Debug.h"
+
 namespace driving_test {
 namespace {
 
@@ -141,6 +143,20 @@ TEST_F(FollowPathTest, EndHandlesOfAnOpenPathAreNoBezierHandles) {
     EXPECT_FALSE(path->IsBerzier(path->points[2]->GetChild(1)));
     EXPECT_TRUE(path->IsBerzier(path->points[1]->GetChild(0)));
     EXPECT_EQ(path->GetNodeBehaviour(1), nullptr);
+}
+
+} // namespace
+} // namespace driving_test
+
+namespace driving_test {
+namespace {
+
+TEST_F(FollowPathTest, TheEditorDrawingShowsNodesHandlesAndTheCurveWithoutTouchingThePath) {
+    GameObject* roads = GameObject::Create("Roads");
+    auto* path = StraightPiece(roads->transform(), 0, 4, 2)->GetComponent<taxi::PathPoints>()->m_pathController.get();
+    path->OnDrawGizmos();
+    EXPECT_GT(engine::Debug::Lines().size(), 12u + 12u + 10u);
+    EXPECT_FALSE(*path->path) << "the driven curve is still built on first use";
 }
 
 } // namespace

@@ -187,3 +187,40 @@ TEST_F(TaxiDriveTest, AfterACrashTheLinesAndStopsAreIgnoredButTheStartActs) {
 
 } // namespace
 } // namespace driving_test
+
+namespace driving_test {
+namespace {
+
+TEST_F(TaxiDriveTest, AWalkerThatIsNoTaxiFollowsItsOnePathAtItsOwnSpeedAndStops) {
+    GameObject* pathObject = GameObject::Create("Lane");
+    auto* path = pathObject->AddComponent<taxi::FollowPath>();
+    path->_loop = false;
+    path->points.push_back(Node(pathObject->transform(), {0, 0, 0}, {0, -1, 0}, {0, 1, 0})->transform());
+    path->points.push_back(Node(pathObject->transform(), {0, 5, 0}, {0, 4, 0}, {0, 6, 0})->transform());
+    GameObject* walkerObject = GameObject::Create("Walker");
+    walkerObject->SetActive(false);
+    auto* walker = walkerObject->AddComponent<taxi::TargetWalker>();
+    walker->m_pathController = path;
+    walker->EnemyCarSpeed = 5.0f;
+    walkerObject->SetActive(true);
+    Steps(25);
+    EXPECT_TRUE(walker->m_running);
+    EXPECT_NEAR(walkerObject->transform()->position().y, 2.4f, 0.3f);
+    Steps(50);
+    EXPECT_FALSE(walker->m_running);
+    EXPECT_NEAR(walkerObject->transform()->position().y, 5.0f, 1e-3f);
+}
+
+TEST_F(TaxiDriveTest, AManualStopHaltsAtItsPoint) {
+    Road(1, 10.0f, 2);
+    car->manualMoveNode = true;
+    car->manualNextNode = 4;
+    car->TouchDetected = true;
+    Steps(200);
+    EXPECT_FALSE(car->m_running);
+    EXPECT_FALSE(car->manualMoveNode);
+    EXPECT_NEAR(car->transform()->position().y, 4.0f, 0.05f);
+}
+
+} // namespace
+} // namespace driving_test

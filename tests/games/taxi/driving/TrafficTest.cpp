@@ -5,6 +5,8 @@
 #include "games/taxi/driving/CarSpawner.h"
 #include "games/taxi/driving/CrossingControl.h"
 #include "games/taxi/driving/EnemyCarControl.h"
+#include "games/taxi/driving/EnemyCarDetector.h"
+#include "games/taxi/driving/EnemyCarFollowScript.h"
 #include "games/taxi/driving/TrainSpwaner.h"
 #include "games/taxi/road/PickUpGameManager.h"
 
@@ -264,6 +266,96 @@ TEST_F(TrafficTest, TrainsAlternateTwoPerTrackAndStartAsTriggers) {
     EXPECT_EQ(track->Trains.size(), 2u);
     EXPECT_EQ(track->newtrain.get(), train) << "the third train is the first again";
     EXPECT_FALSE(track->IsInvoking("SpawnTrain"));
+}
+
+} // namespace
+} // namespace driving_test
+
+namespace driving_test {
+namespace {
+
+TEST_F(TrafficTest, CurvedLaneVehiclesFollowTheLaneAreAlwaysNewAndVanishAtTheFarSide) {
+    GameObject* crossing = GameObject::Create("CurvedCrossing");
+    GameObject* laneObject = GameObject::Create("Lane", crossing->transform());
+    laneObject->transform()->SetPosition({20, 20, 0});
+    GameObject* pathObject = GameObject::Create("Path", crossing->transform());
+    auto* path = pathObject->AddComponent<taxi::FollowPath>();
+    path->_loop = false;
+    path->points.push_back(Node(pathObject->transform(), {20, 20, 0}, {20, 19, 0}, {20, 22, 0})->transform());
+    path->points.push_back(Node(pathObject->transform(), {24, 24, 0}, {22, 24, 0}, {26, 24, 0})->transform());
+    auto* spawner = laneObject->AddComponent<CarSpawner>();
+    spawner->EnemmyCars = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
+    spawner->followPath = true;
+    spawner->m_pathController = path;
+    spawner->SetUpForLevel(1);
+    auto* control = crossing->AddComponent<CrossingControl>();
+    control->CarSpawners = {spawner};
+    control->setCrossingParameters(container, nullptr);
+    GameObject* destroyer = GameObject::Create("Destroyer");
+    destroyer->tag = "EnemyCarDestroyer";
+    destroyer->transform()->SetPosition({25.5f, 24, 0});
+    auto* box = destroyer->AddComponent<engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+
+    for (int i = 0; i < spawner->spawnRange + 1; ++i)
+        spawner->SpawnCar();
+    spawner->stopSpawnCar();
+    EXPECT_EQ(static_cast<int>(spawner->CarsSpawned.size()), spawner->spawnRange + 1) << "always new";
+    EXPECT_EQ(spawner->currentSpawnNumber, 1) << "after a pass through the kinds the next is kind 1";
+    engine::Ref<GameObject> vehicle = spawner->EnemyCar;
+    EXPECT_TRUE(vehicle->GetComponent<EnemyCarControl>()->followPath);
+    EXPECT_TRUE(vehicle->GetComponent<taxi::EnemyCarFollowScript>()->enabled());
+    Steps(30);
+    ASSERT_TRUE(vehicle);
+    EXPECT_GT(vehicle->transform()->position().x, 20.2f);
+    EXPECT_GT(vehicle->transform()->position().y, 20.5f);
+    Steps(150);
+    EXPECT_FALSE(vehicle) << "destroyed at the far side";
+}
+
+TEST_F(TrafficTest, TheDetectorBeepsOncePerVehicleAndNeverForFlyOvers) {
+    GameObject* roads = GameObject::Create("Roads");
+    StraightPiece(roads->transform(), 0, 40);
+    taxi::TargetWalker* car = Taxi(roads->transform());
+    car->m_running = false;
+    auto* detector = car->GetComponent<taxi::EnemyCarDetector>();
+    Steps(1);
+    car->m_running = false;
+    const auto kinds = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
+    GameObject* near = engine::Instantiate(kinds[0].get(), Vector3(0, 1.6f, 0), engine::Quaternion::identity());
+    Steps(1);
+    EXPECT_EQ(detector->RayCastHitCar.get(), near);
+    GameObject* flyOver = engine::Instantiate(kinds[1].get(), Vector3(0.9f, 0.2f, 0), engine::Quaternion::identity());
+    flyOver->SetLayer(0);
+    engine::Destroy(near);
+    Steps(2);
+    EXPECT_NE(detector->RayCastHitCar.get(), flyOver);
+    GameObject* side = engine::Instantiate(kinds[2].get(), Vector3(-1.2f, 0, 0), engine::Quaternion::identity());
+    Steps(1);
+    EXPECT_EQ(detector->RayCastHitCar.get(), side);
+    car->GameOver = true;
+    GameObject* late = engine::Instantiate(kinds[3].get(), Vector3(1.2f, 0, 0), engine::Quaternion::identity());
+    engine::Destroy(side);
+    Steps(2);
+    EXPECT_NE(detector->RayCastHitCar.get(), late) << "no beeps after a crash";
+}
+
+TEST_F(TrafficTest, TrainsTurnSolidAndBackOnTheirSwitchTriggers) {
+    GameObject* train = engine::Instantiate(taxi::DrivingContent::TrainTemplate(holder->transform()), nullptr);
+    auto* control = train->GetComponent<EnemyCarControl>();
+    auto* collider = train->GetComponent<engine::Collider2D>();
+    EXPECT_TRUE(collider->isTrigger());
+    GameObject* enabler = GameObject::Create("Enabler");
+    enabler->tag = "TrainCollisionEnabler";
+    auto* enablerBox = enabler->AddComponent<engine::BoxCollider2D>();
+    control->OnTriggerEnter2D(*enablerBox);
+    EXPECT_FALSE(collider->isTrigger());
+    enabler->tag = "TrainCollisionDisabler";
+    control->OnTriggerEnter2D(*enablerBox);
+    EXPECT_TRUE(collider->isTrigger());
+    enabler->tag = "EnemyCarDestroyer";
+    control->OnTriggerEnter2D(*enablerBox);
+    EXPECT_FALSE(train->activeSelf()) << "waits for reuse";
 }
 
 } // namespace
