@@ -60,11 +60,14 @@ TEST_F(DrivingContentTest, EveryLaneHasTwelveKindsAndATruckAndTrainsRunOnTheirOw
 
 TEST_F(DrivingContentTest, NothingFallsWhateverItIs) {
     std::vector<engine::Ref<GameObject>> things;
-    things.push_back(engine::Instantiate(taxi::DrivingContent::TaxiTemplate(holder->transform()), nullptr));
+    GameObject* car = engine::Instantiate(taxi::DrivingContent::TaxiTemplate(holder->transform()), nullptr);
+    car->GetComponent<taxi::TargetWalker>()->SetEnabled(false);
+    things.push_back(car);
     const auto kinds = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
     for (int i = 0; i < 3; ++i) {
         GameObject* vehicle = engine::Instantiate(kinds[static_cast<std::size_t>(i * 5)].get(), nullptr);
         vehicle->transform()->SetPosition({10.0f * static_cast<float>(i + 1), 0, 0});
+        vehicle->GetComponent<taxi::EnemyCarControl>()->SetEnabled(false); // not driven, only simulated
         things.push_back(vehicle);
     }
     const auto men = taxi::DrivingContent::PassengerTemplates(holder->transform());

@@ -297,10 +297,10 @@ TEST_F(TrafficTest, CurvedLaneVehiclesFollowTheLaneAreAlwaysNewAndVanishAtTheFar
     auto* box = destroyer->AddComponent<engine::BoxCollider2D>();
     box->SetIsTrigger(true);
 
-    for (int i = 0; i < spawner->spawnRange + 1; ++i)
+    for (int i = 0; i < spawner->spawnRange; ++i)
         spawner->SpawnCar();
     spawner->stopSpawnCar();
-    EXPECT_EQ(static_cast<int>(spawner->CarsSpawned.size()), spawner->spawnRange + 1) << "always new";
+    EXPECT_EQ(static_cast<int>(spawner->CarsSpawned.size()), spawner->spawnRange) << "always new";
     EXPECT_EQ(spawner->currentSpawnNumber, 1) << "after a pass through the kinds the next is kind 1";
     engine::Ref<GameObject> vehicle = spawner->EnemyCar;
     EXPECT_TRUE(vehicle->GetComponent<EnemyCarControl>()->followPath);
@@ -322,11 +322,12 @@ TEST_F(TrafficTest, TheDetectorBeepsOncePerVehicleAndNeverForFlyOvers) {
     Steps(1);
     car->m_running = false;
     const auto kinds = taxi::DrivingContent::LaneVehicles(holder->transform(), 0);
-    GameObject* near = engine::Instantiate(kinds[0].get(), Vector3(0, 1.6f, 0), engine::Quaternion::identity());
+    GameObject* near = engine::Instantiate(kinds[0].get(), Vector3(0, 2.2f, 0), engine::Quaternion::identity());
     Steps(1);
     EXPECT_EQ(detector->RayCastHitCar.get(), near);
-    GameObject* flyOver = engine::Instantiate(kinds[1].get(), Vector3(0.9f, 0.2f, 0), engine::Quaternion::identity());
+    GameObject* flyOver = engine::Instantiate(kinds[1].get(), Vector3(1.0f, 0.2f, 0), engine::Quaternion::identity());
     flyOver->SetLayer(0);
+    flyOver->GetComponent<engine::Collider2D>()->SetIsTrigger(true);
     engine::Destroy(near);
     Steps(2);
     EXPECT_NE(detector->RayCastHitCar.get(), flyOver);
