@@ -214,8 +214,7 @@ engine::Ref<DeviceSupport> BuildInterfaceCamera() {
 engine::Ref<HomePanelControl> BuildHomeCanvas() {
     GameObject* canvas = MakeCanvas("HomeCanvas", TaxiShellBuilder::HOME_CANVAS_ORDER);
     canvas->AddComponent<HomePanelCanvasControl>();
-    // Created active so that it is the instance at once; the HUD's enable
-    // shows it.
+    // Active from the start (the HUD's enable slides its controls in).
     GameObject* overlay = Stretched(canvas->transform(), "HomePanel");
     HomePanelControl* home = overlay->AddComponent<HomePanelControl>();
 
@@ -247,7 +246,6 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
     engine::Image* coin = AddImage(Inside(cashIcons->transform(), "CashSideCoin", 70, 20, 80, 80), palette::Accent());
     coin->sprite = DiscSprite();
     cash->AddComponent<CashDisplay>()->cashText = shortCash;
-    overlay->SetActive(false);
     return home;
 }
 

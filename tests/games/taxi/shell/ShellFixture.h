@@ -35,7 +35,8 @@ struct ShellFixture : ::testing::Test {
     engine::Ref<TargetWalker> car;
     engine::LogCapture log;
 
-    static inline const std::string SCENE = "ShellTest";
+    // The game scene's name: the kept interface objects stay only for it.
+    static inline const std::string SCENE = "Game";
 
     explicit ShellFixture(int width = 540, int height = 960) {
         engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
