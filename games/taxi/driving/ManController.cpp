@@ -37,10 +37,9 @@ int CharacterCount(const std::string& text) {
     return count;
 }
 
-// Scales in over 0.5 s, stays 1.5 s, scales out over 0.5 s.
+// Scales to `scale` over 0.5 s and, 1.5 s after, to nothing over 0.5 s.
 void PopBubble(GameObject* bubble, float scale) {
     engine::Transform* t = bubble->transform();
-    t->SetLocalScale(Vector3::zero());
     engine::Tween::Scale(t, scale, 0.5f).SetEase(engine::Ease::OutBack);
     engine::Tween::Scale(t, 0.0f, 0.5f).SetEase(engine::Ease::InBack).SetDelay(1.5f);
 }
