@@ -301,7 +301,7 @@ struct SharedTemplates {
 // Local frame of a crossing: the street runs along `along`, its lanes offset
 // across it; a lane's vehicles appear at -SPAWN_DISTANCE and vanish past
 // +SPAWN_DISTANCE along its driving direction.
-constexpr float SPAWN_DISTANCE = 7.5f;
+constexpr float SPAWN_DISTANCE = 12.0f;
 constexpr float LANE_OFFSET = 0.75f;
 
 void AddStreet(Transform* crossing, bool vertical, float width) {
