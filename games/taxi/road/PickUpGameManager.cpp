@@ -48,7 +48,7 @@ template <class T> T* CloneNamed(const engine::Ref<T>& original, const char* nam
 
 void PickUpGameManager::Awake() {
     engine::ClaimInstance(Instance, this, engine::InstancePolicy::NewestWins);
-    hub::RewardTargets::Register(GAME_INDEX, this, [this] { GiveSecondChance(); });
+    hub::RewardTargets::Register(GAME_INDEX, this, [this] { OnReward(); });
 
     // The garage's defaults, before anything reads them.
     engine::PlayerPrefs::SetInt("NormalCar0", 1);
@@ -105,6 +105,16 @@ void PickUpGameManager::Start() {
 
 void PickUpGameManager::OnDestroy() {
     hub::RewardTargets::Unregister(GAME_INDEX, this);
+}
+
+void PickUpGameManager::OnReward() {
+    // A video pays the second chance only while the end-of-run panel offers it.
+    GameOverPanelControl* panel = GCC ? GCC->GOPC.get() : nullptr;
+    if (!panel || !panel->gameObject()->activeInHierarchy() || !panel->secondChanceTaken) {
+        engine::Log("[PickUpGameManager] no second chance on offer");
+        return;
+    }
+    GiveSecondChance();
 }
 
 void PickUpGameManager::GiveSecondChance() {

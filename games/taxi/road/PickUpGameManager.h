@@ -53,6 +53,7 @@ public:
     void GiveSecondChance();
 
 private:
+    void OnReward();
     void Resume();
 };
 

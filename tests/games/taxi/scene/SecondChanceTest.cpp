@@ -29,6 +29,9 @@ std::vector<engine::GameObject*> Vehicles(const CrossingControl& crossing) {
 
 TEST_F(TaxiSceneFixture, ARewardWithoutACrashCrossingChangesNothing) {
     Open();
+    auto& panel = *taxi::GameCanvasControl::Instance->GOPC;
+    panel.gameObject()->SetActive(true);
+    panel.secondChanceTaken = true;
     Car().GameOver = true;
     Car().m_running = false;
     const float speed = Car().m_speed;
@@ -60,7 +63,10 @@ TEST_F(TaxiSceneFixture, ASecondChanceClearsTheCrashCrossingAndResumesAfterTheFa
     Car().GameOver = true;
     Car().m_running = false;
     Car().m_speed = 7.0f;
-    taxi::GameCanvasControl::Instance->GOPC->gameObject()->SetActive(true);
+    auto& panel = *taxi::GameCanvasControl::Instance->GOPC;
+    panel.gameObject()->SetActive(true);
+    // Offered: the panel showed its second chance.
+    panel.secondChanceTaken = true;
 
     ASSERT_TRUE(hub::RewardTargets::Grant(taxi::PickUpGameManager::GAME_INDEX));
     EXPECT_TRUE(log.Contains("[PickUpGameManager] second chance given"));
@@ -92,4 +98,22 @@ TEST_F(TaxiSceneFixture, ASecondChanceClearsTheCrashCrossingAndResumesAfterTheFa
     Hold(true);
     Wait(0.5f);
     EXPECT_GT(Car().m_speed, 0.0f);
+}
+
+TEST_F(TaxiSceneFixture, ARewardWhileNoOfferIsOpenChangesNothing) {
+    Open();
+    Wait(6.0f);
+    Manager().DeadCrossing = Roads().FirstCrossings[0];
+    Car().GameOver = true;
+    Car().m_running = false;
+    // The panel is closed (or open without its offer): the reward is not for us.
+    EXPECT_TRUE(hub::RewardTargets::Grant(taxi::PickUpGameManager::GAME_INDEX));
+    taxi::GameCanvasControl::Instance->GOPC->gameObject()->SetActive(true);
+    EXPECT_TRUE(hub::RewardTargets::Grant(taxi::PickUpGameManager::GAME_INDEX));
+    EXPECT_TRUE(Car().GameOver);
+    EXPECT_FALSE(log.Contains("[PickUpGameManager] second chance given"));
+    EXPECT_TRUE(log.Contains("[PickUpGameManager] no second chance on offer"));
+    // Called directly (as the spec's dispatch would), it still acts.
+    Manager().GiveSecondChance();
+    EXPECT_FALSE(Car().GameOver);
 }
