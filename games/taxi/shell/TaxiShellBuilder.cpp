@@ -218,9 +218,12 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
     GameObject* overlay = Stretched(canvas->transform(), "HomePanel");
     HomePanelControl* home = overlay->AddComponent<HomePanelControl>();
 
-    GameObject* hint = Centred(overlay->transform(), "TapText", 0, 10, 640, 100);
-    home->taptext = AddImage(hint, palette::Pill());
-    FillLabel(hint, "TapTextLabel", "HOLD TO DRIVE", 48, palette::Light());
+    // The hint's words stand on a steady backing; the pulsing part is the
+    // bar under them.
+    GameObject* hint = Centred(overlay->transform(), "TapTextBack", 0, 10, 640, 110);
+    AddImage(hint, palette::Dark());
+    AddText(Inside(hint->transform(), "TapTextLabel", 0, 0, 640, 90), "HOLD TO DRIVE", 48, palette::Light());
+    home->taptext = AddImage(Inside(hint->transform(), "TapText", 120, 92, 400, 10), palette::Accent());
 
     // Left: the car (the garage's way in), with the badge telling that a car
     // can be bought. Right: the cash total in short form.
@@ -324,7 +327,9 @@ ProgresBarControl* BuildProgressBar(engine::Transform* root, GameCanvasControl* 
 }
 
 void BuildCallPanel(engine::Transform* root, GameCanvasControl* hud) {
-    GameObject* panel = Centred(root, "PickUpPanel", 0, -250, 940, 180);
+    // Low on the window, where nothing else stands during the run; a long
+    // screen lifts it (anchored y 692).
+    GameObject* panel = MakeRect(root, "PickUpPanel", {0.5f, 0}, {0.5f, 0.5f}, {0, 560}, {940, 180});
     AddImage(panel, palette::Dark());
     hud->PickUpPanel = panel;
     hud->PikUpManImage = AddImage(Inside(panel->transform(), "PikUpManImage", 20, 20, 140, 140), palette::Light());
@@ -362,7 +367,8 @@ SettingsPanelControl* BuildSettings(engine::Transform* root) {
     control->GDPRButton = makeSwitch("GDPRButton", 540, "PRIVACY", &SettingsPanelControl::OnGDPRButtonPressed);
     control->GDPRButton->gameObject()->AddComponent<PrivacyButtonControl>();
 
-    GameObject* gear = Inside(settings->transform(), "SettingsButton", 50, 0, 120, 120);
+    // Turned about its middle when the fold-out opens.
+    GameObject* gear = MakeRect(settings->transform(), "SettingsButton", {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {120, 120});
     control->settingsButton = AddImage(gear, palette::Dark(), true);
     control->settingsButton->sprite = DiscSprite();
     AddButton(gear, Call(ref, &SettingsPanelControl::OnSettingsButtonPressed));
