@@ -266,6 +266,15 @@ TEST_F(TrafficTest, TrainsAlternateTwoPerTrackAndStartAsTriggers) {
     EXPECT_EQ(track->Trains.size(), 2u);
     EXPECT_EQ(track->newtrain.get(), train) << "the third train is the first again";
     EXPECT_FALSE(track->IsInvoking("SpawnTrain"));
+
+    // A destroyed train is replaced in its slot rather than reused.
+    engine::Destroy(track->Trains[1].get());
+    Steps(1);
+    track->SpawnTrain();
+    control->StopSpawningCar();
+    ASSERT_TRUE(track->newtrain);
+    EXPECT_EQ(track->Trains[1].get(), track->newtrain.get());
+    EXPECT_TRUE(track->newtrain->activeSelf());
 }
 
 } // namespace
