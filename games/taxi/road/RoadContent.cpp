@@ -21,6 +21,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextMesh.h"
 
 #include <algorithm>
@@ -517,6 +518,43 @@ GameObject* DropLine(Transform* holder, int index, int run, bool right, bool mid
     return line;
 }
 
+// A building with rows of windows, or a stepped monument, drawn once.
+std::shared_ptr<engine::Sprite> Picture(bool monument) {
+    static std::shared_ptr<engine::Sprite> sprites[2];
+    auto& sprite = sprites[monument ? 1 : 0];
+    if (sprite)
+        return sprite;
+    constexpr int SIZE = 64;
+    auto texture = engine::Texture2D::Create(SIZE, SIZE, engine::Color32{0, 0, 0, 0});
+    const engine::Color32 wall = monument ? engine::Color32{214, 190, 120, 255} : engine::Color32{120, 150, 190, 255};
+    const engine::Color32 dark = monument ? engine::Color32{150, 120, 60, 255} : engine::Color32{60, 80, 110, 255};
+    const engine::Color32 window{250, 235, 160, 255};
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            bool inside = false;
+            if (monument) {
+                // Three steps and a spire (y grows upwards).
+                const int half = y < 20 ? 30 : y < 36 ? 22 : y < 50 ? 14 : 4;
+                inside = std::abs(x - SIZE / 2) < half;
+            } else {
+                inside = x >= 6 && x < SIZE - 6 && y < SIZE - 6;
+            }
+            if (!inside)
+                continue;
+            engine::Color32 c = wall;
+            if (!monument && y > 6 && (x - 10) % 12 < 6 && (y - 8) % 12 < 6 && x < SIZE - 10)
+                c = window;
+            if (monument && (y == 19 || y == 35 || y == 49))
+                c = dark;
+            if (!monument && y >= SIZE - 10)
+                c = dark;
+            texture->SetPixel32(x, y, c);
+        }
+    texture->Apply();
+    sprite = engine::Sprite::Create(texture, SIZE / 3.0f);
+    return sprite;
+}
+
 } // namespace
 
 // ---- Pieces ----
@@ -635,7 +673,9 @@ std::vector<Ref<GameObject>> RoadContent::PickUpLineTemplates(Transform* holder)
 
 std::vector<Ref<GameObject>> RoadContent::DropLineTemplates(Transform* holder) {
     // 0, 1 on roads up, 2 on roads to +x, 3 down, 4 to -x.
-    return {DropLine(holder, 0, 0, true, false), DropLine(holder, 1, 0, false, true), DropLine(holder, 2, 2, true, false),
+    // The last drop-off uses 0, 1, 2 or 4: their spots stand right of a road
+    // up and above a road along x, where the last destination has room.
+    return {DropLine(holder, 0, 0, true, false), DropLine(holder, 1, 0, true, true), DropLine(holder, 2, 2, false, false),
             DropLine(holder, 3, 1, true, false), DropLine(holder, 4, 3, true, false)};
 }
 
@@ -677,14 +717,19 @@ GameObject* RoadContent::LastDestinationTemplate(Transform* holder, GameObject* 
     auto* control = destination->AddComponent<LastDestinationControl>();
     GameObject* monument = GameObject::Create("Monument", destination->transform());
     auto* picture = monument->AddComponent<engine::SpriteRenderer>();
-    picture->sprite = engine::Sprite::CreateBlank({300.0f, 300.0f});
-    picture->color = Color{0.85f, 0.75f, 0.45f};
+    picture->sprite = Picture(true);
     picture->sortingOrder = 3;
     control->Monument = monument;
     if (locationTag) {
         GameObject* label = engine::Instantiate(locationTag, destination->transform(), false);
         label->name = "Location Name";
         control->LocationName = label->GetComponentInChildren<LocationControl>(true);
+        // The name sits centred under the picture.
+        if (LocationControl* name = control->LocationName.get()) {
+            name->textAllignMent = TextAllignMent::Middle;
+            auto* icon = name->LocationIndiator.get();
+            name->setSpriteAndName(icon ? icon->sprite : nullptr, "");
+        }
     }
     // Bursts come from small one-shot squares; the effect templates.
     for (int i = 0; i < 3; ++i) {
@@ -700,24 +745,25 @@ GameObject* RoadContent::LastDestinationTemplate(Transform* holder, GameObject* 
 
 void RoadContent::FillDestinations(LastDestinationControl& d) {
     constexpr int N = LastDestinationControl::CITY_ENTRIES;
-    d.monumentPosition.assign(N, Vector3{3.2f, 1.2f, 0.0f});
-    d.locationNamePosition.assign(N, Vector3{1.8f, -0.9f, 0.0f});
-    d.monumentScale.assign(N, 1.0f);
-    d.locationGap.assign(N, Vector3{0.6f, 0.0f, 0.0f});
+    // The picture above the drop point, its name under it.
+    d.monumentPosition.assign(N, Vector3{0.0f, 1.9f, 0.0f});
+    d.locationNamePosition.assign(N, Vector3{-0.9f, 0.85f, 0.0f});
+    d.monumentScale.assign(N, 0.6f);
+    d.locationGap.assign(N, Vector3{0.4f, 0.0f, 0.0f});
     d.ParticlePadding.assign(N, Vector3{1.8f, 2.5f, 0.0f});
     // Final destinations: the road's end turns at most cities.
     d.PlacementType = {1, 3, 2, 0, 3, 1, 2, 0, 3, 2, 1, 0, 3, 1};
-    d.NormalMonumentPosition.assign(NORMAL_DESTINATIONS, Vector3{3.0f, 1.0f, 0.0f});
-    d.NormalLocationNamePosition.assign(NORMAL_DESTINATIONS, Vector3{1.8f, -0.9f, 0.0f});
-    d.NormalMonumentScale.assign(NORMAL_DESTINATIONS, 0.8f);
-    d.NormalLocationGap.assign(NORMAL_DESTINATIONS, Vector3{0.6f, 0.0f, 0.0f});
+    d.NormalMonumentPosition.assign(NORMAL_DESTINATIONS, Vector3{0.0f, 1.8f, 0.0f});
+    d.NormalLocationNamePosition.assign(NORMAL_DESTINATIONS, Vector3{-0.9f, 0.85f, 0.0f});
+    d.NormalMonumentScale.assign(NORMAL_DESTINATIONS, 0.7f);
+    d.NormalLocationGap.assign(NORMAL_DESTINATIONS, Vector3{0.4f, 0.0f, 0.0f});
     d.NormalMonumentName = {"Post Office", "Tech Park", "City Office", "High School", "Green Homes",
                             "Central Mall", "Grand Hotel", "City Hospital", "Sky Tower", "Old Library"};
     d.NormalLocatioinGeneralTypes = {"Post Office", "Work", "Office", "School", "Home",
                                      "Mall", "Hotel", "Hospital", "Office", "Library"};
     d.NormalPlacementType = {0, 3, 2, 0, 1, 3, 0, 2, 1, 0};
-    d.monumentSprite.assign(10, engine::Sprite::CreateBlank({300.0f, 300.0f}));
-    d.NormalMonumentSprite.assign(10, engine::Sprite::CreateBlank({240.0f, 240.0f}));
+    d.monumentSprite.assign(10, Picture(true));
+    d.NormalMonumentSprite.assign(10, Picture(false));
 }
 
 // ---- Tables ----
