@@ -7,6 +7,7 @@
 #include "engine/lib/RichText.h"
 #include "engine/lib/RichTextMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -453,6 +454,19 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     // Templates of the doubling's burst and floating amount.
     GameObject* burst = GameObject::Create("MoneyParticle", t);
     burst->SetActive(false);
+    auto* coins = burst->AddComponent<engine::ParticleSystem>();
+    coins->main.duration = 0.6f;
+    coins->main.loop = false;
+    coins->main.startLifetime = engine::MinMaxCurve(0.4f, 0.8f);
+    coins->main.startSpeed = engine::MinMaxCurve(2.0f, 5.0f);
+    coins->main.startSize = engine::MinMaxCurve(0.15f, 0.3f);
+    coins->main.startColor = engine::MinMaxGradient(palette::Gold(), palette::Accent());
+    coins->main.gravityModifier = 0.5f;
+    coins->main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    coins->emission.rateOverTime = 0.0f;
+    coins->emission.bursts = {{0.0f, 24}};
+    coins->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    coins->shape.radius = 0.3f;
     panel->MoneyParticle = burst;
     GameObject* floating = GameObject::Create("MoneyText", t);
     floating->SetActive(false);
