@@ -264,6 +264,7 @@ def write(table):
         "namespace taxi {",
         "",
         "const std::vector<std::vector<int>>& LevelTableLists() {",
+        "    // clang-format off",
         "    static const std::vector<std::vector<int>> table = {",
     ]
     for level in range(1, 61):
@@ -271,7 +272,7 @@ def write(table):
         lines.append("        // Level %d" % level)
         lines.append("        {%s}," % ", ".join(map(str, pieces)))
         lines.append("        {%s}," % ", ".join(map(str, codes)))
-    lines += ["    };", "    return table;", "}", "", "} // namespace taxi", ""]
+    lines += ["    };", "    // clang-format on", "    return table;", "}", "", "} // namespace taxi", ""]
     with open(OUT, "w") as f:
         f.write("\n".join(lines))
 

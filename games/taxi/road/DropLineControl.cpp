@@ -10,8 +10,8 @@ namespace taxi {
 void DropLineControl::Awake() {
     if (Shade && !shadeSprites.empty())
         if (auto* renderer = Shade->GetComponent<engine::SpriteRenderer>()) {
-            const auto& sprite = shadeSprites[static_cast<std::size_t>(
-                engine::Random::Range(0, static_cast<int>(shadeSprites.size())))];
+            const auto& sprite =
+                shadeSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(shadeSprites.size())))];
             if (sprite)
                 renderer->sprite = sprite;
         }

@@ -355,7 +355,8 @@ void GenerateRoad::LayRoadEnd() {
             continue;
         const Vector3 at = piece->transform()->position();
         if (k == 0) {
-            GameObject* line = CloneAt(Entry(DropLines, dropTemplate), DropOffPoints ? DropOffPoints->transform() : nullptr);
+            GameObject* line =
+                CloneAt(Entry(DropLines, dropTemplate), DropOffPoints ? DropOffPoints->transform() : nullptr);
             if (!line)
                 continue;
             line->transform()->SetPosition(at);

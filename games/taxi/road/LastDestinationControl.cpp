@@ -136,7 +136,8 @@ void LastDestinationControl::PlayParticelEffect() {
         if (effect)
             effects.push_back(effect.get());
     if (!effects.empty()) {
-        engine::GameObject* chosen = effects[static_cast<std::size_t>(random.NextRange(0, static_cast<int>(effects.size())))];
+        engine::GameObject* chosen =
+            effects[static_cast<std::size_t>(random.NextRange(0, static_cast<int>(effects.size())))];
         if (engine::GameObject* burst = engine::Instantiate(chosen, nullptr)) {
             const float r = random.NextRange(-0.35f, 0.35f);
             const float h = random.NextRange(0.0f, pad.y);

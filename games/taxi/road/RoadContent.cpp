@@ -21,8 +21,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,8 +251,8 @@ enum class Lanes { One, Two, Consecutive, Truck, Fixed, FlyOver, Curved, Train }
 
 struct CrossingKind {
     Lanes lanes;
-    bool vertical;   // the street runs along y (the road along x)
-    bool reversed;   // the first lane drives the other way
+    bool vertical; // the street runs along y (the road along x)
+    bool reversed; // the first lane drives the other way
 };
 
 CrossingKind KindOf(int entry) {
@@ -306,7 +306,8 @@ constexpr float SPAWN_DISTANCE = 12.0f;
 constexpr float LANE_OFFSET = 0.75f;
 
 void AddStreet(Transform* crossing, bool vertical, float width) {
-    const Vector2 size = vertical ? Vector2{width, 2.0f * SPAWN_DISTANCE + 6.0f} : Vector2{2.0f * SPAWN_DISTANCE + 6.0f, width};
+    const Vector2 size =
+        vertical ? Vector2{width, 2.0f * SPAWN_DISTANCE + 6.0f} : Vector2{2.0f * SPAWN_DISTANCE + 6.0f, width};
     Box(crossing, "Street", {}, size, STREET, -1);
     // Zebra stripes either side of the road.
     for (int side = -1; side <= 1; side += 2)
@@ -321,8 +322,8 @@ void AddStreet(Transform* crossing, bool vertical, float width) {
 CarSpawner* AddLane(SharedTemplates& shared, Transform* crossing, CrossingControl& control, int laneIndex,
                     bool vertical, float offset, bool positive) {
     // Driving direction along the street, and the body angle that gives it.
-    const Vector3 dir = vertical ? Vector3{0.0f, positive ? 1.0f : -1.0f, 0.0f}
-                                 : Vector3{positive ? 1.0f : -1.0f, 0.0f, 0.0f};
+    const Vector3 dir =
+        vertical ? Vector3{0.0f, positive ? 1.0f : -1.0f, 0.0f} : Vector3{positive ? 1.0f : -1.0f, 0.0f, 0.0f};
     const float angle = vertical ? (positive ? 0.0f : 180.0f) : (positive ? -90.0f : 90.0f);
     const Vector3 across = vertical ? Vector3{offset, 0.0f, 0.0f} : Vector3{0.0f, offset, 0.0f};
     GameObject* lane = GameObject::Create("Lane " + std::to_string(laneIndex), crossing);
@@ -331,8 +332,8 @@ CarSpawner* AddLane(SharedTemplates& shared, Transform* crossing, CrossingContro
     auto* spawner = lane->AddComponent<CarSpawner>();
     spawner->EnemmyCars = shared.Vehicles(laneIndex);
     spawner->CC = &control;
-    Trigger(crossing, "Destroyer " + std::to_string(laneIndex), "EnemyCarDestroyer", across + dir * (SPAWN_DISTANCE + 1.0f),
-            vertical ? Vector2{1.4f, 0.6f} : Vector2{0.6f, 1.4f});
+    Trigger(crossing, "Destroyer " + std::to_string(laneIndex), "EnemyCarDestroyer",
+            across + dir * (SPAWN_DISTANCE + 1.0f), vertical ? Vector2{1.4f, 0.6f} : Vector2{0.6f, 1.4f});
     if (laneIndex < static_cast<int>(control.CarSpawners.size()))
         control.CarSpawners[static_cast<std::size_t>(laneIndex)] = spawner;
     else
@@ -353,14 +354,16 @@ void AddCurvedLane(SharedTemplates& shared, Transform* crossing, CrossingControl
     spawner->EnemmyCars = shared.Vehicles(1);
     spawner->CC = &control;
     spawner->followPath = true;
-    spawner->m_pathController = AddPath(crossing, "Lane Path", {{a, a - dx, a + dx}, {m, m - dx, m + dx}, {b, b - dx, b + dx}});
+    spawner->m_pathController =
+        AddPath(crossing, "Lane Path", {{a, a - dx, a + dx}, {m, m - dx, m + dx}, {b, b - dx, b + dx}});
     Trigger(crossing, "Destroyer 0", "EnemyCarDestroyer", b - Vector3{0.8f * s, 0.0f, 0.0f}, {0.6f, 1.6f});
     control.CarSpawners[0] = spawner;
 }
 
 void AddTrack(SharedTemplates& shared, Transform* crossing, CrossingControl& control, bool vertical, bool reversed) {
     // Rail across the road.
-    const Vector2 railSize = vertical ? Vector2{1.6f, 2.0f * SPAWN_DISTANCE + 8.0f} : Vector2{2.0f * SPAWN_DISTANCE + 8.0f, 1.6f};
+    const Vector2 railSize =
+        vertical ? Vector2{1.6f, 2.0f * SPAWN_DISTANCE + 8.0f} : Vector2{2.0f * SPAWN_DISTANCE + 8.0f, 1.6f};
     Box(crossing, "Rail bed", {}, railSize, Color{0.45f, 0.38f, 0.3f}, -1);
     for (int k = -12; k <= 12; ++k)
         Box(crossing, "Sleeper", vertical ? Vector3{0.0f, k * 0.8f, 0.0f} : Vector3{k * 0.8f, 0.0f, 0.0f},
@@ -570,8 +573,8 @@ int RoadContent::ExitRun(int piece) {
 }
 
 bool RoadContent::PieceUsed(int piece) {
-    return (piece >= 0 && piece <= 17) || (piece >= 19 && piece <= 29) || (piece >= 31 && piece <= 34) ||
-           piece == 37 || piece == 38 || (piece >= 40 && piece <= 44) || (piece >= 46 && piece <= 48);
+    return (piece >= 0 && piece <= 17) || (piece >= 19 && piece <= 29) || (piece >= 31 && piece <= 34) || piece == 37 ||
+           piece == 38 || (piece >= 40 && piece <= 44) || (piece >= 46 && piece <= 48);
 }
 
 bool RoadContent::CrossingUsed(int entry) {
@@ -585,14 +588,19 @@ RoadContent::Shape RoadContent::ShapeOf(int piece) {
     if (a == b) {
         const float length = IsConnector(piece) ? CONNECTOR_LENGTH : PIECE_LENGTH;
         const Vector3 d = RunVector(a);
-        const Vector2 half = a <= 1 ? Vector2{ROAD_WIDTH / 2.0f, length / 2.0f} : Vector2{length / 2.0f, ROAD_WIDTH / 2.0f};
+        const Vector2 half =
+            a <= 1 ? Vector2{ROAD_WIDTH / 2.0f, length / 2.0f} : Vector2{length / 2.0f, ROAD_WIDTH / 2.0f};
         return {d * (length / 2.0f), d * (length / 2.0f), half};
     }
     const Vector2 uHalf{(U_TURN_WIDTH + ROAD_WIDTH) / 2.0f, U_TURN_HEIGHT / 2.0f};
     if (piece == 25)
-        return {{U_TURN_WIDTH / 2.0f, U_TURN_HEIGHT / 2.0f, 0.0f}, {U_TURN_WIDTH / 2.0f, -U_TURN_HEIGHT / 2.0f, 0.0f}, uHalf};
+        return {{U_TURN_WIDTH / 2.0f, U_TURN_HEIGHT / 2.0f, 0.0f},
+                {U_TURN_WIDTH / 2.0f, -U_TURN_HEIGHT / 2.0f, 0.0f},
+                uHalf};
     if (piece == 17)
-        return {{U_TURN_WIDTH / 2.0f, -U_TURN_HEIGHT / 2.0f, 0.0f}, {U_TURN_WIDTH / 2.0f, U_TURN_HEIGHT / 2.0f, 0.0f}, uHalf};
+        return {{U_TURN_WIDTH / 2.0f, -U_TURN_HEIGHT / 2.0f, 0.0f},
+                {U_TURN_WIDTH / 2.0f, U_TURN_HEIGHT / 2.0f, 0.0f},
+                uHalf};
     return {RunVector(a) * (TURN_SIZE / 2.0f), RunVector(b) * (TURN_SIZE / 2.0f), {TURN_SIZE / 2.0f, TURN_SIZE / 2.0f}};
 }
 
@@ -622,8 +630,11 @@ std::vector<Ref<GameObject>> RoadContent::RoadTemplates(Transform* holder) {
         if (id == 0)
             piece->transform()->SetLocalPosition({0.0f, PIECE_LENGTH - 6.5f, 0.0f});
         if (id >= 46)
-            BuildCrossing(shared, piece, {id == 47 ? Lanes::Consecutive : id == 48 ? Lanes::FlyOver : Lanes::Two, false,
-                                          id == 47});
+            BuildCrossing(shared, piece,
+                          {id == 47   ? Lanes::Consecutive
+                           : id == 48 ? Lanes::FlyOver
+                                      : Lanes::Two,
+                           false, id == 47});
         roads[static_cast<std::size_t>(id)] = piece;
     }
     return roads;
@@ -675,8 +686,9 @@ std::vector<Ref<GameObject>> RoadContent::DropLineTemplates(Transform* holder) {
     // 0, 1 on roads up, 2 on roads to +x, 3 down, 4 to -x.
     // The last drop-off uses 0, 1, 2 or 4: their spots stand right of a road
     // up and above a road along x, where the last destination has room.
-    return {DropLine(holder, 0, 0, true, false), DropLine(holder, 1, 0, true, true), DropLine(holder, 2, 2, false, false),
-            DropLine(holder, 3, 1, true, false), DropLine(holder, 4, 3, true, false)};
+    return {DropLine(holder, 0, 0, true, false), DropLine(holder, 1, 0, true, true),
+            DropLine(holder, 2, 2, false, false), DropLine(holder, 3, 1, true, false),
+            DropLine(holder, 4, 3, true, false)};
 }
 
 GameObject* RoadContent::StartLine() {
@@ -706,7 +718,8 @@ GameObject* RoadContent::FinishLine() {
     collider->SetIsTrigger(true);
     for (int row = 0; row < 2; ++row)
         for (int k = 0; k < 8; ++k)
-            Box(finish->transform(), "Check", {-ROAD_WIDTH / 2.0f + ROAD_WIDTH * (k + 0.5f) / 8.0f, row * 0.4f - 0.2f, 0.0f},
+            Box(finish->transform(), "Check",
+                {-ROAD_WIDTH / 2.0f + ROAD_WIDTH * (k + 0.5f) / 8.0f, row * 0.4f - 0.2f, 0.0f},
                 {ROAD_WIDTH / 8.0f, 0.4f}, (k + row) % 2 ? Color::black() : Color::white(), 2);
     return finish;
 }
@@ -757,10 +770,10 @@ void RoadContent::FillDestinations(LastDestinationControl& d) {
     d.NormalLocationNamePosition.assign(NORMAL_DESTINATIONS, Vector3{-0.9f, 0.85f, 0.0f});
     d.NormalMonumentScale.assign(NORMAL_DESTINATIONS, 0.7f);
     d.NormalLocationGap.assign(NORMAL_DESTINATIONS, Vector3{0.4f, 0.0f, 0.0f});
-    d.NormalMonumentName = {"Post Office", "Tech Park", "City Office", "High School", "Green Homes",
-                            "Central Mall", "Grand Hotel", "City Hospital", "Sky Tower", "Old Library"};
-    d.NormalLocatioinGeneralTypes = {"Post Office", "Work", "Office", "School", "Home",
-                                     "Mall", "Hotel", "Hospital", "Office", "Library"};
+    d.NormalMonumentName = {"Post Office",  "Tech Park",   "City Office",   "High School", "Green Homes",
+                            "Central Mall", "Grand Hotel", "City Hospital", "Sky Tower",   "Old Library"};
+    d.NormalLocatioinGeneralTypes = {"Post Office", "Work",  "Office",   "School", "Home",
+                                     "Mall",        "Hotel", "Hospital", "Office", "Library"};
     d.NormalPlacementType = {0, 3, 2, 0, 1, 3, 0, 2, 1, 0};
     d.monumentSprite.assign(10, Picture(true));
     d.NormalMonumentSprite.assign(10, Picture(false));
@@ -769,34 +782,34 @@ void RoadContent::FillDestinations(LastDestinationControl& d) {
 // ---- Tables ----
 
 const std::vector<std::string>& RoadContent::CityNames() {
-    static const std::vector<std::string> names = {"New York", "London",     "Cairo",       "Pisa",  "Paris",
-                                                   "Sydney",   "Moscow",     "Agra",        "San Francisco",
-                                                   "Rio",      "Los Angeles", "Seoul",      "Washington DC"};
+    static const std::vector<std::string> names = {"New York",    "London", "Cairo",        "Pisa",          "Paris",
+                                                   "Sydney",      "Moscow", "Agra",         "San Francisco", "Rio",
+                                                   "Los Angeles", "Seoul",  "Washington DC"};
     return names;
 }
 
 const std::vector<Color>& RoadContent::CityColors() {
     // Light tints: the city card under them is dark.
     static const std::vector<Color> colours = {
-        {0.7f, 0.85f, 1.0f}, {1.0f, 0.75f, 0.75f}, {1.0f, 0.9f, 0.6f},  {0.75f, 1.0f, 0.75f}, {0.95f, 0.8f, 1.0f},
-        {0.65f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.7f}, {1.0f, 0.85f, 0.6f}, {1.0f, 0.75f, 0.85f}, {0.7f, 1.0f, 0.8f},
-        {0.85f, 0.8f, 1.0f}, {0.7f, 0.9f, 0.95f}, {0.8f, 0.85f, 1.0f}};
+        {0.7f, 0.85f, 1.0f},  {1.0f, 0.75f, 0.75f}, {1.0f, 0.9f, 0.6f},  {0.75f, 1.0f, 0.75f}, {0.95f, 0.8f, 1.0f},
+        {0.65f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.7f},   {1.0f, 0.85f, 0.6f}, {1.0f, 0.75f, 0.85f}, {0.7f, 1.0f, 0.8f},
+        {0.85f, 0.8f, 1.0f},  {0.7f, 0.9f, 0.95f},  {0.8f, 0.85f, 1.0f}};
     return colours;
 }
 
 const std::vector<Color>& RoadContent::CityBannerColors() {
     static const std::vector<Color> colours = {
-        {0.1f, 0.3f, 0.7f},  {0.7f, 0.1f, 0.15f}, {0.65f, 0.45f, 0.05f}, {0.15f, 0.5f, 0.2f}, {0.5f, 0.15f, 0.55f},
-        {0.0f, 0.45f, 0.6f}, {0.6f, 0.15f, 0.1f}, {0.55f, 0.35f, 0.05f}, {0.6f, 0.1f, 0.35f}, {0.05f, 0.5f, 0.25f},
-        {0.35f, 0.25f, 0.65f}, {0.1f, 0.4f, 0.5f}, {0.25f, 0.25f, 0.6f}};
+        {0.1f, 0.3f, 0.7f},    {0.7f, 0.1f, 0.15f}, {0.65f, 0.45f, 0.05f}, {0.15f, 0.5f, 0.2f}, {0.5f, 0.15f, 0.55f},
+        {0.0f, 0.45f, 0.6f},   {0.6f, 0.15f, 0.1f}, {0.55f, 0.35f, 0.05f}, {0.6f, 0.1f, 0.35f}, {0.05f, 0.5f, 0.25f},
+        {0.35f, 0.25f, 0.65f}, {0.1f, 0.4f, 0.5f},  {0.25f, 0.25f, 0.6f}};
     return colours;
 }
 
 const std::vector<std::string>& RoadContent::MonumentNames() {
     static const std::vector<std::string> names = {
-        "Statue of Liberty", "Big Ben",     "Pyramids of Giza", "Leaning Tower", "Eiffel Tower",
-        "Opera House",       "Red Square",  "Taj Mahal",        "Golden Gate",   "Christ the Redeemer",
-        "Hollywood Sign",    "N Seoul Tower", "Capitol",        "Empire State Building"};
+        "Statue of Liberty", "Big Ben",       "Pyramids of Giza", "Leaning Tower",        "Eiffel Tower",
+        "Opera House",       "Red Square",    "Taj Mahal",        "Golden Gate",          "Christ the Redeemer",
+        "Hollywood Sign",    "N Seoul Tower", "Capitol",          "Empire State Building"};
     return names;
 }
 

@@ -56,9 +56,9 @@ TEST_F(DestinationFixture, AKindOfItsOwnGivesSixFormsEquallyOften) {
     std::map<std::string, int> seen;
     for (int i = 0; i < 1200; ++i)
         ++seen[control->LastLocationString()];
-    const std::set<std::string> forms = {"Take me to the Library", "Library, Please", "Get me to the Library",
-                                         "Let\u2019s go to the Library", "Bring me to the Library",
-                                         "Going to the Library"};
+    const std::set<std::string> forms = {"Take me to the Library",  "Library, Please",
+                                         "Get me to the Library",   "Let\u2019s go to the Library",
+                                         "Bring me to the Library", "Going to the Library"};
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [phrase, n] : seen) {
         EXPECT_TRUE(forms.count(phrase)) << phrase;

@@ -50,14 +50,13 @@ const std::set<int>& Codes() {
 }
 
 bool CodeOnPiece(int code, int piece) {
-    static const std::map<int, int> own = {{6, 23},  {7, 13},  {8, 12},  {9, 25},  {10, 26}, {12, 17}, {13, 12},
-                                           {14, 22}, {15, 13}, {16, 23}, {17, 25}, {18, 26}, {19, 14}, {20, 15},
-                                           {21, 29}, {22, 32}, {23, 33}, {24, 37}, {25, 34}, {26, 41}, {27, 40},
-                                           {28, 0},  {29, 0},  {30, 0},  {31, 2},  {32, 3},  {33, 0},  {34, 1},
-                                           {35, 2},  {37, 0},  {38, 0}};
-    static const std::map<int, std::set<int>> shared = {{1, {0, 1, 4}},    {2, {2, 3, 10}},  {3, {0, 1, 2, 3, 8}},
-                                                        {4, {0, 1, 2, 3, 8}}, {5, {12, 13}}, {39, {0}},
-                                                        {40, {3}},         {80, {0, 2, 3}}, {81, {0, 1, 2, 3}}};
+    static const std::map<int, int> own = {
+        {6, 23},  {7, 13},  {8, 12},  {9, 25},  {10, 26}, {12, 17}, {13, 12}, {14, 22}, {15, 13}, {16, 23}, {17, 25},
+        {18, 26}, {19, 14}, {20, 15}, {21, 29}, {22, 32}, {23, 33}, {24, 37}, {25, 34}, {26, 41}, {27, 40}, {28, 0},
+        {29, 0},  {30, 0},  {31, 2},  {32, 3},  {33, 0},  {34, 1},  {35, 2},  {37, 0},  {38, 0}};
+    static const std::map<int, std::set<int>> shared = {
+        {1, {0, 1, 4}}, {2, {2, 3, 10}}, {3, {0, 1, 2, 3, 8}}, {4, {0, 1, 2, 3, 8}}, {5, {12, 13}},
+        {39, {0}},      {40, {3}},       {80, {0, 2, 3}},      {81, {0, 1, 2, 3}}};
     if (code == 0 || code == 75 || code == 76)
         return true;
     if (auto it = own.find(code); it != own.end())
@@ -127,7 +126,8 @@ TEST_F(RoadFixture, EveryLevelLaysARoadThatMeetsAndNeverOverlaps) {
             };
             std::vector<Box> boxes;
             for (const char* name : {"Initial Road 1", "Initial Road 2"})
-                boxes.push_back({engine::GameObject::Find(name)->transform()->position(), RoadContent::ShapeOf(0).half});
+                boxes.push_back(
+                    {engine::GameObject::Find(name)->transform()->position(), RoadContent::ShapeOf(0).half});
             for (std::size_t n = 0; n < laid.size(); ++n) {
                 auto* points = laid[n]->GetComponent<taxi::PathPoints>();
                 ASSERT_NE(points, nullptr);

@@ -7,17 +7,16 @@
 using taxi::LevelGenerator;
 
 TEST(TaxiLevelRules, TableLevelCyclesThroughTwentyOneToSixty) {
-    const std::vector<std::pair<int, int>> cases = {{1, 1},   {33, 33}, {60, 60}, {61, 21}, {79, 39},
+    const std::vector<std::pair<int, int>> cases = {{1, 1},   {33, 33}, {60, 60},  {61, 21},  {79, 39},
                                                     {80, 40}, {81, 41}, {100, 60}, {101, 21}, {140, 60}};
     for (auto [stored, table] : cases)
         EXPECT_EQ(LevelGenerator::TableLevel(stored), table) << "stored " << stored;
 }
 
 TEST(TaxiLevelRules, CityIndexByStoredLevel) {
-    const std::vector<std::pair<int, int>> cases = {{1, 0},    {5, 0},    {6, 1},    {12, 1},   {13, 2},
-                                                    {20, 2},   {21, 3},   {30, 3},   {31, 4},   {111, 12},
-                                                    {120, 12}, {121, 0},  {130, 0},  {131, 1},  {250, 12},
-                                                    {251, 0},  {260, 0},  {261, 1}};
+    const std::vector<std::pair<int, int>> cases = {{1, 0},   {5, 0},   {6, 1},    {12, 1},   {13, 2},   {20, 2},
+                                                    {21, 3},  {30, 3},  {31, 4},   {111, 12}, {120, 12}, {121, 0},
+                                                    {130, 0}, {131, 1}, {250, 12}, {251, 0},  {260, 0},  {261, 1}};
     for (auto [stored, city] : cases)
         EXPECT_EQ(LevelGenerator::CityIndexOf(stored), city) << "stored " << stored;
 }

@@ -73,8 +73,8 @@ TEST_F(RoadFixture, LevelOneCrossingsAlternateWithTheirSigns) {
 
 TEST_F(RoadFixture, LevelTwoInsertsConnectorsBeforeTurnsAfterNonTurns) {
     Lay(2);
-    EXPECT_EQ(LaidIds(), (std::vector<int>{0, 0, 0, 8, 4, 5, 7, 3, 11, 6, 8, 8, 4, 10, 10, 5, 0, 0, 8, 7, 6, 0, 0,
-                                           0, 0, 0}));
+    EXPECT_EQ(LaidIds(),
+              (std::vector<int>{0, 0, 0, 8, 4, 5, 7, 3, 11, 6, 8, 8, 4, 10, 10, 5, 0, 0, 8, 7, 6, 0, 0, 0, 0, 0}));
     const auto laid = Laid();
     EXPECT_EQ(laid.size() - 3, 23u);
 }

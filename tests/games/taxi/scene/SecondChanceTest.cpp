@@ -26,7 +26,6 @@ std::vector<engine::GameObject*> Vehicles(const CrossingControl& crossing) {
 
 } // namespace
 
-
 TEST_F(TaxiSceneFixture, ARewardWithoutACrashCrossingChangesNothing) {
     Open();
     auto& panel = *taxi::GameCanvasControl::Instance->GOPC;

@@ -10,9 +10,9 @@ using engine::GameObject;
 
 TEST_F(TaxiSceneFixture, TheSceneCreatesNamesAndWiresTheRunObjects) {
     Open();
-    for (const char* name : {"Car", "Level Generator", "Roads", "Man Spawner", "Last Destination",
-                             "Location Generator", "Pick Up Points", "Drop Off Points", "Crossings", "Decos",
-                             "Enemy Cars", "Initial Road 1", "Initial Road 2"})
+    for (const char* name :
+         {"Car", "Level Generator", "Roads", "Man Spawner", "Last Destination", "Location Generator", "Pick Up Points",
+          "Drop Off Points", "Crossings", "Decos", "Enemy Cars", "Initial Road 1", "Initial Road 2"})
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     EXPECT_EQ(Car().Roads.get(), Roads().transform());
     EXPECT_EQ(Roads().transform()->childCount(), 9);
