@@ -201,7 +201,7 @@ void GameOverPanelControl::CloseOffer() {
         self->showInterestitial();
     };
     if (engine::Text* label = LabelOf(NoThanksButton.get()))
-        Tween::Fade(label, 0.0f, 0.25f).OnComplete(done);
+        Tween::Fade(label, 0.0f, 0.25f).SetId(NO_THANKS_FADE).OnComplete(done);
     else
         done();
 }
