@@ -51,8 +51,9 @@ TEST_F(RoadFixture, LevelOneCrossingsAlternateWithTheirSigns) {
             const int entry = CrossingEntry(crossings[i]);
             ASSERT_TRUE(entry == 0 || entry == 1);
             EXPECT_FLOAT_EQ(SignAngle(crossings[i]), entry == 0 ? -90.0f : 90.0f);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(entry, CrossingEntry(crossings[i - 1]));
+            }
             EXPECT_EQ(roads->FirstCrossings[i]->gameObject(), crossings[i]);
         }
         // One pick-up line (entry 0 or 1) numbered 0; the only drop-off line
