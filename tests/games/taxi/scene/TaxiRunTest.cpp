@@ -89,3 +89,15 @@ TEST_F(TaxiRunTest, ACrashAfterADeliveryOffersTheVideoWhoseRewardLetsTheRunGoOn)
 }
 
 } // namespace
+
+#include "hub/StoredKeys.h"
+
+namespace {
+
+TEST(TaxiStoredKeys, EveryKeyTheGameWritesIsReserved) {
+    for (const char* key : {"CurrentLevel", "NormalLocationCount", "NewYorkShown", "inspireTextIndex", "Cash",
+                            "GamesPlayed", "NormalCar0", "CarType", "Audio", "Vibration"})
+        EXPECT_TRUE(hub::IsReservedKey(key)) << key;
+}
+
+} // namespace
