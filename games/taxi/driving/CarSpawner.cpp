@@ -143,7 +143,8 @@ void CarSpawner::SpawnCar() {
         if (auto* sprite = vehicle->GetComponent<engine::SpriteRenderer>())
             sprite->sortingOrder = 12;
         if (vehicle->transform()->childCount() > 0)
-            if (auto* childSprite = vehicle->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>())
+            if (auto* childSprite =
+                    vehicle->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>())
                 childSprite->sortingOrder = 11;
         if (auto* collider = vehicle->GetComponent<engine::Collider2D>())
             collider->SetIsTrigger(true);

@@ -164,8 +164,7 @@ engine::SpriteRenderer* AddSprite(GameObject* object, std::shared_ptr<Sprite> sp
     return renderer;
 }
 
-engine::RichTextMesh* AddText(GameObject* object, const std::string& text, float size, const Color& colour,
-                              int order) {
+engine::RichTextMesh* AddText(GameObject* object, const std::string& text, float size, const Color& colour, int order) {
     auto* label = object->AddComponent<engine::RichTextMesh>();
     label->text = text;
     label->fontSize = size;
@@ -214,12 +213,12 @@ GameObject* BubbleTemplate(Transform* holder, const std::string& name, float wid
 }
 
 const Color CAR_COLOURS[DrivingContent::VEHICLE_KINDS] = {
-    {0.85f, 0.2f, 0.2f, 1.0f},  {0.2f, 0.45f, 0.85f, 1.0f}, {0.25f, 0.7f, 0.3f, 1.0f},  {0.95f, 0.95f, 0.95f, 1.0f},
-    {0.2f, 0.2f, 0.22f, 1.0f},  {0.6f, 0.3f, 0.75f, 1.0f},  {0.95f, 0.55f, 0.15f, 1.0f}, {0.55f, 0.6f, 0.65f, 1.0f},
-    {0.15f, 0.6f, 0.65f, 1.0f}, {0.75f, 0.65f, 0.45f, 1.0f}, {0.9f, 0.45f, 0.6f, 1.0f},  {0.35f, 0.25f, 0.2f, 1.0f},
+    {0.85f, 0.2f, 0.2f, 1.0f},  {0.2f, 0.45f, 0.85f, 1.0f},  {0.25f, 0.7f, 0.3f, 1.0f},   {0.95f, 0.95f, 0.95f, 1.0f},
+    {0.2f, 0.2f, 0.22f, 1.0f},  {0.6f, 0.3f, 0.75f, 1.0f},   {0.95f, 0.55f, 0.15f, 1.0f}, {0.55f, 0.6f, 0.65f, 1.0f},
+    {0.15f, 0.6f, 0.65f, 1.0f}, {0.75f, 0.65f, 0.45f, 1.0f}, {0.9f, 0.45f, 0.6f, 1.0f},   {0.35f, 0.25f, 0.2f, 1.0f},
 };
 const Vector2 CAR_SIZES[DrivingContent::VEHICLE_KINDS] = {
-    {1.0f, 1.8f}, {1.0f, 1.9f}, {0.95f, 1.7f}, {1.05f, 2.0f}, {1.1f, 2.2f}, {0.9f, 1.6f},
+    {1.0f, 1.8f}, {1.0f, 1.9f}, {0.95f, 1.7f}, {1.05f, 2.0f}, {1.1f, 2.2f},  {0.9f, 1.6f},
     {1.0f, 1.8f}, {1.1f, 2.1f}, {1.0f, 1.9f},  {1.05f, 2.0f}, {0.95f, 1.7f}, {1.1f, 2.3f},
 };
 const float CAR_SPEEDS[DrivingContent::VEHICLE_KINDS] = {5.0f, 5.5f, 4.5f, 5.0f, 4.0f, 6.0f,
@@ -302,9 +301,9 @@ std::vector<std::shared_ptr<Sprite>> DrivingContent::LocationIcons() {
                 return Color{0, 0, 0, 0};
             const bool mark = shape == 0   ? InRect(x, y, 0.3f, 0.25f, 0.7f, 0.7f)
                               : shape == 1 ? InCircle(x, y, 0.5f, 0.5f, 0.2f)
-                              : shape == 2 ? (y > 0.25f && y < 0.75f && std::fabs(x - 0.5f) < (0.75f - y) * 0.6f)
-                                           : (InRect(x, y, 0.25f, 0.3f, 0.75f, 0.4f) || InRect(x, y, 0.45f, 0.3f,
-                                                                                               0.55f, 0.75f));
+                              : shape == 2
+                                  ? (y > 0.25f && y < 0.75f && std::fabs(x - 0.5f) < (0.75f - y) * 0.6f)
+                                  : (InRect(x, y, 0.25f, 0.3f, 0.75f, 0.4f) || InRect(x, y, 0.45f, 0.3f, 0.55f, 0.75f));
             return mark ? Color::white() : colour;
         }));
     }
@@ -385,8 +384,8 @@ std::vector<Ref<GameObject>> DrivingContent::LaneVehicles(Transform* holder, int
     std::vector<Ref<GameObject>> kinds;
     for (int i = 0; i < VEHICLE_KINDS; ++i) {
         const int k = (i + lane) % VEHICLE_KINDS;
-        kinds.push_back(VehicleTemplate(holder, "EnemyCar" + std::to_string(i), CAR_SIZES[k], CAR_COLOURS[k],
-                                        CAR_SPEEDS[k]));
+        kinds.push_back(
+            VehicleTemplate(holder, "EnemyCar" + std::to_string(i), CAR_SIZES[k], CAR_COLOURS[k], CAR_SPEEDS[k]));
     }
     const Color truck = Color::HSVToRGB(static_cast<float>(lane % 6) / 6.0f, 0.5f, 0.7f);
     kinds.push_back(VehicleTemplate(holder, "Truck", {1.25f, 3.2f}, truck, 4.0f));
@@ -418,7 +417,7 @@ GameObject* DrivingContent::TrainTemplate(Transform* holder) {
 
 std::vector<Ref<GameObject>> DrivingContent::PassengerTemplates(Transform* holder) {
     static const Color SHIRTS[PASSENGERS] = {
-        {0.9f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.5f, 0.9f, 1.0f}, {0.3f, 0.75f, 0.4f, 1.0f}, {0.85f, 0.7f, 0.2f, 1.0f},
+        {0.9f, 0.3f, 0.3f, 1.0f},  {0.3f, 0.5f, 0.9f, 1.0f},  {0.3f, 0.75f, 0.4f, 1.0f}, {0.85f, 0.7f, 0.2f, 1.0f},
         {0.6f, 0.35f, 0.8f, 1.0f}, {0.95f, 0.5f, 0.2f, 1.0f}, {0.2f, 0.7f, 0.75f, 1.0f}, {0.9f, 0.45f, 0.65f, 1.0f},
     };
     static const Color SKINS[3] = {{0.98f, 0.84f, 0.7f, 1.0f}, {0.78f, 0.58f, 0.42f, 1.0f}, {0.5f, 0.35f, 0.25f, 1.0f}};
@@ -464,32 +463,32 @@ GameObject* DrivingContent::LocationTagTemplate(Transform* holder) {
 
 void DrivingContent::FillLocationNames(LocationGenerator& generator) {
     generator.locationSprite = LocationIcons();
-    generator.NewYorkLocations = {"Central Park", "Times Square", "Brooklyn Bridge", "Wall Street", "Harlem",
-                                  "Chinatown", "Fifth Avenue", "Union Square"};
-    generator.LondonLocations = {"Camden Market", "Hyde Park", "Soho", "Covent Garden", "Greenwich", "Notting Hill",
-                                 "King's Cross", "Oxford Street"};
-    generator.CairoLocations = {"Khan el-Khalili", "Zamalek", "Tahrir Square", "Old Cairo", "Giza Plateau",
-                                "Cairo Tower", "Al-Azhar Park", "Heliopolis"};
-    generator.PisaLocations = {"Piazza dei Miracoli", "Borgo Stretto", "Lungarno", "Orto Botanico", "San Rossore",
-                               "Piazza Garibaldi", "Via Santa Maria", "Ponte di Mezzo"};
-    generator.Paris_Locations = {"Montmartre", "Le Marais", "Champs-Elysees", "Latin Quarter", "Bastille",
-                                 "Saint-Germain", "Belleville", "Opera"};
-    generator.SydneyLocations = {"Bondi Beach", "The Rocks", "Darling Harbour", "Manly", "Surry Hills", "Newtown",
-                                 "Circular Quay", "Taronga Zoo"};
-    generator.MoscowLocations = {"Arbat Street", "Gorky Park", "Tverskaya", "Kitay-Gorod", "Sparrow Hills",
-                                 "Zamoskvorechye", "Patriarch Ponds", "VDNKh"};
-    generator.AgraLocations = {"Agra Fort", "Kinari Bazaar", "Mehtab Bagh", "Sadar Bazaar", "Itmad-ud-Daulah",
-                               "Taj Ganj", "Agra Cantt", "Dayal Bagh"};
-    generator.SanFranciscoLocqtions = {"Fisherman's Wharf", "Chinatown", "Mission District", "Nob Hill",
-                                       "Haight-Ashbury", "Union Square", "The Presidio", "North Beach"};
-    generator.BrazilLocations = {"Copacabana", "Ipanema", "Lapa", "Santa Teresa", "Botafogo", "Leblon",
-                                 "Maracana", "Centro"};
-    generator.LosAngelesLocations = {"Santa Monica", "Venice Beach", "Downtown", "Hollywood", "Silver Lake",
-                                     "Griffith Park", "Echo Park", "Malibu"};
-    generator.SouthKoreaLocations = {"Myeongdong", "Gangnam", "Insadong", "Hongdae", "Itaewon", "Bukchon",
-                                     "Dongdaemun", "Yeouido"};
-    generator.WashingtonDCLocations = {"Georgetown", "Dupont Circle", "Capitol Hill", "Foggy Bottom", "Navy Yard",
-                                       "Adams Morgan", "U Street", "The Wharf"};
+    generator.NewYorkLocations = {"Central Park", "Times Square", "Brooklyn Bridge", "Wall Street",
+                                  "Harlem",       "Chinatown",    "Fifth Avenue",    "Union Square"};
+    generator.LondonLocations = {"Camden Market", "Hyde Park",    "Soho",         "Covent Garden",
+                                 "Greenwich",     "Notting Hill", "King's Cross", "Oxford Street"};
+    generator.CairoLocations = {"Khan el-Khalili", "Zamalek",     "Tahrir Square", "Old Cairo",
+                                "Giza Plateau",    "Cairo Tower", "Al-Azhar Park", "Heliopolis"};
+    generator.PisaLocations = {"Piazza dei Miracoli", "Borgo Stretto",    "Lungarno",        "Orto Botanico",
+                               "San Rossore",         "Piazza Garibaldi", "Via Santa Maria", "Ponte di Mezzo"};
+    generator.Paris_Locations = {"Montmartre", "Le Marais",     "Champs-Elysees", "Latin Quarter",
+                                 "Bastille",   "Saint-Germain", "Belleville",     "Opera"};
+    generator.SydneyLocations = {"Bondi Beach", "The Rocks", "Darling Harbour", "Manly",
+                                 "Surry Hills", "Newtown",   "Circular Quay",   "Taronga Zoo"};
+    generator.MoscowLocations = {"Arbat Street",  "Gorky Park",     "Tverskaya",       "Kitay-Gorod",
+                                 "Sparrow Hills", "Zamoskvorechye", "Patriarch Ponds", "VDNKh"};
+    generator.AgraLocations = {"Agra Fort",       "Kinari Bazaar", "Mehtab Bagh", "Sadar Bazaar",
+                               "Itmad-ud-Daulah", "Taj Ganj",      "Agra Cantt",  "Dayal Bagh"};
+    generator.SanFranciscoLocqtions = {"Fisherman's Wharf", "Chinatown",    "Mission District", "Nob Hill",
+                                       "Haight-Ashbury",    "Union Square", "The Presidio",     "North Beach"};
+    generator.BrazilLocations = {"Copacabana", "Ipanema", "Lapa",     "Santa Teresa",
+                                 "Botafogo",   "Leblon",  "Maracana", "Centro"};
+    generator.LosAngelesLocations = {"Santa Monica", "Venice Beach",  "Downtown",  "Hollywood",
+                                     "Silver Lake",  "Griffith Park", "Echo Park", "Malibu"};
+    generator.SouthKoreaLocations = {"Myeongdong", "Gangnam", "Insadong",   "Hongdae",
+                                     "Itaewon",    "Bukchon", "Dongdaemun", "Yeouido"};
+    generator.WashingtonDCLocations = {"Georgetown", "Dupont Circle", "Capitol Hill", "Foggy Bottom",
+                                       "Navy Yard",  "Adams Morgan",  "U Street",     "The Wharf"};
     generator.Location_Index = {0, 1, 2, 3, 4, 5, 6, 7};
 }
 

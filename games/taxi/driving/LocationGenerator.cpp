@@ -13,20 +13,34 @@ LocationGenerator::LocationGenerator() = default;
 const std::vector<std::string>& LocationGenerator::NamesOfCity(int city) const {
     static const std::vector<std::string> none;
     switch (city) {
-    case 0: return NewYorkLocations;
-    case 1: return LondonLocations;
-    case 2: return CairoLocations;
-    case 3: return PisaLocations;
-    case 4: return Paris_Locations;
-    case 5: return SydneyLocations;
-    case 6: return MoscowLocations;
-    case 7: return AgraLocations;
-    case 8: return SanFranciscoLocqtions;
-    case 9: return BrazilLocations;
-    case 10: return LosAngelesLocations;
-    case 11: return SouthKoreaLocations;
-    case 12: return WashingtonDCLocations;
-    default: return none;
+    case 0:
+        return NewYorkLocations;
+    case 1:
+        return LondonLocations;
+    case 2:
+        return CairoLocations;
+    case 3:
+        return PisaLocations;
+    case 4:
+        return Paris_Locations;
+    case 5:
+        return SydneyLocations;
+    case 6:
+        return MoscowLocations;
+    case 7:
+        return AgraLocations;
+    case 8:
+        return SanFranciscoLocqtions;
+    case 9:
+        return BrazilLocations;
+    case 10:
+        return LosAngelesLocations;
+    case 11:
+        return SouthKoreaLocations;
+    case 12:
+        return WashingtonDCLocations;
+    default:
+        return none;
     }
 }
 

@@ -10,10 +10,10 @@
 #include "games/taxi/shell/ProgresBarControl.h"
 
 #include "engine/core/Random.h"
-#include "engine/physics2d/Collider2D.h"
 #include "engine/core/Time.h"
 #include "engine/lib/RichTextMesh.h"
 #include "engine/lib/Tween.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -154,8 +154,8 @@ void ManController::OnBoarded() {
     if (car->menPicked == static_cast<int>(car->MenToPickUpList.size())) {
         const std::string phrase = DestinationPhrase();
         const bool wide = CharacterCount(phrase) > SHORT_BUBBLE_LIMIT;
-        GameObject* bubble = MakeBubble(wide ? LastLocationInspireText.get() : InspireText.get(), car->transform(),
-                                        phrase);
+        GameObject* bubble =
+            MakeBubble(wide ? LastLocationInspireText.get() : InspireText.get(), car->transform(), phrase);
         if (bubble) {
             if (!wide)
                 if (auto* changer = bubble->GetComponent<SpriteChanger>())

@@ -27,8 +27,8 @@ class TargetWalker;
 
 class ManController : public engine::Behaviour {
 public:
-    static constexpr int FARE_MIN = 20;  // inclusive
-    static constexpr int FARE_MAX = 45;  // exclusive
+    static constexpr int FARE_MIN = 20; // inclusive
+    static constexpr int FARE_MAX = 45; // exclusive
     static constexpr int SHORT_BUBBLE_LIMIT = 14;
 
     ManController();

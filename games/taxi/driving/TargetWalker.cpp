@@ -347,8 +347,8 @@ void TargetWalker::OnFinish() {
         engine::PlayerPrefs::SetInt("CurrentLevel", engine::PlayerPrefs::GetInt("CurrentLevel") + 1);
         // The destination counters advance once per run, with the level.
         if (GameObject* last = GameObject::FindWithTag("LastDestination"))
-            if (auto* destination = last->GetComponent<LastDestinationControl>(); destination &&
-                                                                                   destination->FinalorNormal == 0) {
+            if (auto* destination = last->GetComponent<LastDestinationControl>();
+                destination && destination->FinalorNormal == 0) {
                 const int next = engine::PlayerPrefs::GetInt("NormalLocationCount") + 1;
                 const int count = static_cast<int>(destination->NormalMonumentName.size());
                 engine::PlayerPrefs::SetInt("NormalLocationCount", next < count ? next : 0);
@@ -384,9 +384,9 @@ void TargetWalker::OnCrash(const engine::Collision2D& collision) {
         auto* renderer = circle->AddComponent<engine::SpriteRenderer>();
         renderer->sprite = collisoinSprite;
         renderer->sortingOrder = 7;
-        const Vector2 point = collision.contactCount() > 0 ? collision.GetContact(0).point
-                                                           : Vector2(transform()->position().x,
-                                                                     transform()->position().y);
+        const Vector2 point = collision.contactCount() > 0
+                                  ? collision.GetContact(0).point
+                                  : Vector2(transform()->position().x, transform()->position().y);
         circle->transform()->SetPosition({point.x, point.y, 0.0f});
         circle->transform()->SetLocalScale(Vector3::zero());
         engine::Tween::Scale(circle->transform(), 1.0f, 0.75f);

@@ -46,8 +46,8 @@ struct PassengerTest : DrivingFixture {
     }
 
     ManController* Passenger(int template_, const Vector3& at) {
-        GameObject* man = engine::Instantiate(men[static_cast<std::size_t>(template_)].get(), at,
-                                              engine::Quaternion::identity());
+        GameObject* man =
+            engine::Instantiate(men[static_cast<std::size_t>(template_)].get(), at, engine::Quaternion::identity());
         auto* controller = man->GetComponent<ManController>();
         controller->Car = car;
         controller->GCC = hud;
@@ -163,11 +163,8 @@ TEST_F(PassengerTest, ThankYouTextsCycleFromTheStoredIndexAndAnIndexOutsideReads
         int next;
     };
     const Case cases[] = {
-        {0, 1, "Thanks <sprite=0>", 1},
-        {1, 2, "Excellent <sprite=2>", 2},
-        {2, 5, "Nice Driving <sprite=7>", 0},
-        {7, 1, "Thanks <sprite=0>", 1},
-        {-3, 3, "Thanks <sprite=3>", 1},
+        {0, 1, "Thanks <sprite=0>", 1}, {1, 2, "Excellent <sprite=2>", 2}, {2, 5, "Nice Driving <sprite=7>", 0},
+        {7, 1, "Thanks <sprite=0>", 1}, {-3, 3, "Thanks <sprite=3>", 1},
     };
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetInt("inspireTextIndex", c.stored);
@@ -183,8 +180,8 @@ TEST_F(PassengerTest, TheLastPassengersPhraseChoosesTheShortOrTheWideBubble) {
         std::string phrase;
         bool wide;
     };
-    for (const Case& c : {Case{"Fourteen chars", false}, Case{"Fifteen chars!!", true},
-                          Case{"I\u2019m late, go!!", false}}) {
+    for (const Case& c :
+         {Case{"Fourteen chars", false}, Case{"Fifteen chars!!", true}, Case{"I\u2019m late, go!!", false}}) {
         hud->lastLocation[2] = c.phrase;
         ManController* man = Passenger(0, {0, 2, 0});
         car->menPicked = static_cast<int>(car->MenToPickUpList.size()) - 1;
@@ -194,8 +191,7 @@ TEST_F(PassengerTest, TheLastPassengersPhraseChoosesTheShortOrTheWideBubble) {
         EXPECT_EQ(bubble->name.find("LastLocation") != std::string::npos, c.wide) << c.phrase;
         EXPECT_EQ(bubble->transform()->parent(), car->transform());
         EXPECT_NEAR(bubble->transform()->position().x, 1000.0f, 1e-3f) << "placed out of view";
-        EXPECT_EQ(bubble->transform()->GetChild(0)->gameObject()->GetComponent<engine::RichTextMesh>()->text,
-                  c.phrase);
+        EXPECT_EQ(bubble->transform()->GetChild(0)->gameObject()->GetComponent<engine::RichTextMesh>()->text, c.phrase);
         car->lastLocationPopUp.reset();
     }
     // New York alternates its monument by the stored flag.

@@ -58,8 +58,8 @@ TEST_F(TrafficTest, LanesTakeMoreKindsAndShorterGapsWithTheLevel) {
         float min, max;
     };
     const Case cases[] = {
-        {1, false, false, 9, 1.6f, 2.6f},    {1, true, true, 10, 1.6f, 2.6f},   {10, false, false, 11, 1.6f, 2.6f},
-        {30, false, false, 12, 1.4f, 2.4f},  {30, false, true, 13, 1.4f, 2.4f}, {200, false, false, 12, 1.1f, 2.1f},
+        {1, false, false, 9, 1.6f, 2.6f},     {1, true, true, 10, 1.6f, 2.6f},   {10, false, false, 11, 1.6f, 2.6f},
+        {30, false, false, 12, 1.4f, 2.4f},   {30, false, true, 13, 1.4f, 2.4f}, {200, false, false, 12, 1.1f, 2.1f},
         {200, true, false, 12, 1.32f, 2.31f},
     };
     for (const Case& c : cases) {
@@ -150,8 +150,8 @@ TEST_F(TrafficTest, HeadingsReadFromBodyAnglesInEitherHalfTurn) {
         float angle;
         engine::Vector2 direction;
     };
-    const Case cases[] = {{-90, {1, 0}},  {270, {1, 0}},  {90, {-1, 0}}, {-270, {-1, 0}}, {180, {0, -1}},
-                          {-180, {0, -1}}, {179.9f, {0, -1}}, {0, {0, 1}},  {45, {0, 1}}};
+    const Case cases[] = {{-90, {1, 0}},   {270, {1, 0}},     {90, {-1, 0}}, {-270, {-1, 0}}, {180, {0, -1}},
+                          {-180, {0, -1}}, {179.9f, {0, -1}}, {0, {0, 1}},   {45, {0, 1}}};
     for (const Case& c : cases)
         EXPECT_EQ(EnemyCarControl::DirectionFromAngle(c.angle), c.direction) << c.angle;
 
