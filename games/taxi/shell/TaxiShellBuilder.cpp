@@ -496,8 +496,11 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     hud->CashAmountText = amount;
 
     GameObject* banner = Inside(top->transform(), "CityNameBanner", 240, 20, 500, 100);
+    // The city's colour frames a dark plate, so the name reads on every city.
     hud->cityNameBG = AddImage(banner, palette::Dark());
-    hud->CityNameTextUI = FillLabel(banner, "CityNameTextUI", "", 56, palette::Light());
+    GameObject* plate = Inside(banner->transform(), "CityNameBannerPlate", 8, 8, 484, 84);
+    AddImage(plate, palette::Pill());
+    hud->CityNameTextUI = FillLabel(plate, "CityNameTextUI", "", 56, palette::Light());
     hud->StartText = AddImage(Inside(top->transform(), "StartText", 240, 120, 500, 10), palette::Go());
     hud->StartText->color.a = 0.0f;
 

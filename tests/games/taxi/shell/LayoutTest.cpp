@@ -329,3 +329,36 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, LayoutTest, ::testing::ValuesIn(SIZES),
 
 } // namespace
 } // namespace taxi::test
+
+namespace taxi::test {
+namespace {
+
+// The intro shows one city at a time: every city's name must read on the
+// card and on the banner.
+TEST(CityColoursTest, EveryCityReadsOnTheCardAndTheBanner) {
+    engine::Engine engine;
+    engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
+    engine::ScriptedInput::Attach(engine).SetScreenSize(540, 960);
+    TaxiScene::Register();
+    engine.LoadSceneNow(TaxiScene::NAME);
+    engine.StepFrames(2);
+    GameCanvasControl& hud = *GameCanvasControl::Instance;
+    ASSERT_GE(hud.cityName.size(), 13u);
+    ASSERT_GE(hud.cityNameColor.size(), 13u);
+    ASSERT_GE(hud.cityNameBGColor.size(), 13u);
+    ASSERT_GE(hud.lastLocation.size(), 14u);
+    const engine::Color card = hud.CityNameImage->color;
+    for (int c = 0; c < 13; ++c) {
+        for (const engine::Color& world : {engine::Color::black(), engine::Color::white()}) {
+            const engine::Color under = Over(card, card.a, world);
+            EXPECT_GE(Contrast(hud.cityNameColor[static_cast<std::size_t>(c)], under), 4.5f) << hud.cityName[c];
+            // The banner's name stands on its plate, whatever the city's colour.
+            const engine::Color plate =
+                hud.CityNameTextUI->transform()->parent()->gameObject()->GetComponent<engine::Image>()->color;
+            EXPECT_GE(Contrast(hud.CityNameTextUI->color, Over(plate, plate.a, world)), 4.5f) << hud.cityName[c];
+        }
+    }
+}
+
+} // namespace
+} // namespace taxi::test
