@@ -4,10 +4,12 @@
 #include "TaxiSceneFixture.h"
 
 #include "games/taxi/driving/CarSpawner.h"
+#include "games/taxi/shell/AudioManager.h"
 #include "games/taxi/shell/GameOverPanelControl.h"
 
 #include "hub/RewardTargets.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics2d/BoxCollider2D.h"
 
 using taxi::CrossingControl;
@@ -67,8 +69,13 @@ TEST_F(TaxiSceneFixture, ASecondChanceClearsTheCrashCrossingAndResumesAfterTheFa
     // Offered: the panel showed its second chance.
     panel.secondChanceTaken = true;
 
+    const std::size_t points = Car().m_list.size();
+    ASSERT_GT(points, 0u);
     ASSERT_TRUE(hub::RewardTargets::Grant(taxi::PickUpGameManager::GAME_INDEX));
     EXPECT_TRUE(log.Contains("[PickUpGameManager] second chance given"));
+    // The path is kept and the music plays again.
+    EXPECT_EQ(Car().m_list.size(), points);
+    EXPECT_FLOAT_EQ(taxi::AudioManager::Instance->ASBG->volume, 0.15f);
     EXPECT_FALSE(Car().GameOver);
     EXPECT_TRUE(Car().m_running);
     EXPECT_TRUE(Car().ContinueState);
