@@ -233,8 +233,9 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
             }
             for (const auto& [blocker, rect] : blockers)
                 EXPECT_FALSE(e.rect.Overlaps(rect)) << e.name << " lies under " << blocker;
-            if (TextGraphic(e.object))
+            if (TextGraphic(e.object)) {
                 EXPECT_GE(WorstContrast(e), 4.5f) << e.name;
+            }
         }
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
