@@ -63,13 +63,22 @@ void HomePanelControl::Awake() {
 }
 
 void HomePanelControl::EnableHomePanel() {
+    // The overlay is kept across loads: a leaving still under way from the
+    // last run start stops, and what it faded out comes back.
+    CancelInvoke("HideOverlay");
+    Tween::Kill(TAP_TEXT_ANIMATION);
+    Tween::Kill(BUTTON_APPEAR_ANIMATION);
+    if (taptext)
+        Tween::Kill(taptext->gameObject());
     gameObject()->SetActive(true);
-    // The overlay is kept across loads: bring back what the last run start
-    // faded out.
     const std::size_t count = std::min(LeftSideButtons.size(), RightSideButtons.size());
     for (std::size_t i = 0; i < count; ++i) {
         engine::Image* left = LeftSideButtons[i].get();
         engine::Image* right = RightSideButtons[i].get();
+        for (engine::Image* control : {left, right})
+            if (control)
+                for (engine::Graphic* graphic : control->gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+                    Tween::Kill(graphic->gameObject());
         SetAlpha(left, 1.0f);
         SetAlpha(right, 1.0f);
         for (engine::Image* image : ImagesUnder(left, 0))

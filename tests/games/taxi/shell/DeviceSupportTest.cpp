@@ -118,3 +118,23 @@ TEST_F(KeptObjectsTest, CameraKeepsTheCarWhereFollowingBegan) {
 
 } // namespace
 } // namespace taxi::test
+
+namespace taxi::test {
+namespace {
+
+TEST_F(KeptObjectsTest, AReloadJustAfterTheRunStartKeepsTheOverlay) {
+    Open();
+    SetUpRun();
+    shell.hud->HideCityPanel();
+    Seconds(0.2f); // the overlay is still leaving
+    engine.LoadSceneNow(SCENE);
+    engine.StepSeconds(1.5f);
+    HomePanelControl& home = *HomePanelControl::Instance;
+    EXPECT_TRUE(home.gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(home.LeftSideButtons[0]->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(home.RightSideButtons[0]->color.a, 1.0f);
+    EXPECT_GT(home.taptext->color.a, 0.4f);
+}
+
+} // namespace
+} // namespace taxi::test
