@@ -8,6 +8,7 @@
 #include "games/maze_paint/screens/MazePaintScenes.h"
 #include "games/snake/SnakeScene.h"
 #include "games/solitaire/shell/SolitaireScene.h"
+#include "games/taxi/TaxiScene.h"
 #include "hub/HubScenes.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
     solitaire::SolitaireScene::Register();
     maze_paint::MazePaintScenes::Register();
     Quarnish::SnakeScene::Register();
+    taxi::TaxiScene::Register();
     hub::RegisterPlaceholdersForAllEntries();
     engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);
 }

@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 32> RESERVED = {
+constexpr std::string_view RESERVED[] = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -42,13 +42,23 @@ constexpr std::array<std::string_view, 32> RESERVED = {
     "LevelMax",
     "IS_OFF_MUSIC",
     "DATA_GAME_KLONDIKE",
+    // The taxi game ("CurrentLevel" above is shared with the maze game).
+    "NormalLocationCount",
+    "NewYorkShown",
+    "inspireTextIndex",
+    "Cash",
+    "GamesPlayed",
+    "NormalCar0",
+    "CarType",
+    "Audio",
+    "Vibration",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {
-    if (std::find(RESERVED.begin(), RESERVED.end(), key) != RESERVED.end())
+    if (std::find(std::begin(RESERVED), std::end(RESERVED), key) != std::end(RESERVED))
         return true;
     return std::any_of(RESERVED_PREFIXES.begin(), RESERVED_PREFIXES.end(),
                        [key](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; });

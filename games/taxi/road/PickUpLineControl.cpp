@@ -1,0 +1,10 @@
+#include "games/taxi/road/PickUpLineControl.h"
+
+namespace taxi {
+
+void PickUpLineControl::setIndex() {
+    if (IC)
+        IC->IndexNumber = IndexNumber;
+}
+
+} // namespace taxi
