@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
@@ -182,8 +183,29 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         }
         return a.depth > b.depth;
     });
-    for (const Item& item : items)
-        item.renderer->Draw(context);
+    const bool reuse = FrameCachesEnabled();
+    static thread_local DrawKey key;
+    for (const Item& item : items) {
+        Renderer& renderer = *item.renderer;
+        key.Clear();
+        if (!reuse || !renderer.AddDrawKey(key)) {
+            renderer.Draw(context);
+            continue;
+        }
+        context.AddToKey(key);
+        if (!renderer.replay)
+            renderer.replay = std::make_unique<DrawReplay>();
+        DrawReplay& replay = *renderer.replay;
+        if (replay.valid && replay.key.words == key.words) {
+            replay.AppendTo(out);
+            continue;
+        }
+        const std::size_t commands = out.commands.size(), vertices = out.vertices.size(),
+                          indices = out.indices.size();
+        renderer.Draw(context);
+        replay.Save(out, commands, vertices, indices);
+        std::swap(replay.key.words, key.words);
+    }
     if (Application::isDevelopmentBuild())
         DrawDebugLines(context);
 
