@@ -4,6 +4,7 @@
 // change as small as one bit (or -0 for 0) makes the renderer draw afresh.
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,14 +15,19 @@
 namespace engine {
 
 struct DrawKey {
-    std::vector<std::uint32_t> words;
-
-    void Clear() { words.clear(); }
+    void Clear() { used = 0; }
+    bool operator==(const DrawKey& other) const {
+        return used == other.used && (used == 0 || std::memcmp(words.data(), other.words.data(), used * 4) == 0);
+    }
     void AddBytes(const void* data, std::size_t size) {
-        const std::size_t at = words.size();
-        words.resize(at + (size + 3) / 4, 0u);
-        if (size > 0)
-            std::memcpy(words.data() + at, data, size);
+        const std::size_t count = (size + 3) / 4;
+        if (used + count > words.size())
+            words.resize(std::max<std::size_t>(2 * words.size(), used + count + 64));
+        if (count > 0) {
+            words[used + count - 1] = 0; // the padding of a last partial word
+            std::memcpy(words.data() + used, data, size);
+        }
+        used += count;
     }
     template <class T> void Add(const T& value) {
         static_assert((std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>) ||
@@ -44,6 +50,10 @@ struct DrawKey {
         Add(values.size());
         AddBytes(values.data(), values.size() * sizeof(T));
     }
+
+private:
+    std::vector<std::uint32_t> words; // the first `used` count
+    std::size_t used = 0;
 };
 
 // One renderer's commands of the last frame it drew, with the key they were

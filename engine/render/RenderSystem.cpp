@@ -196,7 +196,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         if (!renderer.replay)
             renderer.replay = std::make_unique<DrawReplay>();
         DrawReplay& replay = *renderer.replay;
-        if (replay.valid && replay.key.words == key.words) {
+        if (replay.valid && replay.key == key) {
             replay.AppendTo(out);
             continue;
         }
@@ -204,7 +204,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
                           indices = out.indices.size();
         renderer.Draw(context);
         replay.Save(out, commands, vertices, indices);
-        std::swap(replay.key.words, key.words);
+        std::swap(replay.key, key);
     }
     if (Application::isDevelopmentBuild())
         DrawDebugLines(context);
