@@ -125,8 +125,12 @@ void RenderSystem::BuildDrawList(DrawList& out) {
     out.screenWidth = Screen::width();
     out.screenHeight = Screen::height();
     out.frame = Engine::Current().TimeData().frameCount;
-    for (Camera* camera : Cameras())
+    const std::vector<Camera*> live = Cameras();
+    for (Camera* camera : live)
         DrawCamera(*camera, out);
+    std::erase_if(cameraStates, [&](const CameraState& state) {
+        return std::find(live.begin(), live.end(), state.camera) == live.end();
+    });
     overlayPasses.Raise(out);
 }
 
@@ -184,6 +188,21 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         return a.depth > b.depth;
     });
     const bool reuse = FrameCachesEnabled();
+    std::uint64_t cameraGeneration = 0;
+    if (reuse) {
+        static thread_local DrawKey now;
+        now.Clear();
+        context.AddToKey(now);
+        auto state = std::find_if(cameraStates.begin(), cameraStates.end(),
+                                  [&](const CameraState& s) { return s.camera == &camera; });
+        if (state == cameraStates.end())
+            state = cameraStates.insert(cameraStates.end(), CameraState{&camera, {}, 0});
+        if (state->generation == 0 || !(state->key == now)) {
+            std::swap(state->key, now);
+            state->generation = nextCameraGeneration++;
+        }
+        cameraGeneration = state->generation;
+    }
     static thread_local DrawKey key;
     for (const Item& item : items) {
         Renderer& renderer = *item.renderer;
@@ -192,7 +211,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
             renderer.Draw(context);
             continue;
         }
-        context.AddToKey(key);
+        key.Add(cameraGeneration);
         if (!renderer.replay)
             renderer.replay = std::make_unique<DrawReplay>();
         DrawReplay& replay = *renderer.replay;
