@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -179,6 +180,19 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume);
 
+// Baseline of the routine resume: the resume as one std::function call a frame.
+void BM_RoutineResumeBaseline_StdFunction(benchmark::State& state) {
+    long resumes = 0;
+    std::function<void()> resume = [&resumes] { ++resumes; };
+    benchmark::DoNotOptimize(resume);
+    for (auto _ : state) {
+        resume();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(resumes);
+}
+BENCHMARK(BM_RoutineResumeBaseline_StdFunction);
+
 void BM_EventRaise10(benchmark::State& state) {
     Event<int> event;
     int sum = 0;
@@ -190,6 +204,22 @@ void BM_EventRaise10(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_EventRaise10);
+
+// Baseline of the raise: ten std::function handlers called from a vector.
+void BM_EventRaise10Baseline_StdFunctions(benchmark::State& state) {
+    int sum = 0;
+    std::vector<std::function<void(int)>> handlers;
+    for (int i = 0; i < 10; ++i)
+        handlers.emplace_back([&sum](int v) { sum += v; });
+    benchmark::DoNotOptimize(handlers.data());
+    for (auto _ : state) {
+        for (const auto& handler : handlers)
+            handler(1);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_EventRaise10Baseline_StdFunctions);
 
 // Lookups by type on an object with a transform and six components, as game
 // code does them: a hit on the last component, a hit through an interface

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -26,6 +27,35 @@ void BM_TweenFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000);
+
+// Baseline of the tween frame: a plain walk over the same moves, each eased
+// back and forth and written to its transform.
+void BM_TweenFrameBaseline_VectorWalk(benchmark::State& state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    struct Move {
+        Transform* target;
+        Vector3 from, to;
+        float elapsed = 0.0f;
+    };
+    std::vector<Move> moves;
+    engine.RegisterScene("s", [count, &moves] {
+        for (int i = 0; i < count; ++i)
+            moves.push_back({GameObject::Create("t")->transform(), Vector3(0, 0, 0), Vector3(1, 2, 3)});
+    });
+    engine.LoadSceneNow("s");
+    for (auto _ : state) {
+        for (Move& move : moves) {
+            move.elapsed += 1.0f / 60.0f;
+            const float cycle = std::fmod(move.elapsed, 2.0f);
+            const float t = cycle < 1.0f ? cycle : 2.0f - cycle;
+            move.target->SetPosition(Vector3::LerpUnclamped(move.from, move.to, t));
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TweenFrameBaseline_VectorWalk)->Arg(1000)->Arg(10000);
 
 // Starting and finishing short tweens: the cost of a card move.
 void BM_TweenStartAndFinish(benchmark::State& state) {

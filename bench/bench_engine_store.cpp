@@ -7,6 +7,8 @@
 // single write.
 #include "engine/store/SettingsStore.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -69,7 +71,7 @@ void BM_StoreWrite(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 void BM_RawPreparedUpsert(benchmark::State& state) {
     const std::filesystem::path dir = TempFolder();
@@ -101,6 +103,8 @@ void BM_RawPreparedUpsert(benchmark::State& state) {
     sqlite3_close(db);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_RawPreparedUpsert)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawPreparedUpsert)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 } // namespace
+
+MINIGAMES_BENCHMARK_MAIN(10)

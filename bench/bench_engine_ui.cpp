@@ -14,6 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -60,6 +63,43 @@ void BM_UiLayoutAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_UiLayoutAndDraw)->Arg(100)->Arg(500);
 
+// Baseline of the layout and draw: a plain walk over a vector of the same
+// cells, placing each in the grid and appending its quad and its label to a
+// draw list by hand.
+void BM_UiLayoutAndDrawBaseline_VectorWalk(benchmark::State& state) {
+    struct Cell {
+        Rect rect;
+        Color color = Color::white();
+        std::string label;
+    };
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Cell> cells(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        cells[static_cast<std::size_t>(i)].label = std::to_string(i + 1);
+    DrawList list;
+    const std::string source = "Level";
+    for (auto _ : state) {
+        list.Clear();
+        const int view = list.AddView("Canvas", ViewKind::Canvas, Rect(0, 0, 540, 960));
+        const int columns = 540 / 26;
+        for (int i = 0; i < count; ++i) {
+            Cell& cell = cells[static_cast<std::size_t>(i)];
+            cell.rect = Rect(static_cast<float>(i % columns) * 26.0f, static_cast<float>(i / columns) * 26.0f, 24, 24);
+            const Vector2 corners[4] = {{cell.rect.x, cell.rect.y},
+                                        {cell.rect.xMax(), cell.rect.y},
+                                        {cell.rect.xMax(), cell.rect.yMax()},
+                                        {cell.rect.x, cell.rect.yMax()}};
+            list.BeginTriangles(view, source, cell.color);
+            list.AddQuad(corners, Color32(cell.color));
+            list.EndTriangles();
+            list.AddText(view, source, cell.label, 14.0f, Color::black(), cell.rect, TextAnchor::UpperLeft);
+        }
+        benchmark::DoNotOptimize(list.commands.size());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UiLayoutAndDrawBaseline_VectorWalk)->Arg(100)->Arg(500);
+
 // A score that changes every frame in a row of labels beside the grid: the
 // layout pass of one frame.
 void BM_UiLayoutOneLabelChanges(benchmark::State& state) {
@@ -100,5 +140,24 @@ void BM_UiRaycast(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UiRaycast)->Arg(100)->Arg(500);
+
+// Baseline of the raycast: a plain walk over the cells' screen rects, front first.
+void BM_UiRaycastBaseline_VectorWalk(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Rect> rects;
+    const int columns = 540 / 26;
+    for (int i = 0; i < count; ++i)
+        rects.emplace_back(static_cast<float>(i % columns) * 26.0f, 960.0f - static_cast<float>(i / columns + 1) * 26.0f,
+                           24.0f, 24.0f);
+    const Vector2 point{100, 900};
+    for (auto _ : state) {
+        bool over = false;
+        for (auto it = rects.rbegin(); it != rects.rend() && !over; ++it)
+            over = it->Contains(point);
+        benchmark::DoNotOptimize(over);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UiRaycastBaseline_VectorWalk)->Arg(100)->Arg(500);
 
 } // namespace

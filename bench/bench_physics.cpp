@@ -23,6 +23,8 @@
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/Rigidbody.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
@@ -443,10 +445,10 @@ void BM_RestingInTrigger_Raw_Asleep(benchmark::State& state) {
 void BM_RestingInTrigger_Ours_Asleep(benchmark::State& state) {
     RestingOurs(state, false);
 }
-BENCHMARK(BM_RestingInTrigger_Raw_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RestingInTrigger_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RestingInTrigger_Raw_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RestingInTrigger_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Raw_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Raw_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
 
 void BM_CollisionStays2D_Ours_Awake(benchmark::State& state) {
     RestingOurs<Rigidbody2D>(state, true, BuildFloorListened2D);
@@ -466,32 +468,30 @@ void BM_RestingInTrigger3D_Ours_Awake(benchmark::State& state) {
 void BM_RestingInTrigger3D_Ours_Asleep(benchmark::State& state) {
     RestingOurs<Rigidbody>(state, false, BuildResting3DOurs, PlaceTrigger3D);
 }
-BENCHMARK(BM_CollisionStays2D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CollisionStays2D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CollisionStays3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CollisionStays3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RestingInTrigger3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RestingInTrigger3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays2D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays2D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollisionStays3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger3D_Ours_Awake)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestingInTrigger3D_Ours_Asleep)->Unit(benchmark::kMicrosecond)->Iterations(200)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_Step2D_Raw)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(STEPS_2D)
-    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Step2D_Ours)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(STEPS_2D)
-    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Step3D_Raw)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(STEPS_3D)
-    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Step3D_Ours)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(STEPS_3D)
-    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 } // namespace
+
+MINIGAMES_BENCHMARK_MAIN(5)

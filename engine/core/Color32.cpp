@@ -8,8 +8,13 @@ namespace engine {
 
 namespace {
 
+// Round half to even as Mathf::Round does, without its calls: adding 2^23
+// leaves no fraction bits, so the float add itself rounds (to nearest, ties
+// to even) and the subtraction is exact. Valid for the clamped 0..255.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
+    constexpr float SHIFT = 8388608.0f;
+    const float scaled = Mathf::Clamp01(channel) * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<int>((scaled + SHIFT) - SHIFT));
 }
 
 std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t) {

@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 std::uint64_t nextStamp = 2;
+bool frameCaches = true;
+} // namespace
+
+void SetFrameCachesEnabled(bool enabled) {
+    frameCaches = enabled;
+}
+bool FrameCachesEnabled() {
+    return frameCaches;
 }
 
 Transform::Transform(const Transform& other)
@@ -207,8 +215,25 @@ void Transform::SetRight(const Vector3& direction) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    // Stamps only grow, so the largest along the chain moves whenever any
+    // link (or the chain itself, through SetParent) changes.
+    std::uint64_t stamp = 0;
+    const Transform* top = this;
+    if (frameCaches) {
+        stamp = changeStamp;
+        for (; top->parentTransform; top = top->parentTransform)
+            stamp = std::max(stamp, top->parentTransform->changeStamp);
+        if (stamp == worldStamp && top == worldRoot)
+            return worldMatrix;
+    }
     Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    Matrix4x4 world = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    if (frameCaches) {
+        worldMatrix = world;
+        worldStamp = stamp;
+        worldRoot = top;
+    }
+    return world;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const {
     return localToWorldMatrix().inverse();

@@ -14,6 +14,11 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// The frame caches (world matrices, kept draw commands, skipped sorts and
+// canvas walks) are on unless a test turns them off to compare pixels.
+void SetFrameCachesEnabled(bool enabled);
+bool FrameCachesEnabled();
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -98,6 +103,11 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     std::uint64_t changeStamp = 1;
+    // localToWorldMatrix as of world stamp `worldStamp` (0: none yet) under
+    // root `worldRoot` (a clone is linked to its parent without a stamp).
+    mutable Matrix4x4 worldMatrix;
+    mutable std::uint64_t worldStamp = 0;
+    mutable const Transform* worldRoot = nullptr;
 };
 
 } // namespace engine

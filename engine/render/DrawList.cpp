@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/DrawKey.h"
 #include "engine/render/FontMetrics.h"
 
 #include <algorithm>
@@ -90,6 +91,30 @@ DrawCommand& DrawList::AddText(int view, const std::string& source, const std::s
     c.size = FontMetrics::Measure(text, fontSize, style);
     c.position = {box.x + (box.width - c.size.x) * ax, box.y + (box.height - c.size.y) * TextAnchorYFromTop(anchor)};
     return c;
+}
+
+void DrawReplay::Save(const DrawList& list, std::size_t firstCommand, std::size_t firstVertex,
+                      std::size_t firstIndex) {
+    commands.assign(list.commands.begin() + static_cast<std::ptrdiff_t>(firstCommand), list.commands.end());
+    for (DrawCommand& c : commands) {
+        c.firstVertex -= static_cast<std::uint32_t>(firstVertex);
+        c.firstIndex -= static_cast<std::uint32_t>(firstIndex);
+    }
+    vertices.assign(list.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), list.vertices.end());
+    indices.assign(list.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), list.indices.end());
+    valid = true;
+}
+
+void DrawReplay::AppendTo(DrawList& list) const {
+    const auto vertexBase = static_cast<std::uint32_t>(list.vertices.size());
+    const auto indexBase = static_cast<std::uint32_t>(list.indices.size());
+    for (const DrawCommand& c : commands) {
+        DrawCommand& added = list.commands.emplace_back(c);
+        added.firstVertex += vertexBase;
+        added.firstIndex += indexBase;
+    }
+    list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
+    list.indices.insert(list.indices.end(), indices.begin(), indices.end());
 }
 
 std::vector<const DrawCommand*> DrawList::FromSource(const std::string& source) const {

@@ -1,12 +1,15 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SquashDeform.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -21,6 +24,11 @@ struct Face {
     float depth;
     int count; // 3 or 4 after near-plane clipping
     ClipVertex v[4];
+};
+
+struct FaceKey {
+    float depth;
+    int index;
 };
 
 // Cuts a triangle at the near plane; answers the kept polygon's size.
@@ -57,7 +65,42 @@ Bounds MeshRenderer::bounds() const {
 }
 
 Vector3 MeshRenderer::SortPoint() const {
-    return bounds().center;
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!FrameCachesEnabled() || !filter || !filter->sharedMesh)
+        return bounds().center;
+    const Mesh* mesh = filter->sharedMesh.get();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    SortCache& c = sortCache;
+    if (c.mesh != mesh || std::memcmp(&c.local, &mesh->bounds, sizeof(Bounds)) != 0 ||
+        std::memcmp(&c.toWorld, &m, sizeof(Matrix4x4)) != 0) {
+        c = {mesh, mesh->bounds, m, bounds().center};
+    }
+    return c.center;
+}
+
+bool MeshRenderer::AddDrawKey(DrawKey& key) const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh)
+        return false;
+    const Mesh& mesh = *filter->sharedMesh;
+    key.Add(gameObject()->name);
+    key.Add(static_cast<const void*>(&mesh));
+    key.AddFloats(transform()->localToWorldMatrix());
+    key.AddArray(mesh.vertices);
+    key.AddArray(mesh.uv);
+    key.AddArray(mesh.colors);
+    key.Add(mesh.subMeshCount());
+    for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+        const Material& material = MaterialAt(static_cast<std::size_t>(sub));
+        key.Add(static_cast<int>(mesh.GetTopology(sub)));
+        key.AddArray(mesh.GetIndices(sub));
+        key.Add(material.IsLit());
+        key.AddFloats(material.mainTextureOffset());
+        key.AddFloats(material.mainTextureScale());
+        key.AddFloats(DrawColor(static_cast<std::size_t>(sub)));
+        key.Add(static_cast<const void*>(DrawTexture(static_cast<std::size_t>(sub)).get()));
+    }
+    return true;
 }
 
 void MeshRenderer::Draw(RenderContext& context) {
@@ -73,6 +116,7 @@ void MeshRenderer::Draw(RenderContext& context) {
     const SquashDeform squash = SquashDeform::Of(*this);
     static thread_local std::vector<Vector3> world, local;
     static thread_local std::vector<Face> faces;
+    static thread_local std::vector<FaceKey> order;
     world.resize(static_cast<std::size_t>(vertexCount));
     local.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -93,6 +137,10 @@ void MeshRenderer::Draw(RenderContext& context) {
         const Vector2 offset = material.mainTextureOffset(), scale = material.mainTextureScale();
 
         faces.clear();
+        // Faces all in one plane cannot hide one another: their order is free.
+        bool coplanar = FrameCachesEnabled();
+        Vector3 planeNormal;
+        float planeOffset = 0.0f, planeTolerance = 0.0f;
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
             const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
             if (ia >= vertexCount || ib >= vertexCount || ic >= vertexCount)
@@ -107,27 +155,55 @@ void MeshRenderer::Draw(RenderContext& context) {
                 continue;
             ClipVertex tri[3];
             const int ids[3] = {ia, ib, ic};
-            for (int k = 0; k < 3; ++k) {
-                const int id = ids[k];
-                const Color vertexColor = hasColors ? base * mesh.colors[id] : base;
-                tri[k] = {local[id], hasUv ? mesh.uv[id] : Vector2(0, 0),
-                          lit ? context.Shade(vertexColor, normal) : vertexColor};
+            if (!hasColors && lit) { // one shade for the whole face
+                const Color shaded = context.Shade(base, normal);
+                for (int k = 0; k < 3; ++k)
+                    tri[k] = {local[ids[k]], hasUv ? mesh.uv[ids[k]] : Vector2(0, 0), shaded};
+            } else {
+                for (int k = 0; k < 3; ++k) {
+                    const int id = ids[k];
+                    const Color vertexColor = hasColors ? base * mesh.colors[id] : base;
+                    tri[k] = {local[id], hasUv ? mesh.uv[id] : Vector2(0, 0),
+                              lit ? context.Shade(vertexColor, normal) : vertexColor};
+                }
             }
             Face face;
             face.count = ClipNear(tri, context.nearPlane(), face.v);
             if (face.count < 3)
                 continue;
             face.depth = (za + zb + zc) / 3.0f;
+            if (coplanar) {
+                if (faces.empty()) {
+                    const float length = normal.magnitude();
+                    if (!(length > 0.0f) || !std::isfinite(length)) {
+                        coplanar = false;
+                    } else {
+                        planeNormal = normal / length;
+                        planeOffset = Vector3::Dot(planeNormal, world[ia]);
+                        planeTolerance = 1e-5f * (1.0f + std::fabs(planeOffset));
+                    }
+                }
+                for (int k = 0; coplanar && k < 3; ++k)
+                    coplanar = std::fabs(Vector3::Dot(planeNormal, world[ids[k]]) - planeOffset) <= planeTolerance;
+            }
             faces.push_back(face);
         }
         if (faces.empty())
             continue;
-        std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
+        // Painter's order, far first, faces at one depth as they come: sorted
+        // by key, not by moving faces.
+        order.clear();
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            order.push_back({faces[i].depth, static_cast<int>(i)});
+        if (!coplanar)
+            std::stable_sort(order.begin(), order.end(),
+                             [](const FaceKey& a, const FaceKey& b) { return a.depth > b.depth; });
 
         DrawList& list = context.list;
         list.BeginTriangles(context.view, gameObject()->name, base, texture);
         int next = 0;
-        for (const Face& face : faces) {
+        for (const FaceKey& key : order) {
+            const Face& face = faces[static_cast<std::size_t>(key.index)];
             for (int k = 0; k < face.count; ++k) {
                 const Vector2 uv(face.v[k].uv.x * scale.x + offset.x, face.v[k].uv.y * scale.y + offset.y);
                 list.AddVertex(context.CameraToPixel(face.v[k].local), Color32(face.v[k].color), {uv.x, 1.0f - uv.y});

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,29 @@ Color RenderContext::Shade(const Color& base, const Vector3& worldNormal) const 
         return std::min(1.0f, c * (ambient + (1.0f - ambient) * direct * light));
     };
     return {channel(base.r, lightColor.r), channel(base.g, lightColor.g), channel(base.b, lightColor.b), base.a};
+}
+
+void RenderContext::AddToKey(DrawKey& key) const {
+    key.Add(static_cast<const void*>(&camera));
+    key.Add(view);
+    key.Add(list.screenWidth);
+    key.Add(list.screenHeight);
+    key.AddFloats(position);
+    key.AddFloats(inverseRotation);
+    key.AddFloats(forward);
+    key.Add(ortho);
+    key.Add(nearClip);
+    key.Add(farClip);
+    key.AddFloats(pixels);
+    key.Add(halfHeight);
+    key.Add(halfWidth);
+    key.Add(tanHalf);
+    key.Add(aspectRatio);
+    key.Add(hasLight);
+    key.AddFloats(lightDirection);
+    key.AddFloats(lightColor);
+    key.Add(lightIntensity);
+    key.Add(ambient);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+struct DrawKey;
 
 class RenderContext {
 public:
@@ -41,6 +42,9 @@ public:
     float ambient = 0.4f;
     // `base` lit by the light for a face with this world normal.
     Color Shade(const Color& base, const Vector3& worldNormal) const;
+    // Appends what renderers read from the context (camera, light, view,
+    // screen size) to a renderer's draw key.
+    void AddToKey(DrawKey& key) const;
 
 private:
     Vector3 position;

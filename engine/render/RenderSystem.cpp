@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
@@ -124,8 +125,12 @@ void RenderSystem::BuildDrawList(DrawList& out) {
     out.screenWidth = Screen::width();
     out.screenHeight = Screen::height();
     out.frame = Engine::Current().TimeData().frameCount;
-    for (Camera* camera : Cameras())
+    const std::vector<Camera*> live = Cameras();
+    for (Camera* camera : live)
         DrawCamera(*camera, out);
+    std::erase_if(cameraStates, [&](const CameraState& state) {
+        return std::find(live.begin(), live.end(), state.camera) == live.end();
+    });
     overlayPasses.Raise(out);
 }
 
@@ -182,8 +187,44 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         }
         return a.depth > b.depth;
     });
-    for (const Item& item : items)
-        item.renderer->Draw(context);
+    const bool reuse = FrameCachesEnabled();
+    std::uint64_t cameraGeneration = 0;
+    if (reuse) {
+        static thread_local DrawKey now;
+        now.Clear();
+        context.AddToKey(now);
+        auto state = std::find_if(cameraStates.begin(), cameraStates.end(),
+                                  [&](const CameraState& s) { return s.camera == &camera; });
+        if (state == cameraStates.end())
+            state = cameraStates.insert(cameraStates.end(), CameraState{&camera, {}, 0});
+        if (state->generation == 0 || !(state->key == now)) {
+            std::swap(state->key, now);
+            state->generation = nextCameraGeneration++;
+        }
+        cameraGeneration = state->generation;
+    }
+    static thread_local DrawKey key;
+    for (const Item& item : items) {
+        Renderer& renderer = *item.renderer;
+        key.Clear();
+        if (!reuse || !renderer.AddDrawKey(key)) {
+            renderer.Draw(context);
+            continue;
+        }
+        key.Add(cameraGeneration);
+        if (!renderer.replay)
+            renderer.replay = std::make_unique<DrawReplay>();
+        DrawReplay& replay = *renderer.replay;
+        if (replay.valid && replay.key == key) {
+            replay.AppendTo(out);
+            continue;
+        }
+        const std::size_t commands = out.commands.size(), vertices = out.vertices.size(),
+                          indices = out.indices.size();
+        renderer.Draw(context);
+        replay.Save(out, commands, vertices, indices);
+        std::swap(replay.key, key);
+    }
     if (Application::isDevelopmentBuild())
         DrawDebugLines(context);
 

@@ -7,9 +7,11 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayer.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -80,6 +82,15 @@ private:
     int nextSortingLayerId = 1;
     Event<DrawList&> overlayPasses;
     DrawList last;
+    // Each camera's context as of its last frame, and a number that moves
+    // when it changes: renderers' draw keys carry the number, not the context.
+    struct CameraState {
+        const Camera* camera = nullptr;
+        DrawKey key;
+        std::uint64_t generation = 0;
+    };
+    std::vector<CameraState> cameraStates;
+    std::uint64_t nextCameraGeneration = 1;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
@@ -19,6 +20,10 @@ Renderer::Renderer(const Renderer& other)
 }
 
 Renderer::~Renderer() = default;
+
+bool Renderer::AddDrawKey(DrawKey&) const {
+    return false;
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     return materialList.empty() ? nullptr : materialList.front();

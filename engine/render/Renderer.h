@@ -16,6 +16,8 @@
 namespace engine {
 
 class RenderContext;
+struct DrawKey;
+struct DrawReplay;
 
 class Renderer : public Behaviour {
 public:
@@ -54,6 +56,11 @@ public:
 
     // Appends this renderer's commands for one camera.
     virtual void Draw(RenderContext& context) = 0;
+    // Appends to `key` everything Draw reads besides the camera and light;
+    // false (the default) when the renderer cannot tell, and then it draws
+    // afresh every frame. While the key stays the same, last frame's commands
+    // are handed to the draw list again.
+    virtual bool AddDrawKey(DrawKey& key) const;
 
     void OnEnable() override;
 
@@ -71,6 +78,7 @@ private:
     std::vector<bool> ownsMaterial;
     MaterialPropertyBlock propertyBlock;
     bool registered = false;
+    std::unique_ptr<DrawReplay> replay;
 };
 
 } // namespace engine

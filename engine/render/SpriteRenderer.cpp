@@ -3,6 +3,7 @@
 #include "engine/render/SpriteMask.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,6 +35,29 @@ Bounds SpriteRenderer::bounds() const {
     world.Encapsulate(m.MultiplyPoint3x4(Vector3(min.x, max.y, 0)));
     world.Encapsulate(m.MultiplyPoint3x4(Vector3(max.x, max.y, 0)));
     return world;
+}
+
+bool SpriteRenderer::AddDrawKey(DrawKey& key) const {
+    // A masked sprite reads the masks around it.
+    if (maskInteraction != SpriteMaskInteraction::None)
+        return false;
+    key.Add(gameObject()->name);
+    key.AddFloats(transform()->localToWorldMatrix());
+    key.Add(static_cast<const void*>(sprite.get()));
+    if (sprite) {
+        // A sprite keeps its rect, pivot and border; its texture may be resized.
+        const Texture2D* texture = sprite->texture().get();
+        key.Add(static_cast<const void*>(texture));
+        key.Add(texture ? texture->width() : 0);
+        key.Add(texture ? texture->height() : 0);
+    }
+    key.AddFloats(color);
+    key.AddFloats(DrawColor());
+    key.Add(flipX);
+    key.Add(flipY);
+    key.Add(static_cast<int>(drawMode));
+    key.AddFloats(size);
+    return true;
 }
 
 void SpriteRenderer::Draw(RenderContext& context) {

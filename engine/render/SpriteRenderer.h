@@ -30,6 +30,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(RenderContext& context) override;
+    bool AddDrawKey(DrawKey& key) const override;
 
 private:
     // The quad corners in local units: min and max.

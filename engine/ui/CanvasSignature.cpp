@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSignature.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeMemo.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -68,9 +69,29 @@ void AddPadding(Hasher& h, const LayoutGroup& group) {
 }
 
 // The fields of a layout element or controller; false for a type not known.
+enum LayoutType : std::intptr_t { OTHER, TEXT, IMAGE, FITTER, GRID, LINE_GROUP };
+
+LayoutType LayoutTypeOf(const Component& component) {
+    // Asked for every layout component of every walk: one lookup, not a
+    // chain of type comparisons.
+    static constinit TypeMemo memo([](const Component& c) -> std::intptr_t {
+        const std::type_info& type = typeid(c);
+        if (type == typeid(Text))
+            return TEXT;
+        if (type == typeid(Image))
+            return IMAGE;
+        if (type == typeid(ContentSizeFitter))
+            return FITTER;
+        if (type == typeid(GridLayoutGroup))
+            return GRID;
+        return dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c) ? LINE_GROUP : OTHER;
+    });
+    return static_cast<LayoutType>(memo.Of(component));
+}
+
 bool AddLayout(Hasher& h, const Component& component) {
-    const std::type_info& type = typeid(component);
-    if (type == typeid(Text)) {
+    const LayoutType type = LayoutTypeOf(component);
+    if (type == TEXT) {
         const auto& text = static_cast<const Text&>(component);
         h.Add(text.text);
         h.Add(text.fontSize);
@@ -81,7 +102,7 @@ bool AddLayout(Hasher& h, const Component& component) {
         h.Add(text.lineSpacing);
         return true;
     }
-    if (type == typeid(Image)) {
+    if (type == IMAGE) {
         const auto& image = static_cast<const Image&>(component);
         h.Add(image.sprite.get());
         if (image.sprite) {
@@ -91,13 +112,13 @@ bool AddLayout(Hasher& h, const Component& component) {
         h.Add(image.type);
         return true;
     }
-    if (type == typeid(ContentSizeFitter)) {
+    if (type == FITTER) {
         const auto& fitter = static_cast<const ContentSizeFitter&>(component);
         h.Add(fitter.horizontalFit);
         h.Add(fitter.verticalFit);
         return true;
     }
-    if (type == typeid(GridLayoutGroup)) {
+    if (type == GRID) {
         const auto& grid = static_cast<const GridLayoutGroup&>(component);
         AddPadding(h, grid);
         h.Add(grid.startCorner);
@@ -108,14 +129,15 @@ bool AddLayout(Hasher& h, const Component& component) {
         h.Add(grid.constraintCount);
         return true;
     }
-    if (const auto* group = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&component)) {
+    if (type == LINE_GROUP) {
+        const auto* group = static_cast<const HorizontalOrVerticalLayoutGroup*>(&component);
         AddPadding(h, *group);
         h.Add(group->spacing);
         h.Add(group->childForceExpandWidth);
         h.Add(group->childForceExpandHeight);
         h.Add(group->childControlWidth);
         h.Add(group->childControlHeight);
-        h.Add(static_cast<std::uint64_t>(type.hash_code()));
+        h.Add(static_cast<const void*>(&typeid(component)));
         return true;
     }
     return false;
@@ -215,8 +237,21 @@ void AddTree(Hasher& h, const Transform& node) {
 // change of its own.
 void Walk(RectTransform& node, Hasher& all, const CanvasSignature::NodeVisit& visit) {
     Hasher h;
+    const GameObject* object = node.gameObject();
+    bool active = object->activeSelf();
+    if (!active && FrameCachesEnabled()) {
+        // Nothing of an inactive element is laid out or hit: only its being
+        // off counts (turned on again, it differs and is laid out).
+        h.Add(object);
+        h.Add(false);
+        h.Add(object->IsDestroyRequested());
+        h.Add(static_cast<const void*>(&node));
+        all.Add(h.h);
+        if (visit)
+            visit(node, h.h);
+        return;
+    }
     AddOwn(h, node, &node);
-    bool active = node.gameObject()->activeSelf();
     int count = node.childCount();
     h.Add(count);
     for (int i = 0; i < count; ++i) {

@@ -112,8 +112,12 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
     if (!object->activeInHierarchy() || object->IsDestroyRequested())
         return;
     RectTransform* rect = RectTransform::From(node);
-    Matrix4x4 toWorld =
-        parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(), node->localScale());
+    // The transform's own kept matrix is this same product, unless the walk
+    // started below an identity that the transform does not have.
+    Matrix4x4 toWorld = FrameCachesEnabled() && node->parent()
+                            ? node->localToWorldMatrix()
+                            : parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(),
+                                                             node->localScale());
 
     // One look at the components: groups, masks and graphics.
     Graphic* graphics[4];

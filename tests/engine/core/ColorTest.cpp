@@ -1,7 +1,12 @@
 #include "engine/core/Color.h"
 #include "engine/core/Color32.h"
+#include "engine/core/Mathf.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 using engine::Color;
 using engine::Color32;
@@ -45,6 +50,44 @@ TEST(ColorTest, HsvRoundTrip) {
         EXPECT_NEAR(back.g, sample.g, 1e-5f);
         EXPECT_NEAR(back.b, sample.b, 1e-5f);
     }
+}
+
+// The conversion as it was written first, with Mathf::Round (half to even).
+std::uint8_t ReferenceByte(float channel) {
+    return static_cast<std::uint8_t>(engine::Mathf::Round(engine::Mathf::Clamp01(channel) * 255.0f));
+}
+
+TEST(ColorTest, Color32FromColorRoundsAsMathfRoundInEveryChannel) {
+    // Each level, the half-way points between levels (where the tie rule
+    // shows) and the floats either side of both, in every channel.
+    std::vector<float> values{-1.0f, -0.0f, 1.5f, 1e30f, -1e30f, 1e-30f};
+    int ties = 0;
+    for (int level = 0; level <= 256; ++level)
+        for (float v : {level / 255.0f, (level - 0.5f) / 255.0f}) {
+            float up = v, down = v;
+            for (int step = 0; step < 8; ++step) {
+                values.push_back(up);
+                values.push_back(down);
+                ties += up * 255.0f == level - 0.5f || down * 255.0f == level - 0.5f;
+                up = std::nextafter(up, 2.0f);
+                down = std::nextafter(down, -2.0f);
+            }
+        }
+    EXPECT_GT(ties, 100); // the tie rule is exercised
+    for (float x = 0.0f; x <= 1.0f; x += 1.0f / 65536.0f)
+        values.push_back(x);
+    for (float x : values)
+        for (int channel = 0; channel < 4; ++channel) {
+            Color c(0.25f, 0.5f, 0.75f, 1.0f);
+            c[channel] = x;
+            const Color32 got(c);
+            ASSERT_EQ(got[channel], ReferenceByte(x)) << "channel " << channel << " value " << x;
+            for (int other = 0; other < 4; ++other) {
+                if (other != channel) {
+                    ASSERT_EQ(got[other], ReferenceByte(c[other]));
+                }
+            }
+        }
 }
 
 TEST(ColorTest, Color32ConversionsBothWays) {

@@ -110,6 +110,34 @@ TEST_F(FrameCacheTest, ASettledLayoutIsRedoneWhenWhatItReadsChanges) {
     EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
 }
 
+TEST_F(FrameCacheTest, APanelChangedWhileHiddenIsLaidOutAndDrawnAsItIsWhenShownAgain) {
+    Row* row = AddGroup<Row>("Popup", canvas);
+    row->childControlWidth = true;
+    row->childForceExpandWidth = true;
+    Text* label = AddLabel(row->gameObject());
+    GameObject* other = MakeRect("Other", row->gameObject(), {}, {10, 30});
+    Frames(3);
+    EXPECT_LT(Width(label->gameObject()), 290.0f) << "two children share the row";
+
+    row->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Drawn().FindText("ab"), nullptr);
+    // Changed while hidden: its text, a child gone, its size.
+    label->text = "shown again";
+    other->SetActive(false);
+    Rt(row->gameObject())->SetSizeDelta({200, 100});
+    Frames(2);
+    EXPECT_EQ(Drawn().FindText("shown again"), nullptr);
+
+    row->gameObject()->SetActive(true);
+    const DrawList& shown = Drawn();
+    EXPECT_NE(shown.FindText("shown again"), nullptr);
+    EXPECT_NEAR(Width(label->gameObject()), 200, 1e-3f) << "the only child left takes the new width";
+    const int runs = row->runs;
+    Frames(2);
+    EXPECT_EQ(row->runs, runs) << "settled again";
+}
+
 TEST_F(FrameCacheTest, AChangeRelaysItsPanelAndTheGroupsAboveItOnly) {
     GameObject* screen = MakeRect("Screen", canvas, {}, {540, 960});
     Column* panelA = AddGroup<Column>("PanelA", screen);

@@ -1,0 +1,73 @@
+#pragma once
+// Everything a renderer's drawing reads, as words compared whole: the same
+// words as last frame mean the same commands. Values go in bit for bit, so a
+// change as small as one bit (or -0 for 0) makes the renderer draw afresh.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+struct DrawKey {
+    void Clear() { used = 0; }
+    bool operator==(const DrawKey& other) const {
+        return used == other.used && (used == 0 || std::memcmp(words.data(), other.words.data(), used * 4) == 0);
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const std::size_t count = (size + 3) / 4;
+        if (used + count > words.size())
+            words.resize(std::max<std::size_t>(2 * words.size(), used + count + 64));
+        if (count > 0) {
+            words[used + count - 1] = 0; // the padding of a last partial word
+            std::memcpy(words.data() + used, data, size);
+        }
+        used += count;
+    }
+    template <class T> void Add(const T& value) {
+        static_assert((std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>) ||
+                          std::is_floating_point_v<T>,
+                      "padding bytes would make equal values differ");
+        AddBytes(&value, sizeof(T));
+    }
+    // Plain float aggregates (vectors, colours, rects, matrices) have no padding.
+    template <class T> void AddFloats(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+        AddBytes(&value, sizeof(T));
+    }
+    void Add(const void* pointer) { AddBytes(&pointer, sizeof(pointer)); }
+    void Add(const std::string& text) {
+        Add(text.size());
+        AddBytes(text.data(), text.size());
+    }
+    template <class T> void AddArray(const std::vector<T>& values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Add(values.size());
+        AddBytes(values.data(), values.size() * sizeof(T));
+    }
+
+private:
+    std::vector<std::uint32_t> words; // the first `used` count
+    std::size_t used = 0;
+};
+
+// One renderer's commands of the last frame it drew, with the key they were
+// made from, to hand the draw list again while the key holds.
+struct DrawReplay {
+    DrawKey key;
+    bool valid = false;
+    std::vector<DrawCommand> commands; // vertex and index starts from 0
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+
+    // Keeps what the list gained since the given sizes.
+    void Save(const DrawList& list, std::size_t firstCommand, std::size_t firstVertex, std::size_t firstIndex);
+    void AppendTo(DrawList& list) const;
+};
+
+} // namespace engine
