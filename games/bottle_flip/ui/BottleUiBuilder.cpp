@@ -377,7 +377,7 @@ GameObject* BuildGameOver(engine::Transform* parent) {
     screen->diamondsValueText = Label(gems->transform(), "GameOverGemsValue", "0", 28, GemColour());
     GameObject* row = Place(v, "RewardRow", Edge::Top, LEFT, 382, 200, 48);
     row->AddComponent<engine::CanvasGroup>();
-    screen->gemsLabel = Box(row->transform(), "RewardLabel", Edge::Top, 0, 0, 200, 48, "+0", 28, GemColour());
+    screen->gemsLabel = Label(row->transform(), "RewardLabel", "+0", 30, GemColour());
     Box(v, "TapToContinue", Edge::Bottom, LEFT, BOTTOM_CLEAR + 80, COLUMN, 44, "Tap to continue", 24);
     engine::Button* reward = MakeButton(v, "RewardButton", Edge::Bottom, LEFT, BOTTOM_CLEAR, 220, 64, "Collect",
                                         ButtonGreen(), nullptr);
