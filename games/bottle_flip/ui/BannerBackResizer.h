@@ -13,7 +13,6 @@ namespace bottle_flip {
 
 class BannerBackResizer : public engine::Behaviour {
 public:
-    BannerBackResizer() { SetReceivesFrameCallbacks(false); }
     engine::Ref<engine::RectTransform> bannerBack;
 
     void Start() override;

@@ -20,7 +20,6 @@ class FlyingsGems : public engine::Behaviour {
 public:
     static constexpr int PARTICLES = 50;
 
-    FlyingsGems() { SetReceivesFrameCallbacks(false); }
 
     // Set in the scene.
     engine::Ref<engine::RectTransform> thisTransform;

@@ -7,7 +7,6 @@ namespace bottle_flip {
 
 class MuteController : public engine::Behaviour {
 public:
-    MuteController() { SetReceivesFrameCallbacks(false); }
     void Awake() override;
     void Start() override;
     void UpdateMute();

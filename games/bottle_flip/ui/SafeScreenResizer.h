@@ -11,7 +11,6 @@ namespace bottle_flip {
 
 class SafeScreenResizer : public engine::Behaviour {
 public:
-    SafeScreenResizer() { SetReceivesFrameCallbacks(false); }
     engine::Ref<engine::RectTransform> screenRoot;
     void Start() override;
     // Screen height minus the top edge of the safe area, in pixels.
