@@ -8,6 +8,8 @@
 #include "games/bottle_flip/ui/MainMenuUI.h"
 #include "games/bottle_flip/ui/SafeScreenResizer.h"
 #include "games/bottle_flip/ui/SettingsPanel.h"
+#include "games/bottle_flip/ui/TextUrl.h"
+#include "games/bottle_flip/ui/GameOverUI.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
@@ -222,6 +224,50 @@ TEST_F(MenuAndHudTest, FlyingGemsStartAtTheSourceAndSettleOnTheTarget) {
     for (const engine::Particle& p : live)
         EXPECT_LE(engine::Vector3::Distance(p.position, engine::Vector3(300, 500, 0)), 0.1f + 1e-3f);
     EXPECT_NEAR(label->transform()->localPosition().y, 50.0f, 1e-3f);
+}
+
+TEST_F(MenuAndHudTest, AStoredSoundOffMutesFromTheStart) {
+    GameData::Instance().SetSoundIsOn(false);
+    GameData::Instance().Save();
+    GameData::ForgetInstance(); // as after a restart of the app
+    Start();
+    EXPECT_TRUE(engine::SoundGroupSystem::Get().IsMuted());
+    auto* menu = static_cast<bottle_flip::MainMenuUI*>(Ui().Created(Screen::MainMenuScreen));
+    EXPECT_EQ(menu->soundIcon->sprite, menu->soundOffSprite);
+}
+
+TEST_F(MenuAndHudTest, ALinkLabelOpensTheAddressItShowsAndRefusesOtherSchemes) {
+    Start();
+    engine::GameObject* canvas = engine::GameObject::Find("BottleCanvas");
+    for (const char* address : {"https://example.org/bottle", "file:///etc/passwd"}) {
+        engine::GameObject* link = engine::GameObject::CreateWith<engine::RectTransform>("Link", canvas->transform());
+        auto* rt = static_cast<engine::RectTransform*>(link->transform());
+        rt->SetSizeDelta(engine::Vector2(300, 60));
+        link->AddComponent<engine::Text>()->text = address;
+        link->AddComponent<bottle_flip::TextUrl>();
+        Frame();
+        Tap("Link");
+        engine::Destroy(link);
+        Frame();
+    }
+    const auto& opened = engine.Journals().Entries("urls");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["url"], "https://example.org/bottle");
+}
+
+TEST_F(MenuAndHudTest, TheSceneBindingsOfTheEndOfGameScreen) {
+    Start();
+    Play();
+    Win();
+    Wait(0.6f);
+    bottle_flip::GameOverUI* screen = bottle_flip::GameOverUI::Instance().get();
+    ASSERT_NE(screen, nullptr);
+    Tap("RewardButton"); // does nothing: the screen stays
+    EXPECT_TRUE(Shown(Screen::GameOverScreen));
+    screen->HideRewardButton();
+    EXPECT_FALSE(Active("RewardButton"));
+    screen->CloseAndProceedToMainMenu();
+    EXPECT_FALSE(Shown(Screen::GameOverScreen));
 }
 
 } // namespace
