@@ -75,13 +75,19 @@ struct BottleUiFixture : ::testing::Test {
         bottle_flip::BuildBottleUi(*manager, *gamePlay, progress);
     }
 
-    // The hub's kept root, then the game scene, as the hub launches it.
-    void Start() {
+    // The hub's kept root, then the game scene, as the hub launches it. The
+    // managers and the bottle are found by their instances, so a scene built
+    // elsewhere (the game's own) serves as well.
+    void Start(const std::string& scene = "BottleUiTest") {
         engine.LoadSceneNow("HubTest");
         Frame();
         hub::MainAll::_indexGame = hub::MainAll::_PlayBootle;
-        engine.LoadSceneNow("BottleUiTest");
+        engine.LoadSceneNow(scene);
         Frames(2);
+        manager = bottle_flip::BootleGameManager::Instance();
+        gamePlay = bottle_flip::GamePlayControl::Instance.get();
+        bottle = bottle_flip::BottleControl::Instance.get();
+        progress = gamePlay ? gamePlay->progressControl : nullptr;
     }
 
     void Frame(float seconds = 1.0f / 60.0f) {

@@ -61,6 +61,7 @@ struct Size {
 };
 
 struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
+    void CheckEveryState(const std::string& scene);
     struct Shown {
         GameObject* object;
         Rect rect;
@@ -156,9 +157,10 @@ struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
     }
 };
 
-TEST_P(LayoutTest, EveryScreenFitsAndReads) {
+void LayoutTest::CheckEveryState(const std::string& scene) {
     input.SetScreenSize(GetParam().width, GetParam().height);
-    Start();
+    Start(scene);
+    ASSERT_NE(manager, nullptr);
     // Main menu with the settings panel open.
     Tap("SettingsButton");
     Wait(1.0f);
@@ -179,6 +181,10 @@ TEST_P(LayoutTest, EveryScreenFitsAndReads) {
     Win();
     Wait(1.5f);
     Check("end of a won level");
+}
+
+TEST_P(LayoutTest, EveryScreenFitsAndReads) {
+    CheckEveryState("BottleUiTest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest,
