@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 25> RESERVED = {
+constexpr std::array<std::string_view, 27> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -35,6 +35,9 @@ constexpr std::array<std::string_view, 25> RESERVED = {
     "LevelMax",
     "IS_OFF_MUSIC",
     "DATA_GAME_KLONDIKE",
+    // The bottle game's save record, and where an unreadable one is kept.
+    "GameData_save_v001",
+    "GameData_save_v001.broken",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
