@@ -4,6 +4,8 @@
 // under it (the scene behind counted as black and as white).
 #include "BottleUiFixture.h"
 
+#include "games/bottle_flip/BottleFlipScene.h"
+
 #include "hub/MyAds.h"
 
 #include "engine/core/Transform.h"
@@ -166,7 +168,7 @@ void LayoutTest::CheckEveryState(const std::string& scene) {
     Wait(1.0f);
     Check("main menu");
     Tap("PlayButton");
-    Wait(1.0f);
+    Wait(0.3f); // the HUD has faded in; the kicked bottle is still in the air
     Check("play");
     Lose(0.42f);
     Wait(1.2f);
@@ -185,6 +187,11 @@ void LayoutTest::CheckEveryState(const std::string& scene) {
 
 TEST_P(LayoutTest, EveryScreenFitsAndReads) {
     CheckEveryState("BottleUiTest");
+}
+
+TEST_P(LayoutTest, EveryScreenOfTheGameSceneFitsAndReads) {
+    bottle_flip::BottleFlipScene::Register();
+    CheckEveryState(bottle_flip::BottleFlipScene::NAME);
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest,
