@@ -1,6 +1,7 @@
 // The screen stack's answers to the game manager's states, end to end.
 #include "BottleUiFixture.h"
 
+#include "games/bottle_flip/BottleFlipScene.h"
 #include "games/bottle_flip/ui/GameOverUI.h"
 #include "games/bottle_flip/ui/SecondChanceScreen.h"
 
@@ -166,6 +167,28 @@ TEST_F(ScreenFlowTest, ASecondVisitHasWorkingScreens) {
     Wait(0.6f);
     EXPECT_EQ(manager->SessionGamesPlayed(), 1) << "the count starts again each visit";
     EXPECT_TRUE(Shown(Screen::GameOverScreen));
+}
+
+TEST_F(ScreenFlowTest, InTheGameSceneAWinRewardsAndAPressGoesToTheNextLevel) {
+    bottle_flip::BottleFlipScene::Register();
+    Start(bottle_flip::BottleFlipScene::NAME);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(StackText(), "0");
+    Tap("PlayButton");
+    EXPECT_TRUE(HudShown());
+    Win();
+    Wait(0.6f);
+    EXPECT_EQ(GameData::Instance().CurrentLevel, 1) << "raised before the screen";
+    EXPECT_EQ(GameData::Instance().Gems, 75);
+    EXPECT_EQ(TextOf("GameOverHeaderText"), "LEVEL COMPLETED!");
+    EXPECT_EQ(TextOf("RewardLabel"), "+75");
+    Tap("GameOverView");
+    EXPECT_EQ(manager->CurrentState(), State::MainMenu);
+    EXPECT_EQ(StackText(), "0");
+    EXPECT_EQ(TextOf("MenuGemsValue"), "75");
+    Tap("PlayButton");
+    EXPECT_EQ(TextOf("LevelAText"), "2");
+    EXPECT_EQ(TextOf("LevelBText"), "3");
 }
 
 } // namespace
