@@ -130,7 +130,8 @@ void BottleUIManager::GoBack() {
     if (top)
         top->Hide();
     // Takes the first occurrence of that screen out.
-    auto first = std::find_if(stack.begin(), stack.end(), [top](const engine::Ref<WindowUI>& s) { return s.get() == top; });
+    auto first =
+        std::find_if(stack.begin(), stack.end(), [top](const engine::Ref<WindowUI>& s) { return s.get() == top; });
     if (first != stack.end())
         stack.erase(first);
     if (WindowUI* below = instance->TopScreen())
@@ -231,8 +232,8 @@ engine::Routine BottleUIManager::ShowDelayedGameOver() {
 
 void BottleUIManager::OnGameControlStateChange(const BootleGameManager::StateChange& change) {
     using State = BootleGameManager::State;
-    engine::Log(engine::Str("[UIM] GameControl listen change: ", StateName(change.newState), " old:",
-                            StateName(change.oldState)));
+    engine::Log(engine::Str("[UIM] GameControl listen change: ", StateName(change.newState),
+                            " old:", StateName(change.oldState)));
     if (change.oldState == State::MainMenu) {
         DoHideAllScreens();
     } else if (change.oldState == State::GameFinish) {

@@ -141,9 +141,8 @@ engine::Text* Box(engine::Transform* parent, const std::string& name, Edge edge,
     return Label(box->transform(), name + "Text", text, fontSize, textColour);
 }
 
-engine::Button* MakeButton(engine::Transform* parent, const std::string& name, Edge edge, float x, float y,
-                           float width, float height, const std::string& text, const Color& colour,
-                           std::function<void()> onClick) {
+engine::Button* MakeButton(engine::Transform* parent, const std::string& name, Edge edge, float x, float y, float width,
+                           float height, const std::string& text, const Color& colour, std::function<void()> onClick) {
     GameObject* object = Place(parent, name, edge, x, y, width, height);
     AddImage(object, colour, true);
     auto* button = object->AddComponent<engine::Button>();
@@ -223,8 +222,8 @@ std::shared_ptr<engine::AnimatorController> FadeController(const std::string& ro
 
 // A screen's root, inactive until the screen manager activates it, with its
 // content under `rootView` and the window animator.
-template <class W> W* WindowRoot(engine::Transform* parent, const std::string& name, const std::string& viewName,
-                                 GameObject** view) {
+template <class W>
+W* WindowRoot(engine::Transform* parent, const std::string& name, const std::string& viewName, GameObject** view) {
     GameObject* root = Stretched(parent, name);
     root->SetActive(false);
     W* window = root->AddComponent<W>();
@@ -254,14 +253,14 @@ GameObject* BuildMainMenu(engine::Transform* parent, engine::Ref<hub::MainAll> m
     AddImage(panel, Panel(), false);
     auto* settings = panel->AddComponent<SettingsPanel>();
     settings->settingsBg = Rt(panel);
-    engine::Button* sound = MakeButton(panel->transform(), "SoundButton", Edge::Top, 6, 6, 52, 52, "",
-                                       ButtonBlue(), Call(m, &MainMenuUI::OnSoundBtnClick));
+    engine::Button* sound = MakeButton(panel->transform(), "SoundButton", Edge::Top, 6, 6, 52, 52, "", ButtonBlue(),
+                                       Call(m, &MainMenuUI::OnSoundBtnClick));
     GameObject* icon = Stretched(sound->transform(), "SoundIcon");
     menu->soundIcon = AddImage(icon, Color::white(), false);
     menu->soundOnSprite = SpeakerSprite(true);
     menu->soundOffSprite = SpeakerSprite(false);
-    engine::Button* vibro = MakeButton(panel->transform(), "VibroButton", Edge::Top, 66, 6, 52, 52, "Vib",
-                                       ButtonBlue(), Call(m, &MainMenuUI::OnVibroBtnClick));
+    engine::Button* vibro = MakeButton(panel->transform(), "VibroButton", Edge::Top, 66, 6, 52, 52, "Vib", ButtonBlue(),
+                                       Call(m, &MainMenuUI::OnVibroBtnClick));
     settings->soundButtonTransform = sound->transform();
     settings->vibroButtonTransform = vibro->transform();
     panel->SetActive(false);
@@ -308,8 +307,8 @@ GameObject* BuildHud(engine::Transform* parent) {
 
 GameObject* BuildSecondChance(engine::Transform* parent) {
     GameObject* view = nullptr;
-    SecondChanceScreen* screen = WindowRoot<SecondChanceScreen>(parent, "SecondChanceScreen", "SecondChanceView",
-                                                                &view);
+    SecondChanceScreen* screen =
+        WindowRoot<SecondChanceScreen>(parent, "SecondChanceScreen", "SecondChanceView", &view);
     engine::Ref<SecondChanceScreen> s = screen;
     AddImage(view, Dim(), true);
     engine::Transform* v = view->transform();
@@ -330,8 +329,8 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     flying->thisTransform = Rt(effect);
     flying->targetFrom = static_cast<RectTransform*>(from);
     flying->targetTo = static_cast<RectTransform*>(to);
-    engine::Text* label = Box(effect->transform(), "FlyingGemsLabel", Edge::Top, 0, 0, 200, 48, "+100", 28,
-                              GemColour());
+    engine::Text* label =
+        Box(effect->transform(), "FlyingGemsLabel", Edge::Top, 0, 0, 200, 48, "+100", 28, GemColour());
     GameObject* labelBox = label->transform()->parent()->gameObject();
     flying->flyingGemsLabel = label;
     // The label rises and fades out, as two tweens set up as data.
@@ -379,8 +378,8 @@ GameObject* BuildGameOver(engine::Transform* parent) {
     row->AddComponent<engine::CanvasGroup>();
     screen->gemsLabel = Label(row->transform(), "RewardLabel", "+0", 30, GemColour());
     Box(v, "TapToContinue", Edge::Bottom, LEFT, BOTTOM_CLEAR + 80, COLUMN, 44, "Tap to continue", 24);
-    engine::Button* reward = MakeButton(v, "RewardButton", Edge::Bottom, LEFT, BOTTOM_CLEAR, 220, 64, "Collect",
-                                        ButtonGreen(), nullptr);
+    engine::Button* reward =
+        MakeButton(v, "RewardButton", Edge::Bottom, LEFT, BOTTOM_CLEAR, 220, 64, "Collect", ButtonGreen(), nullptr);
     screen->btnReward = reward;
     auto* rewardButton = reward->gameObject()->AddComponent<GemsRewardButton>();
     GameObject* sparks = GameObject::Create("RewardSparks", reward->transform());

@@ -18,8 +18,7 @@ std::vector<engine::Particle>& FlyingsGems::Buffer() {
 void FlyingsGems::Awake() {
     flyingGemsTweeners.clear();
     if (flyingGemsLabel)
-        for (engine::TweenAnimation* animation :
-             flyingGemsLabel->gameObject()->GetComponents<engine::TweenAnimation>())
+        for (engine::TweenAnimation* animation : flyingGemsLabel->gameObject()->GetComponents<engine::TweenAnimation>())
             flyingGemsTweeners.emplace_back(animation);
 }
 

@@ -20,7 +20,6 @@ class FlyingsGems : public engine::Behaviour {
 public:
     static constexpr int PARTICLES = 50;
 
-
     // Set in the scene.
     engine::Ref<engine::RectTransform> thisTransform;
     engine::Ref<engine::ParticleSystem> coinsParticles;

@@ -74,17 +74,16 @@ engine::Routine SettingsPanel::Fold() {
     co_await engine::WaitForSeconds{0.05f};
     if (settingsBg) {
         engine::Ref<SettingsPanel> self = this;
-        backgroundTween =
-            engine::Tween::SizeDelta(settingsBg.get(), engine::Vector2(FOLDED_WIDTH, BackgroundHeight()),
-                                     timeToShowPanel)
-                .SetEase(engine::Ease::InBack)
-                .OnComplete([self] {
-                    if (!self)
-                        return;
-                    self->gameObject()->SetActive(false);
-                    self->isShow = false;
-                    self->isTweening = false;
-                });
+        backgroundTween = engine::Tween::SizeDelta(settingsBg.get(), engine::Vector2(FOLDED_WIDTH, BackgroundHeight()),
+                                                   timeToShowPanel)
+                              .SetEase(engine::Ease::InBack)
+                              .OnComplete([self] {
+                                  if (!self)
+                                      return;
+                                  self->gameObject()->SetActive(false);
+                                  self->isShow = false;
+                                  self->isTweening = false;
+                              });
     }
     co_await engine::WaitForSeconds{0.05f};
     if (soundButtonTransform)

@@ -148,12 +148,11 @@ struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
                         panels.push_back(image);
                 Color under = scene;
                 for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-                    under = Over((*it)->color, (*it)->color.a * engine::CanvasGroup::AlphaFor(*(*it)->gameObject()),
-                                 under);
+                    under =
+                        Over((*it)->color, (*it)->color.a * engine::CanvasGroup::AlphaFor(*(*it)->gameObject()), under);
                 Color ink = Over(text->color, text->color.a * engine::CanvasGroup::AlphaFor(*s.object), under);
-                EXPECT_GE(Contrast(ink, under), 4.5f)
-                    << s.object->name << " \"" << text->text << "\" over a " << (scene.r > 0.5f ? "white" : "black")
-                    << " scene";
+                EXPECT_GE(Contrast(ink, under), 4.5f) << s.object->name << " \"" << text->text << "\" over a "
+                                                      << (scene.r > 0.5f ? "white" : "black") << " scene";
             }
         }
     }
@@ -195,9 +194,8 @@ TEST_P(LayoutTest, EveryScreenOfTheGameSceneFitsAndReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, LayoutTest,
-                         testing::Values(Size{"9x16", 1080, 1920}, Size{"9x18", 1080, 2160},
-                                         Size{"9x19_5", 1080, 2340}, Size{"9x20", 1080, 2400},
-                                         Size{"9x21", 1080, 2520}, Size{"3x4", 1536, 2048},
+                         testing::Values(Size{"9x16", 1080, 1920}, Size{"9x18", 1080, 2160}, Size{"9x19_5", 1080, 2340},
+                                         Size{"9x20", 1080, 2400}, Size{"9x21", 1080, 2520}, Size{"3x4", 1536, 2048},
                                          Size{"Window", 540, 960}),
                          [](const testing::TestParamInfo<Size>& info) { return std::string(info.param.name); });
 

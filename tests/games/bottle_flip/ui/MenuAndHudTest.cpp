@@ -4,20 +4,20 @@
 #include "games/bottle_flip/ui/BannerBackResizer.h"
 #include "games/bottle_flip/ui/FlyingsGems.h"
 #include "games/bottle_flip/ui/GameNameReplacer.h"
+#include "games/bottle_flip/ui/GameOverUI.h"
 #include "games/bottle_flip/ui/GameTitle.h"
 #include "games/bottle_flip/ui/MainMenuUI.h"
 #include "games/bottle_flip/ui/SafeScreenResizer.h"
 #include "games/bottle_flip/ui/SettingsPanel.h"
 #include "games/bottle_flip/ui/TextUrl.h"
-#include "games/bottle_flip/ui/GameOverUI.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/lib/TweenAnimation.h"
-#include "hub/MyAds.h"
 #include "engine/lib/SoundGroupSystem.h"
+#include "engine/lib/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/MyAds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +29,7 @@ struct MenuAndHudTest : BottleUiFixture {
     bottle_flip::SettingsPanel* Panel() {
         return static_cast<bottle_flip::MainMenuUI*>(Ui().Created(Screen::MainMenuScreen))->settingsPanel.get();
     }
-    nlohmann::json Stored() {
-        return nlohmann::json::parse(engine::PlayerPrefs::GetString(GameData::blockName));
-    }
+    nlohmann::json Stored() { return nlohmann::json::parse(engine::PlayerPrefs::GetString(GameData::blockName)); }
 };
 
 TEST_F(MenuAndHudTest, SoundSwitchMutesAtOnceIsStoredAndTheIconFollows) {
