@@ -260,7 +260,7 @@ void BuildCameraRig(BottleControl* bottle) {
     follow->offset = Vector3(-1.5f, 0.0f, 0.0f);
     follow->sourceAspect = {1080.0f, 1920.0f};
     follow->offsetByAspect = true;
-    GameObject* standard = BuildCameraObject(rig->transform(), "StandardCamera", {0.0f, 3.4f, -12.0f}, 6.0f);
+    GameObject* standard = BuildCameraObject(rig->transform(), "StandardCamera", {0.0f, 3.0f, -11.0f}, 2.0f);
     GameObject* alternate = BuildCameraObject(rig->transform(), "AlternateCamera", {0.0f, 6.5f, -10.0f}, 20.0f);
     alternate->SetActive(false);
     auto* mode = rig->AddComponent<AlternateCameraMode>();

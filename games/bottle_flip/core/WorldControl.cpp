@@ -177,8 +177,12 @@ void WorldControl::AddFinishRoom() {
 }
 
 void WorldControl::AddTitle(const Vector3& spawnPosition) {
-    if (!title && titleTemplate)
-        title = engine::Instantiate(titleTemplate->gameObject())->transform();
+    if (!title && titleTemplate) {
+        engine::GameObject* copy = engine::Instantiate(titleTemplate->gameObject());
+        // A template may be kept inactive; the copy is the live title.
+        copy->SetActive(true);
+        title = copy->transform();
+    }
     if (!title)
         return;
     const Vector3 own = title->position();

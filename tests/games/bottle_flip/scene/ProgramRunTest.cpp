@@ -87,8 +87,15 @@ TEST_F(BottleRunTest, ALostLevelThenNoThanksTheMenuAndBackToTheHub) {
 
 TEST_F(BottleRunTest, AWonLevelPaysAndAdvances) {
     engine::LogCapture log;
-    ASSERT_EQ(Launch("win", std::string(OPEN) + WinLevelZero() + "wait 1\nclick GameOverView\nwait 1\nquit\n"), 0)
+    // The menu over the level, then the bottle in its first flight.
+    std::string win = WinLevelZero();
+    win.replace(win.find("frames 120\n"), 11, "frames 20\nscreenshot " + (dir / "flight.png").string() + "\nframes 100\n");
+    ASSERT_EQ(Launch("win", std::string(OPEN) + "screenshot " + (dir / "menu.png").string() + "\n" + win +
+                                "wait 1\nclick GameOverView\nwait 1\nquit\n"),
+              0)
         << errors;
+    EXPECT_GT(std::filesystem::file_size(dir / "menu.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir / "flight.png"), 1000u);
     EXPECT_TRUE(log.Contains("Bottle was reached the finish point"));
     EXPECT_TRUE(log.Contains("[GPC] FInish... isWon:True"));
     const auto record = Record();
