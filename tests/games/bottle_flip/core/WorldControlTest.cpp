@@ -10,11 +10,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -215,6 +218,26 @@ TEST(RandomLevelsDataTest, LinesWithBomCrlfAndBadOnes) {
     EXPECT_EQ(levels[6].roomsIndexes, (std::vector<int>{0}));
     EXPECT_EQ(RandomLevelsData::ToLine(levels[0]), "{\"roomsIndexes\":[1,2]}");
     EXPECT_TRUE(RandomLevelsData::Parse("", 12).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RandomLevelsDataTest, SavedLevelsReadBackAndAnUnwritableFolderFails) {
+    engine::LogCapture log;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bottle_levels_save";
+    std::filesystem::create_directories(folder);
+    const std::vector<RandomLevel> levels{RandomLevel({12, 4, 27, 9}), RandomLevel({0})};
+    ASSERT_TRUE(RandomLevelsData::Save(levels, folder));
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(engine::ReadTextFile(folder / "RandomLevels.json", text, error));
+    EXPECT_EQ(text, "{\"roomsIndexes\":[12,4,27,9]}\n{\"roomsIndexes\":[0]}\n");
+    EXPECT_EQ(RandomLevelsData::Parse(text, 30).size(), 2u);
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(RandomLevelsData::Save(levels, folder / "missing" / "deeper"));
+    EXPECT_TRUE(log.Contains("RandomLevels: cannot write"));
 }
 
 } // namespace
