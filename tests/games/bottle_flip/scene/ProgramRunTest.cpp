@@ -64,6 +64,11 @@ TEST_F(BottleRunTest, ALostLevelThenNoThanksTheMenuAndBackToTheHub) {
         << errors;
     EXPECT_TRUE(log.Contains("[GPC] FInish... isWon:False"));
     EXPECT_TRUE(log.Contains("Bottle died"));
+    // The end-of-game screen's press shows the menu again.
+    int menus = 0;
+    for (const auto& line : log.Lines())
+        menus += line.text == "[GameManagerFSM] OnChange: MainMenu";
+    EXPECT_EQ(menus, 2);
     const auto scenes = Scenes("lose");
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "SampleScene"), 1);
