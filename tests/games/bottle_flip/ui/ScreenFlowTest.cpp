@@ -5,6 +5,9 @@
 #include "games/bottle_flip/ui/GameOverUI.h"
 #include "games/bottle_flip/ui/SecondChanceScreen.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+
 namespace {
 
 using bottle_flip::BottleUIManager;
@@ -189,6 +192,36 @@ TEST_F(ScreenFlowTest, InTheGameSceneAWinRewardsAndAPressGoesToTheNextLevel) {
     Tap("PlayButton");
     EXPECT_EQ(TextOf("LevelAText"), "2");
     EXPECT_EQ(TextOf("LevelBText"), "3");
+}
+
+TEST_F(ScreenFlowTest, TheAnimatorsAnswerTheirTriggers) {
+    Start();
+    // "show" fades the window's content in from the frame of the showing.
+    auto* menuView = engine::GameObject::Find("MainMenuView")->GetComponent<engine::CanvasGroup>();
+    EXPECT_LT(menuView->alpha, 0.5f);
+    Wait(0.3f);
+    EXPECT_NEAR(menuView->alpha, 1.0f, 1e-3f);
+    Play();
+    Win();
+    Wait(0.52f);
+    auto* screen = static_cast<bottle_flip::GameOverUI*>(Ui().Created(Screen::GameOverScreen));
+    ASSERT_NE(screen, nullptr);
+    auto* view = screen->rootView->GetComponent<engine::CanvasGroup>();
+    EXPECT_LT(view->alpha, 0.5f) << "just shown";
+    EXPECT_TRUE(screen->animatorUI->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
+    // Won: "Fade" on the reward row.
+    EXPECT_TRUE(screen->fadeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Fade"));
+    Wait(0.5f);
+    EXPECT_NEAR(view->alpha, 1.0f, 1e-3f);
+    Tap("GameOverView");
+    EXPECT_TRUE(screen->animatorUI->GetCurrentAnimatorStateInfo(0).IsName("Hidden"));
+    // Lost: "Idle", since a revive is always offered.
+    Play();
+    Lose();
+    Wait(1.1f);
+    Tap("NoThanksButton");
+    Frame();
+    EXPECT_TRUE(screen->fadeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
 } // namespace
