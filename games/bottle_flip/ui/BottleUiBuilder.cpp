@@ -85,15 +85,15 @@ RectTransform* Rt(GameObject* object) {
     return static_cast<RectTransform*>(object->transform());
 }
 
-enum class Edge { Top, Bottom, Middle };
+enum class Edge { Top, Bottom };
 
-// A rectangle in the left column: `x` from the left edge; `y` from the top
-// edge, from the bottom edge, or from the vertical middle (downwards).
+// A rectangle in the left column: `x` from the left edge; `y` down from the
+// top edge or up from the bottom edge.
 GameObject* Place(engine::Transform* parent, const std::string& name, Edge edge, float x, float y, float width,
                   float height) {
     GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
     RectTransform* rt = Rt(object);
-    float anchorY = edge == Edge::Top ? 1.0f : edge == Edge::Bottom ? 0.0f : 0.5f;
+    const float anchorY = edge == Edge::Top ? 1.0f : 0.0f;
     rt->SetAnchorMin(Vector2(0, anchorY));
     rt->SetAnchorMax(Vector2(0, anchorY));
     rt->SetPivot(Vector2(0, edge == Edge::Bottom ? 0.0f : 1.0f));
