@@ -200,3 +200,21 @@ TEST(CameraFovTest, NarrowScreensWidenTheVerticalView) {
 }
 
 } // namespace
+
+namespace {
+
+// Pixels have their origin at the bottom left.
+TEST_F(BottleFlowTest, AMousePressInTheMiddleOfTheScreenStartsThenKicks) {
+    Start();
+    engine.StepFrames(5);
+    input.Click({270.0f, 420.0f});
+    engine.StepFrames(2);
+    EXPECT_EQ(Manager().CurrentState(), State::GamePlay);
+    EXPECT_EQ(Bottle().Jumps(), 1);
+    engine.StepFrames(10);
+    input.Click({270.0f, 420.0f});
+    engine.StepFrames(2);
+    EXPECT_EQ(Bottle().Jumps(), 2);
+}
+
+} // namespace
