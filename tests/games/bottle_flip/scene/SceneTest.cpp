@@ -175,3 +175,28 @@ TEST_F(BottleSceneFixture, ASecondVisitBuildsAWorkingScene) {
 }
 
 } // namespace
+
+#include "engine/animation/Animator.h"
+
+namespace {
+
+TEST_F(BottleSceneFixture, ACheckpointPlaysWhenTheBottlePassesAndChangesNothingElse) {
+    Start(5);
+    engine::Transform* marker = World().Rooms()[2]->CheckpointMarker();
+    ASSERT_NE(marker, nullptr);
+    auto* checkpoint = marker->gameObject()->GetComponent<bottle_flip::Checkpoint>();
+    ASSERT_TRUE(checkpoint && checkpoint->thisAnimator);
+    engine.StepFrames(1);
+    EXPECT_TRUE(checkpoint->thisAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    engine::BoxCollider* other = engine::GameObject::Create("Box")->AddComponent<engine::BoxCollider>();
+    checkpoint->OnTriggerEnter(*other);
+    engine.StepFrames(2);
+    EXPECT_TRUE(checkpoint->thisAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    const engine::Vector3 before = World().LastCheckpoint();
+    checkpoint->OnTriggerEnter(*Bottle().box);
+    engine.StepFrames(2);
+    EXPECT_TRUE(checkpoint->thisAnimator->GetCurrentAnimatorStateInfo(0).IsName("Use"));
+    EXPECT_EQ(World().LastCheckpoint(), before);
+}
+
+} // namespace
