@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/CanvasSystem.h"
+#include "games/bottle_flip/BottleFlipScene.h"
 #include "games/maze_paint/screens/MazePaintScenes.h"
 #include "games/snake/SnakeScene.h"
 #include "games/solitaire/shell/SolitaireScene.h"
@@ -21,6 +22,7 @@ void RegisterAllScenes() {
     solitaire::SolitaireScene::Register();
     maze_paint::MazePaintScenes::Register();
     Quarnish::SnakeScene::Register();
+    bottle_flip::BottleFlipScene::Register();
     taxi::TaxiScene::Register();
     hub::RegisterPlaceholdersForAllEntries();
     engine::SceneManager::Register(DemoScene::NAME, DemoScene::Build);

@@ -52,6 +52,9 @@ constexpr std::string_view RESERVED[] = {
     "CarType",
     "Audio",
     "Vibration",
+    // The bottle game's save record, and where an unreadable one is kept.
+    "GameData_save_v001",
+    "GameData_save_v001.broken",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
 constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};

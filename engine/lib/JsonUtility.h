@@ -19,6 +19,10 @@
 
 namespace engine {
 
+// What a text held: a record, the document `null` (or nothing at all), or
+// text that is not JSON or does not fit the record.
+enum class JsonReadResult { Read, Null, Broken };
+
 class JsonUtility {
 public:
     template <class T> static std::string ToJson(const T& record) {
@@ -49,6 +53,31 @@ public:
         } catch (const nlohmann::json::exception& e) {
             LogWarning(Str("JsonUtility: the document does not fit the record: ", e.what()));
             return false;
+        }
+    }
+
+    // Like FromJsonOverwrite, telling `null` (and blank text) from broken
+    // text; `record` is changed only on Read. `error` gets the reason for Broken.
+    template <class T> static JsonReadResult TryFromJson(std::string_view text, T& record, std::string* error = nullptr) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            return JsonReadResult::Null;
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (document.is_discarded()) {
+            if (error)
+                *error = Str("not valid JSON (", text.size(), " characters)");
+            return JsonReadResult::Broken;
+        }
+        if (document.is_null())
+            return JsonReadResult::Null;
+        try {
+            T read = record;
+            document.get_to(read);
+            record = std::move(read);
+            return JsonReadResult::Read;
+        } catch (const nlohmann::json::exception& e) {
+            if (error)
+                *error = Str("the document does not fit the record: ", e.what());
+            return JsonReadResult::Broken;
         }
     }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The rooms as data (assets/bottle_flip/rooms.json): anchors, flags, the
+// floor and furniture boxes whose tops are landable, in room coordinates
+// (x along the level from the room's start point, y up from the floor).
+// Every room is entered and left at the standard height.
+#include "engine/core/Vector2.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bottle_flip {
+
+struct FurnitureBox {
+    float x0 = 0.0f; // left
+    float x1 = 0.0f; // right
+    float top = 0.0f;
+};
+
+struct RoomSpec {
+    std::string name;
+    float length = 0.0f; // the end point's x; the start point is (0, 0)
+    engine::Vector2 spawn;
+    std::vector<engine::Vector2> savePoints;
+    std::optional<engine::Vector2> finish;
+    bool canBeSpawnRoom = true;
+    bool canBeLastRoom = true;
+    std::vector<FurnitureBox> furniture;
+};
+
+struct RoomsCatalogue {
+    float standardHeight = 1.0f;
+    RoomSpec empty;
+    RoomSpec finish;
+    std::vector<RoomSpec> levels; // hand-made, one room per level
+    std::vector<RoomSpec> pool;   // for "RandomLevels"
+
+    // Nothing, with `error` set, for text that is not a catalogue.
+    static std::optional<RoomsCatalogue> Parse(std::string_view text, std::string& error);
+    // assets/bottle_flip/rooms.json; nothing (logged) when missing or broken.
+    static std::optional<RoomsCatalogue> Load();
+};
+
+} // namespace bottle_flip
