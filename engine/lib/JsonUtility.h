@@ -58,7 +58,8 @@ public:
 
     // Like FromJsonOverwrite, telling `null` (and blank text) from broken
     // text; `record` is changed only on Read. `error` gets the reason for Broken.
-    template <class T> static JsonReadResult TryFromJson(std::string_view text, T& record, std::string* error = nullptr) {
+    template <class T>
+    static JsonReadResult TryFromJson(std::string_view text, T& record, std::string* error = nullptr) {
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
             return JsonReadResult::Null;
         nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);

@@ -189,7 +189,13 @@ Rooms BuildRooms(engine::Transform* templates) {
     std::optional<RoomsCatalogue> catalogue = RoomsCatalogue::Load();
     if (!catalogue) {
         // Playable without the data: one plain room.
-        RoomSpec plain{"Plain", 12.0f, {0.8f, 1.0f}, {}, engine::Vector2(10.0f, 1.0f), true, true,
+        RoomSpec plain{"Plain",
+                       12.0f,
+                       {0.8f, 1.0f},
+                       {},
+                       engine::Vector2(10.0f, 1.0f),
+                       true,
+                       true,
                        {{0.0f, 3.0f, 1.0f}, {4.0f, 7.0f, 1.0f}, {8.0f, 12.0f, 1.0f}}};
         RoomSpec empty{"Empty", 4.0f, {2.0f, 1.0f}, {}, std::nullopt, false, true, {{0.0f, 4.0f, 1.0f}}};
         catalogue = RoomsCatalogue{1.0f, empty, plain, {plain}, {plain}};

@@ -1,8 +1,8 @@
 #include "games/bottle_flip/core/BootleGameManager.h"
 
 #include "games/bottle_flip/core/BottleControl.h"
-#include "games/bottle_flip/core/Constants.h"
 #include "games/bottle_flip/core/Cameras.h"
+#include "games/bottle_flip/core/Constants.h"
 #include "games/bottle_flip/core/GameData.h"
 #include "games/bottle_flip/core/GameSettings.h"
 #include "games/bottle_flip/core/TitleCalls.h"

@@ -2,8 +2,8 @@
 
 #include "games/bottle_flip/core/BottleControl.h"
 #include "games/bottle_flip/core/GameData.h"
-#include "games/bottle_flip/core/WorldControl.h"
 #include "games/bottle_flip/core/RoomDef.h"
+#include "games/bottle_flip/core/WorldControl.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

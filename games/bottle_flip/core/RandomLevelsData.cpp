@@ -22,8 +22,8 @@ void from_json(const nlohmann::ordered_json& j, RandomLevel& level) {
 
 std::vector<RandomLevel> RandomLevelsData::Parse(std::string_view text, int poolSize) {
     std::vector<RandomLevel> levels;
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         text.remove_prefix(3);
     std::size_t at = 0;
     int number = 0;

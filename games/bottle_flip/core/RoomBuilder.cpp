@@ -36,7 +36,8 @@ GameObject* Block(engine::Transform* parent, const std::string& name, float x0, 
     object->transform()->SetLocalPosition({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0.0f});
     if (solid)
         object->AddComponent<engine::BoxCollider>()->SetSize({x1 - x0, y1 - y0, depth});
-    GameObject* visual = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Visual", object->transform());
+    GameObject* visual =
+        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "Visual", object->transform());
     visual->transform()->SetLocalScale({x1 - x0, y1 - y0, depth});
     visual->GetComponent<engine::MeshRenderer>()->material()->SetColor(color);
     return object;
@@ -78,7 +79,8 @@ RoomDef* RoomBuilder::Build(const RoomSpec& spec, engine::Transform* parent) {
         Block(t, "Furniture" + std::to_string(i), box.x0, box.x1, 0.0f, box.top, DEPTH,
               Color(shade + 0.2f, shade, shade * 0.6f, 1.0f), true);
     }
-    GameObject* wall = Block(t, "Wall", 0.0f, spec.length, 0.0f, WALL_HEIGHT, 0.2f, Color(0.55f, 0.7f, 0.95f, 1.0f), false);
+    GameObject* wall =
+        Block(t, "Wall", 0.0f, spec.length, 0.0f, WALL_HEIGHT, 0.2f, Color(0.55f, 0.7f, 0.95f, 1.0f), false);
     wall->transform()->SetLocalPosition({spec.length * 0.5f, WALL_HEIGHT * 0.5f, DEPTH * 0.5f + 0.6f});
     root->AddComponent<CheckpointCreator>()->room = room;
     return room;

@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Transform> startPoint;
     engine::Ref<engine::Transform> endPoint;
     engine::Ref<engine::Transform> spawnPoint;
-    engine::Ref<engine::Transform> finishPos; // empty: the level gets a finish room after this one
+    engine::Ref<engine::Transform> finishPos;               // empty: the level gets a finish room after this one
     std::vector<engine::Ref<engine::Transform>> savePoints; // in increasing x
     bool canBeSpawnRoom = true;
     bool canBeLastRoom = true;

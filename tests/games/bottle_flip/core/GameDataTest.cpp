@@ -54,7 +54,8 @@ TEST_F(GameDataTest, AFreshInstallWritesTheWholeDocumentAtFirstUse) {
                             "\",\"isDailyUpdateNeeded\":true,\"OfflineLevel\":1,\"LastMaxReward\":0,"
                             "\"ConsentDialogShown\":false,\"AnalyticsConsent\":false,\"AdvertisingConsent\":false,"
                             "\"TestGroup\":0,\"vibroIsOn\":true,\"bottlesStates\":[" +
-                            States(27) + "],\"SoundIsOn\":true,\"CurrentBottle\":0,\"AlternateCameraModeEnabled\":false}");
+                            States(27) +
+                            "],\"SoundIsOn\":true,\"CurrentBottle\":0,\"AlternateCameraModeEnabled\":false}");
     // The special bottles are unlocked in memory and stored by the next save.
     for (EBottleType special : {EBottleType::BottleSpecial1, EBottleType::BottleSpecial2, EBottleType::BottleSpecial3})
         EXPECT_TRUE(data.IsBottleUnlocked(special));

@@ -1,11 +1,11 @@
 // Levels built from room data: room lists, chaining, markers, the title, the
 // kind a restart rebuilds, the revive point, and the "RandomLevels" lines.
+#include "games/bottle_flip/core/WorldControl.h"
 #include "games/bottle_flip/core/BottleControl.h"
 #include "games/bottle_flip/core/GameData.h"
 #include "games/bottle_flip/core/RandomLevelsData.h"
 #include "games/bottle_flip/core/RoomBuilder.h"
 #include "games/bottle_flip/core/RoomDef.h"
-#include "games/bottle_flip/core/WorldControl.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -77,7 +77,8 @@ struct WorldControlTest : ::testing::Test {
             world->roomsTemplates.emplace_back(
                 bottle_flip::RoomBuilder::Build(Spec("Hand" + std::to_string(i), 12.0f, true), t));
         world->randomRooms = pool;
-        world->emptyRoomTemplate = bottle_flip::RoomBuilder::Build(Spec("Empty", 4.0f, false, {}, false), t)->gameObject();
+        world->emptyRoomTemplate =
+            bottle_flip::RoomBuilder::Build(Spec("Empty", 4.0f, false, {}, false), t)->gameObject();
         world->finishRoomTemplate = bottle_flip::RoomBuilder::Build(Spec("FinishRoom", 5.0f, true), t);
         world->finishTemplate = finishTemplate->transform();
         world->titleTemplate = titleTemplate->transform();

@@ -18,8 +18,8 @@
 namespace bottle_bot {
 
 constexpr float VX = 2.615f, VY = 11.138f, G = 25.082f;
-constexpr float HALF_HEIGHT = 0.5f;   // the bottle's collider is 1 tall
-constexpr float SPIN_RADIUS = 0.55f;  // what a turning bottle sweeps around its centre
+constexpr float HALF_HEIGHT = 0.5f;  // the bottle's collider is 1 tall
+constexpr float SPIN_RADIUS = 0.55f; // what a turning bottle sweeps around its centre
 constexpr float LANDING_MARGIN = 0.45f;
 
 struct Top {

@@ -58,8 +58,8 @@ TEST_F(BottleRunTest, ALostLevelThenNoThanksTheMenuAndBackToTheHub) {
     // One kick from the start falls short of the next box.
     const std::string play = "click PlayButton\nwait 2\n";
     ASSERT_EQ(Launch("lose", std::string(OPEN) + play +
-                              "wait 1.5\nclick NoThanksButton\nwait 1\nclick GameOverView\nwait 1\nclick Back\n"
-                              "wait 4\ntap 270 300\nwait 1\nquit\n"),
+                                 "wait 1.5\nclick NoThanksButton\nwait 1\nclick GameOverView\nwait 1\nclick Back\n"
+                                 "wait 4\ntap 270 300\nwait 1\nquit\n"),
               0)
         << errors;
     EXPECT_TRUE(log.Contains("[GPC] FInish... isWon:False"));
@@ -83,7 +83,9 @@ TEST_F(BottleRunTest, ALostLevelThenNoThanksTheMenuAndBackToTheHub) {
 
     // A second launch keeps the record; the sound switch is stored.
     // Later launches open with the splash ad.
-    ASSERT_EQ(Launch("again", "wait 7\nads close\nframes 2\nclick PlayBootle\nwait 1.5\nclick SettingsButton\nwait 0.6\nclick SoundButton\nwait 0.5\nquit\n"), 0)
+    ASSERT_EQ(Launch("again", "wait 7\nads close\nframes 2\nclick PlayBootle\nwait 1.5\nclick SettingsButton\nwait "
+                              "0.6\nclick SoundButton\nwait 0.5\nquit\n"),
+              0)
         << errors;
     const auto again = Record();
     EXPECT_EQ(again["GamesPlayed"], 1);
@@ -94,7 +96,8 @@ TEST_F(BottleRunTest, AWonLevelPaysAndAdvances) {
     engine::LogCapture log;
     // The menu over the level, then the bottle in its first flight.
     std::string win = WinLevelZero();
-    win.replace(win.find("frames 120\n"), 11, "frames 20\nscreenshot " + (dir / "flight.png").string() + "\nframes 100\n");
+    win.replace(win.find("frames 120\n"), 11,
+                "frames 20\nscreenshot " + (dir / "flight.png").string() + "\nframes 100\n");
     ASSERT_EQ(Launch("win", std::string(OPEN) + "screenshot " + (dir / "menu.png").string() + "\n" + win +
                                 "wait 1\nclick GameOverView\nwait 1\nquit\n"),
               0)
@@ -112,7 +115,7 @@ TEST_F(BottleRunTest, AWonLevelPaysAndAdvances) {
 TEST_F(BottleRunTest, ARewardedVideoAfterALossReturnsToPlay) {
     engine::LogCapture log;
     ASSERT_EQ(Launch("revive", std::string(OPEN) + "click PlayButton\nwait 3\nclick SecondChanceButton\nframes 2\n"
-                                                "ads reward\nads close\nwait 1\nquit\n"),
+                                                   "ads reward\nads close\nwait 1\nquit\n"),
               0)
         << errors;
     int entered = 0;

@@ -67,8 +67,7 @@ TEST_F(BottleSceneFixture, TheInLevelControllerAndTheScreensShareOneProgressReco
     EXPECT_EQ(progress.CurrentLevel, 0);
     // The second-to-last room's end minus the first room's spawn.
     const auto& rooms = World().Rooms();
-    EXPECT_FLOAT_EQ(progress.DistanceRequired,
-                    rooms[rooms.size() - 2]->EndPointPos().x - rooms[1]->SpawnPointPos().x);
+    EXPECT_FLOAT_EQ(progress.DistanceRequired, rooms[rooms.size() - 2]->EndPointPos().x - rooms[1]->SpawnPointPos().x);
     progress.UpdateDistance(progress.DistanceRequired * 0.5f);
     EXPECT_FLOAT_EQ(progress.CurrentProgressNormalized, 0.5f);
     progress.UpdateDistance(progress.DistanceRequired * 3.0f);
