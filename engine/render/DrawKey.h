@@ -61,6 +61,11 @@ private:
 struct DrawReplay {
     DrawKey key;
     bool valid = false;
+    // A renderer that changes every frame (a moving piece) only pays for
+    // its key and the copy now and then: after two misses in a row it draws
+    // afresh for `rest` frames before it looks again.
+    int misses = 0;
+    int rest = 0;
     std::vector<DrawCommand> commands; // vertex and index starts from 0
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;

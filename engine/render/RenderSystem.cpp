@@ -189,6 +189,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
     });
     const bool reuse = FrameCachesEnabled();
     std::uint64_t cameraGeneration = 0;
+    bool cameraMoved = false;
     if (reuse) {
         static thread_local DrawKey now;
         now.Clear();
@@ -200,30 +201,38 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         if (state->generation == 0 || !(state->key == now)) {
             std::swap(state->key, now);
             state->generation = nextCameraGeneration++;
+            cameraMoved = true; // no kept command can serve this frame
         }
         cameraGeneration = state->generation;
     }
     static thread_local DrawKey key;
     for (const Item& item : items) {
         Renderer& renderer = *item.renderer;
+        DrawReplay* replay = renderer.replay.get();
+        if (replay && replay->rest > 0)
+            --replay->rest;
         key.Clear();
-        if (!reuse || !renderer.AddDrawKey(key)) {
+        if (!reuse || cameraMoved || (replay && replay->rest > 0) || !renderer.AddDrawKey(key)) {
             renderer.Draw(context);
             continue;
         }
         key.Add(cameraGeneration);
-        if (!renderer.replay)
-            renderer.replay = std::make_unique<DrawReplay>();
-        DrawReplay& replay = *renderer.replay;
-        if (replay.valid && replay.key == key) {
-            replay.AppendTo(out);
+        if (!replay)
+            replay = (renderer.replay = std::make_unique<DrawReplay>()).get();
+        if (replay->valid && replay->key == key) {
+            replay->misses = 0;
+            replay->AppendTo(out);
             continue;
+        }
+        if (++replay->misses >= 2) {
+            replay->misses = 0;
+            replay->rest = 8;
         }
         const std::size_t commands = out.commands.size(), vertices = out.vertices.size(),
                           indices = out.indices.size();
         renderer.Draw(context);
-        replay.Save(out, commands, vertices, indices);
-        std::swap(replay.key, key);
+        replay->Save(out, commands, vertices, indices);
+        std::swap(replay->key, key);
     }
     if (Application::isDevelopmentBuild())
         DrawDebugLines(context);

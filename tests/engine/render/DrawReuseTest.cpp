@@ -134,26 +134,42 @@ TEST_F(DrawReuseTest, ARendererIsDrawnAgainOnlyWhenItsKeyOrTheCameraChanges) {
         camera = OrthoCamera();
         counted = engine::GameObject::Create("Counted")->AddComponent<CountingRenderer>();
     });
+    // A camera's first frame (like a frame it moved) keeps nothing; the next
+    // one keeps the commands, and they serve from then on.
     engine.StepFrames(3);
-    EXPECT_EQ(counted->draws, 1);
+    EXPECT_EQ(counted->draws, 2);
     ASSERT_EQ(List().vertices.size(), 3u);
     counted->version = 2;
     engine.StepFrames(2);
-    EXPECT_EQ(counted->draws, 2);
+    EXPECT_EQ(counted->draws, 3);
     EXPECT_EQ(List().vertices[0].position.x, 2.0f);
     camera->transform()->SetPosition({0, 1, -10});
-    engine.StepFrames(1);
-    EXPECT_EQ(counted->draws, 3);
+    engine.StepFrames(3);
+    EXPECT_EQ(counted->draws, 5);
     // Without a key, or with the caches off, it draws every frame.
     counted->keyed = false;
     engine.StepFrames(2);
-    EXPECT_EQ(counted->draws, 5);
+    EXPECT_EQ(counted->draws, 7);
     counted->keyed = true; // the same key as the kept commands'
     engine.StepFrames(1);
-    EXPECT_EQ(counted->draws, 5);
+    EXPECT_EQ(counted->draws, 7);
     engine::SetFrameCachesEnabled(false);
     engine.StepFrames(2);
-    EXPECT_EQ(counted->draws, 7);
+    EXPECT_EQ(counted->draws, 9);
+    engine::SetFrameCachesEnabled(true);
+
+    // Changing every frame, it stops keeping for a while; still again, it
+    // is kept again, and every frame shows its latest state.
+    for (int frame = 0; frame < 4; ++frame) {
+        ++counted->version;
+        engine.StepFrames(1);
+        EXPECT_EQ(List().vertices[0].position.x, static_cast<float>(counted->version));
+    }
+    engine.StepFrames(12);
+    const int settled = counted->draws;
+    engine.StepFrames(3);
+    EXPECT_EQ(counted->draws, settled);
+    EXPECT_EQ(List().vertices[0].position.x, static_cast<float>(counted->version));
 }
 
 } // namespace
