@@ -93,8 +93,9 @@ TEST_F(TransformTest, InstancePolicies) {
         EXPECT_EQ(static_cast<bool>(secondObject), !c.firstStays);
         EXPECT_EQ(log.Contains("A singleton can only be instantiated once!"), c.logged);
         for (const LogLine& line : log.Lines())
-            if (line.text == "A singleton can only be instantiated once!")
+            if (line.text == "A singleton can only be instantiated once!") {
                 EXPECT_EQ(line.level, LogLevel::Warning);
+            }
         Destroy(Manager::instance->gameObject());
         engine.StepFrames(1);
         EXPECT_FALSE(Manager::instance); // a destroyed manager reads as absent

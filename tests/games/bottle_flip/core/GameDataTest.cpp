@@ -93,8 +93,9 @@ TEST_F(GameDataTest, UnreadableAndNullDocuments) {
         EXPECT_EQ(data.bottlesStates.size(), 27u) << c.document;
         EXPECT_EQ(nlohmann::json::parse(Stored())["OfflineLevel"], 1) << c.document;
         EXPECT_EQ(engine::PlayerPrefs::HasKey(GameData::brokenBlockName), c.keptAsBroken) << c.document;
-        if (c.keptAsBroken)
+        if (c.keptAsBroken) {
             EXPECT_EQ(engine::PlayerPrefs::GetString(GameData::brokenBlockName), c.document);
+        }
     }
 }
 

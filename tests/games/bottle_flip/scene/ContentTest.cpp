@@ -87,8 +87,9 @@ TEST(BottleContentTest, EveryRoomHasItsAnchorsAndTheStandardEntryAndExit) {
                 return save.x > box.x0 + 0.3f && save.x < box.x1 - 0.3f && std::abs(save.y - box.top) < 1e-4f;
             })) << save.x;
         }
-        if (room->finish)
+        if (room->finish) {
             EXPECT_TRUE(room->finish->x > 0.0f && room->finish->x < room->length);
+        }
         for (std::size_t i = 1; i < room->furniture.size(); ++i)
             EXPECT_GE(room->furniture[i].x0, room->furniture[i - 1].x1);
     }

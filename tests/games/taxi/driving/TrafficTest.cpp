@@ -72,9 +72,10 @@ TEST_F(TrafficTest, LanesTakeMoreKindsAndShorterGapsWithTheLevel) {
         EXPECT_EQ(spawner->spawnRange, c.kinds) << c.level;
         EXPECT_NEAR(spawner->spawnRateMin, c.min, 1e-4f) << c.level;
         EXPECT_NEAR(spawner->SpawnRateMax, c.max, 1e-4f) << c.level;
-        if (c.truck)
+        if (c.truck) {
             EXPECT_NE(std::find(spawner->CarsToSpawn.begin(), spawner->CarsToSpawn.end(), spawner->EnemmyCars.back()),
                       spawner->CarsToSpawn.end());
+        }
     }
 }
 
@@ -115,8 +116,9 @@ TEST_F(TrafficTest, ASlowVehicleLeavesTheLongestGap) {
         lane->stopSpawnCar();
         // ...of its own bounds only: the middle here is 4.25.
         const bool slow = lane->EnemyCar->GetComponent<EnemyCarControl>()->speed < 4.25f;
-        if (slow)
+        if (slow) {
             EXPECT_FLOAT_EQ(lane->SpawnRate, 2.6f);
+        }
         EXPECT_GE(lane->SpawnRate, 1.6f);
         EXPECT_LE(lane->SpawnRate, 2.6f);
     }
