@@ -83,6 +83,13 @@ void BuildTiles(MyAds* ads, engine::Transform* layer) {
         MakeSlot(layer, "MyAdsMiddle", Rect(210, 410, 120, 140), false, tiles),
         MakeSlot(layer, "MyAdsBanner", Rect(0, 890, 540, 70), true, banner),
     };
+    // The banner tile keeps to the window's bottom edge however tall the window is.
+    auto* strip = engine::RectTransform::From(ads->_WERE_APP_APPEAR[MyAds::_SHOW_Banner]->transform());
+    strip->SetAnchorMin(engine::Vector2(0, 0));
+    strip->SetAnchorMax(engine::Vector2(1, 0));
+    strip->SetPivot(engine::Vector2(0.5f, 0));
+    strip->SetAnchoredPosition(engine::Vector2(0, 0));
+    strip->SetSizeDelta(engine::Vector2(0, 70));
 }
 
 // The list of promoted apps (rows added when the list arrives) and its

@@ -86,6 +86,11 @@ bool MeshRenderer::AddDrawKey(DrawKey& key) const {
     key.Add(gameObject()->name);
     key.Add(static_cast<const void*>(&mesh));
     key.AddFloats(transform()->localToWorldMatrix());
+    // The squash from the property block moves the vertices too.
+    const SquashDeform squash = SquashDeform::Of(*this);
+    key.Add(squash.active);
+    key.Add(squash.squash);
+    key.Add(squash.radius);
     key.AddArray(mesh.vertices);
     key.AddArray(mesh.uv);
     key.AddArray(mesh.colors);
