@@ -11,7 +11,8 @@ void UScore::Start() {
         return;
     _worldManager = WorldManager::GetInstance();
     scoreSubscription = _worldManager->scoreChangedEvent.Subscribe([this] { DisplayScore(); });
-    const int level = _worldManager->CurrentLevel();
+    // Wide enough for the last level's successor.
+    const long long level = _worldManager->CurrentLevel();
     if (levelCurrent)
         levelCurrent->text = std::to_string(level + 1);
     if (levelNext)
