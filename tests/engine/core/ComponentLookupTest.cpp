@@ -89,7 +89,9 @@ TEST(ComponentLookupTest, AnswersAreDynamicCastsForEveryKindOfBase) {
     auto* twice = object->GetComponent<Twice>();
     EXPECT_EQ(object->GetComponent<RightRoot>(), static_cast<RightRoot*>(twice));
     auto* diamond = object->GetComponent<Diamond>();
-    EXPECT_EQ(object->GetComponent<IShared>(), static_cast<IShared*>(static_cast<ViaB*>(diamond)));
+    ASSERT_NE(diamond, nullptr);
+    ViaB& viaB = *diamond;
+    EXPECT_EQ(object->GetComponent<IShared>(), static_cast<IShared*>(&viaB));
     auto* hidden = object->GetComponent<Hidden>();
     EXPECT_EQ(object->GetComponent<IProbe>(), static_cast<IProbe*>(object->GetComponent<Sensor>()));
     EXPECT_EQ(object->GetComponents<IProbe>().back(), static_cast<IProbe*>(hidden));
