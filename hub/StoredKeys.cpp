@@ -6,7 +6,7 @@
 namespace hub {
 namespace {
 // Keep in step with the games: each stored key of the system is listed here.
-constexpr std::array<std::string_view, 34> RESERVED = {
+constexpr std::array<std::string_view, 35> RESERVED = {
     "FIRSTTIMETOPLAYZZZ",
     "AdsManager_FirstInterstitial8",
     "AdsManager_FirstInterstitial",
@@ -43,11 +43,12 @@ constexpr std::array<std::string_view, 34> RESERVED = {
     "GamesPlayed",
     "NormalCar0",
     "CarType",
+    "CarId",
     "Audio",
     "Vibration",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
-constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
+constexpr std::array<std::string_view, 3> RESERVED_PREFIXES = {"NormalCar", "VideoCar", "VideoRemained"};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {

@@ -12,6 +12,7 @@
 #include "games/taxi/road/RoadContent.h"
 #include "games/taxi/road/TaxiWorld.h"
 #include "games/taxi/shell/GameCanvasControl.h"
+#include "games/taxi/shell/GarageCars.h"
 #include "games/taxi/shell/TaxiShellBuilder.h"
 
 #include "engine/core/Engine.h"
@@ -50,6 +51,7 @@ void TaxiScene::Build() {
     }
 
     GameObject* taxi = DrivingContent::TaxiTemplate(holder);
+    GarageCars::AddCarChanger(taxi);
     GameObject* locationTag = DrivingContent::LocationTagTemplate(holder);
 
     GameObject* levelObject = GameObject::Create("Level Generator", holder);
