@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace taxi {
 
@@ -217,9 +218,21 @@ void GarageControl::ChangeBanner(const engine::Color& colour, const std::string&
         engine::Tween::Sequence()
             .Append(engine::Tween::Fade(banner, 0.0f, 0.125f))
             .Append(engine::Tween::Fade(banner, 1.0f, 0.125f));
-        engine::Color target = colour;
-        target.a = banner->color.a;
-        engine::Tween::ColorTo(banner, target, 0.25f);
+        // The colour's own tween leaves the alpha to the fade.
+        engine::Ref<engine::Image> ref = banner;
+        const engine::Color from = banner->color;
+        auto progress = std::make_shared<float>(0.0f);
+        engine::Tween::To([progress] { return *progress; },
+                          [ref, from, colour, progress](float t) {
+                              *progress = t;
+                              if (!ref)
+                                  return;
+                              ref->color = engine::Color(from.r + (colour.r - from.r) * t,
+                                                         from.g + (colour.g - from.g) * t,
+                                                         from.b + (colour.b - from.b) * t, ref->color.a);
+                          },
+                          1.0f, 0.25f)
+            .SetTarget(banner);
     }
     if (engine::Text* label = UnlockTypeText.get()) {
         engine::Ref<engine::Text> ref = label;
