@@ -65,7 +65,9 @@ void TaxiScene::Build() {
     roads->pickUpLines = RoadContent::PickUpLineTemplates(holder);
     roads->DropLines = RoadContent::DropLineTemplates(holder);
     roads->LocationPoint = locationTag->GetComponentInChildren<LocationControl>(true);
-    roads->random.Reseed(engine::Random::Range(0, 1 << 30));
+    const int roadSeed = engine::Random::Range(0, 1 << 30);
+    roads->random.Reseed(roadSeed);
+    roads->tagRandom.Reseed(roadSeed ^ 0x5a5a5a);
 
     GameObject* spawnerObject = GameObject::Create("Man Spawner", holder);
     auto* spawner = spawnerObject->AddComponent<ManSpawner>();
