@@ -24,12 +24,18 @@ Color Hue(float h, float s, float v) {
     const float f = h * 6.0f - i;
     const float p = v * (1.0f - s), q = v * (1.0f - f * s), t = v * (1.0f - (1.0f - f) * s);
     switch (static_cast<int>(i) % 6) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+        return {v, t, p, 1.0f};
+    case 1:
+        return {q, v, p, 1.0f};
+    case 2:
+        return {p, v, t, 1.0f};
+    case 3:
+        return {p, q, v, 1.0f};
+    case 4:
+        return {t, p, v, 1.0f};
+    default:
+        return {v, p, q, 1.0f};
     }
 }
 
@@ -47,7 +53,7 @@ GarageCars Make() {
         const float value = i % 3 == 0 ? 0.55f : (i % 3 == 1 ? 0.95f : 0.75f);
         AddLooks(cars.normalOff, cars.normalOn, Hue(static_cast<float>(i) / GarageCars::NORMAL_COUNT, 0.8f, value));
     }
-    const Color videoBodies[GarageCars::VIDEO_COUNT] = {{0.1f, 0.1f, 0.12f, 1}, {0.95f, 0.95f, 0.97f, 1},
+    const Color videoBodies[GarageCars::VIDEO_COUNT] = {{0.1f, 0.1f, 0.12f, 1},  {0.95f, 0.95f, 0.97f, 1},
                                                         {0.55f, 0.05f, 0.1f, 1}, {0.05f, 0.25f, 0.55f, 1},
                                                         {0.1f, 0.45f, 0.2f, 1},  {0.45f, 0.2f, 0.6f, 1}};
     const Color videoGlows[GarageCars::VIDEO_COUNT] = {{0.2f, 1.0f, 1.0f, 0.6f}, {1.0f, 0.3f, 0.9f, 0.6f},

@@ -227,9 +227,9 @@ void GarageControl::ChangeBanner(const engine::Color& colour, const std::string&
                               *progress = t;
                               if (!ref)
                                   return;
-                              ref->color = engine::Color(from.r + (colour.r - from.r) * t,
-                                                         from.g + (colour.g - from.g) * t,
-                                                         from.b + (colour.b - from.b) * t, ref->color.a);
+                              ref->color =
+                                  engine::Color(from.r + (colour.r - from.r) * t, from.g + (colour.g - from.g) * t,
+                                                from.b + (colour.b - from.b) * t, ref->color.a);
                           },
                           1.0f, 0.25f)
             .SetTarget(banner);

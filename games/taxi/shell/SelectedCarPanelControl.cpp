@@ -28,8 +28,8 @@ void SelectedCarPanelControl::Update() {
 }
 
 void SelectedCarPanelControl::showTheSelectedCar(const std::shared_ptr<engine::Sprite>& carSprite,
-                                                 const std::shared_ptr<engine::Sprite>& shadowSprite,
-                                                 bool isLegendary, int carId) {
+                                                 const std::shared_ptr<engine::Sprite>& shadowSprite, bool isLegendary,
+                                                 int carId) {
     if (isLegendary) {
         if (LegendaryCarDisplay) {
             LegendaryCarDisplay->SetActive(true);

@@ -18,9 +18,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "games/taxi/shell/AudioManager.h"
+#include "games/taxi/shell/ButtonControl.h"
 #include "games/taxi/shell/Cam.h"
 #include "games/taxi/shell/CarEngineSimulator.h"
 #include "games/taxi/shell/CashAnimation.h"
@@ -28,24 +31,21 @@
 #include "games/taxi/shell/DeviceSupport.h"
 #include "games/taxi/shell/GameCanvasControl.h"
 #include "games/taxi/shell/GameOverPanelControl.h"
+#include "games/taxi/shell/GarageButtons.h"
+#include "games/taxi/shell/GarageCars.h"
+#include "games/taxi/shell/GarageControl.h"
 #include "games/taxi/shell/HomePanelCanvasControl.h"
 #include "games/taxi/shell/HomePanelControl.h"
 #include "games/taxi/shell/PrivacyButtonControl.h"
 #include "games/taxi/shell/ProgresBarControl.h"
+#include "games/taxi/shell/SelectedCarPanelControl.h"
 #include "games/taxi/shell/SettingsPanelControl.h"
+#include "games/taxi/shell/SubGarageControl.h"
 #include "games/taxi/shell/TaxiShellPalette.h"
 #include "games/taxi/shell/TaxiSounds.h"
 #include "games/taxi/shell/TimerManager.h"
 #include "games/taxi/shell/UICameraControl.h"
 #include "hub/MainAll.h"
-#include "games/taxi/shell/ButtonControl.h"
-#include "games/taxi/shell/GarageButtons.h"
-#include "games/taxi/shell/GarageCars.h"
-#include "games/taxi/shell/GarageControl.h"
-#include "games/taxi/shell/SelectedCarPanelControl.h"
-#include "games/taxi/shell/SubGarageControl.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <cmath>
 #include <functional>
@@ -236,8 +236,7 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
 
     // Left: the car (the garage's way in), with the badge telling that a car
     // can be bought. Right: the cash total in short form.
-    GameObject* car =
-        MakeRect(overlay->transform(), "GarageButton", {0, 0.5f}, {0.5f, 0.5f}, {-160, -200}, {220, 200});
+    GameObject* car = MakeRect(overlay->transform(), "GarageButton", {0, 0.5f}, {0.5f, 0.5f}, {-160, -200}, {220, 200});
     home->LeftSideButtons.push_back(AddImage(car, palette::Dark(), true));
     // The overlay outlives the scene: it opens the garage of the HUD in play.
     AddButton(car, [] {
@@ -527,7 +526,6 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     FillLabel(back, "BackLabel", "BACK", 44, palette::Light());
 }
 
-
 // The garage, on its own canvas above the run's interface. Laid out around
 // the middle so that at its open scale of 1.1 it stays inside every portrait
 // window, under nothing: top row (back, title), banner, selected car, the
@@ -549,8 +547,8 @@ engine::Image* CarPicture(engine::Transform* parent, const std::string& name, fl
     return image;
 }
 
-ButtonControl* CarButton(engine::Transform* panel, const std::string& name, float dx, float dy,
-                         SubGarageControl* sub, bool legendary, const std::shared_ptr<engine::Sprite>& legendarySprite) {
+ButtonControl* CarButton(engine::Transform* panel, const std::string& name, float dx, float dy, SubGarageControl* sub,
+                         bool legendary, const std::shared_ptr<engine::Sprite>& legendarySprite) {
     using namespace garage_layout;
     GameObject* object = Centred(panel, name, dx, dy, BUTTON_WIDTH, BUTTON_HEIGHT);
     AddImage(object, palette::Idle(), true);
@@ -562,8 +560,8 @@ ButtonControl* CarButton(engine::Transform* panel, const std::string& name, floa
     button->RewardedVideoButtonColor = palette::Dark();
     button->InstaButtonColor = palette::Dark();
     if (legendary) {
-        engine::Image* picture = CarPicture(object->transform(), "LegendaryCarSprite", 0, 0, legendarySprite,
-                                            Color::white());
+        engine::Image* picture =
+            CarPicture(object->transform(), "LegendaryCarSprite", 0, 0, legendarySprite, Color::white());
         button->LegendaryCarSprite = Rt(picture->gameObject());
         button->CarSprite = legendarySprite;
         button->CarShadowSprite = legendarySprite;
@@ -575,8 +573,8 @@ ButtonControl* CarButton(engine::Transform* panel, const std::string& name, floa
         button->InstaIcon = AddImage(Inside(plate->transform(), "InstaIcon", 40, 10, 40, 40), palette::Alert());
         button->InstaIcon->sprite = RingSprite();
         button->VideoIcon = AddImage(Inside(plate->transform(), "VideoIcon", 4, 15, 30, 30), palette::Light());
-        button->remainingVideoNumberText = AddText(Inside(plate->transform(), "VideoCount", 36, 5, 80, 50), "", 36,
-                                                   palette::Light());
+        button->remainingVideoNumberText =
+            AddText(Inside(plate->transform(), "VideoCount", 36, 5, 80, 50), "", 36, palette::Light());
         button->InstaIcon->gameObject()->SetActive(false);
         button->VideoIcon->gameObject()->SetActive(false);
         button->remainingVideoNumberText->gameObject()->SetActive(false);
@@ -609,7 +607,8 @@ GameObject* BuildGarage() {
     engine::Image* bannerImage = AddImage(banner, palette::Dark());
     GameObject* bannerPlate = Inside(banner->transform(), "UnlockTypePlate", 8, 8, 624, 64);
     AddImage(bannerPlate, palette::Pill());
-    engine::Text* bannerText = FillLabel(bannerPlate, "UnlockTypeText", GarageControl::NORMAL_TEXT, 40, palette::Light());
+    engine::Text* bannerText =
+        FillLabel(bannerPlate, "UnlockTypeText", GarageControl::NORMAL_TEXT, 40, palette::Light());
 
     // The selected car between two turning rings.
     GameObject* display = Centred(root, "SelectedCarPanel", 0, -220, 600, 180);
@@ -621,8 +620,8 @@ GameObject* BuildGarage() {
     selected->RotateDeco1 = ring1;
     selected->rotateDeco2 = ring2;
     GameObject* first = Stretched(display->transform(), "FirstCarDisplay");
-    selected->FirstCarShadow = CarPicture(first->transform(), "FirstCarShadow", 6, 8, cars.normalOff[0],
-                                          Color(0, 0, 0, 0.3f));
+    selected->FirstCarShadow =
+        CarPicture(first->transform(), "FirstCarShadow", 6, 8, cars.normalOff[0], Color(0, 0, 0, 0.3f));
     selected->FirstCar = CarPicture(first->transform(), "FirstCar", 0, 0, cars.normalOff[0], Color::white());
     GameObject* legendaryDisplay = Stretched(display->transform(), "LegendaryCarDisplay");
     for (int i = 0; i < GarageCars::LEGENDARY_COUNT; ++i)
@@ -642,8 +641,8 @@ GameObject* BuildGarage() {
     scroll->horizontal = true;
     scroll->vertical = false;
     constexpr int PANELS = 5;
-    GameObject* content =
-        MakeRect(strip->transform(), "GarageContent", {0, 0.5f}, {0, 0.5f}, {0, 0}, {STRIP_WIDTH * PANELS, STRIP_HEIGHT});
+    GameObject* content = MakeRect(strip->transform(), "GarageContent", {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                   {STRIP_WIDTH * PANELS, STRIP_HEIGHT});
     scroll->content = Rt(content);
     scroll->viewport = Rt(strip);
     DragControl* drag = strip->AddComponent<DragControl>();
@@ -690,8 +689,7 @@ GameObject* BuildGarage() {
     for (int i = 0; i < GarageCars::LEGENDARY_COUNT; ++i) {
         float dx, dy;
         place(i, GarageCars::LEGENDARY_COUNT, dx, dy);
-        CarButton(legend->transform(), "LegendaryCar" + std::to_string(i), dx, dy, legend, true,
-                  cars.legendaryOff[i]);
+        CarButton(legend->transform(), "LegendaryCar" + std::to_string(i), dx, dy, legend, true, cars.legendaryOff[i]);
     }
 
     GameObject* dots = Centred(root, "ScrollIndicators", 0, 360, 50.0f * PANELS, 30);
@@ -734,19 +732,17 @@ GameObject* BuildGarage() {
     auto* random = randomButton->gameObject()->AddComponent<RandomUnlockButtonControl>();
     random->Garage = manager;
     random->OverlayImage = randomButton->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
-    randomButton->onClick.AddPersistentListener(
-        [r = engine::Ref<RandomUnlockButtonControl>(random)] {
-            if (r)
-                r->OnButtonPressed();
-        });
+    randomButton->onClick.AddPersistentListener([r = engine::Ref<RandomUnlockButtonControl>(random)] {
+        if (r)
+            r->OnButtonPressed();
+    });
     auto* rewarded = videoButton->gameObject()->AddComponent<RewardedVideoButtonControl>();
     rewarded->Garage = manager;
     rewarded->OverlayImage = videoButton->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
-    videoButton->onClick.AddPersistentListener(
-        [r = engine::Ref<RewardedVideoButtonControl>(rewarded)] {
-            if (r)
-                r->OnButtonPressed();
-        });
+    videoButton->onClick.AddPersistentListener([r = engine::Ref<RewardedVideoButtonControl>(rewarded)] {
+        if (r)
+            r->OnButtonPressed();
+    });
 
     // The cash effect's templates.
     GameObject* templates = GameObject::Create("GarageTemplates", canvas->transform());

@@ -105,7 +105,13 @@ TEST_F(GarageTest, TheStripSnapsSettlesAndFlicks) {
     drag->dragTimer = 0.3f;
     drag->OnEndDrag(event);
     EXPECT_EQ(garage.SelectedSubPanelNumber, 2);
-    for (int f = 0; f < 3; ++f) { Wait(1.0f / 60); std::cerr << "active " << garage.RandomUnLockButton->gameObject()->activeSelf() << " scale " << garage.RandomUnLockButton->transform()->localScale().x << " panel " << garage.SelectedSubPanelNumber << " start " << garage.startComplete << " drag " << garage.dragging << "\n"; }
+    for (int f = 0; f < 3; ++f) {
+        Wait(1.0f / 60);
+        std::cerr << "active " << garage.RandomUnLockButton->gameObject()->activeSelf() << " scale "
+                  << garage.RandomUnLockButton->transform()->localScale().x << " panel "
+                  << garage.SelectedSubPanelNumber << " start " << garage.startComplete << " drag " << garage.dragging
+                  << "\n";
+    }
     EXPECT_FLOAT_EQ(drag->dragTimer, 0.0f);
     drag->OnDrag(event);
     drag->dragTimer = 0.31f;

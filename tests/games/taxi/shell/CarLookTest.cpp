@@ -62,9 +62,7 @@ struct CarLookTest : DrivingFixture {
         engine::PlayerPrefs::SetString("CarType", kind);
         engine::PlayerPrefs::SetInt("CarId", id);
     }
-    std::shared_ptr<engine::Sprite> Body() const {
-        return taxi->GetComponent<engine::SpriteRenderer>()->sprite;
-    }
+    std::shared_ptr<engine::Sprite> Body() const { return taxi->GetComponent<engine::SpriteRenderer>()->sprite; }
     bool Smoke() const { return changer->CarSmoke->activeSelf(); }
     int ActiveExtra() const {
         int active = -1;

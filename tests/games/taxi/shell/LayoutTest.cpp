@@ -84,8 +84,7 @@ bool IsOurs(GameObject* object) {
 // The open garage covers the window: only its own parts show.
 bool HiddenByGarage(GameObject* object) {
     GameObject* garage = GameObject::Find("Garage");
-    return garage && garage->activeInHierarchy() &&
-           object->transform()->root()->gameObject()->name != "GarageCanvas";
+    return garage && garage->activeInHierarchy() && object->transform()->root()->gameObject()->name != "GarageCanvas";
 }
 
 // Parts of a masked strip that lie outside its mask do not show.
@@ -352,9 +351,9 @@ TEST_P(LayoutTest, Garage) {
     TapAt(engine::CanvasSystem::ScreenRectOf(*GameObject::Find("GarageButton"))->center());
     engine.StepSeconds(1.0f);
     ASSERT_TRUE(GameObject::Find("Garage")) << "a press on the garage control opens the garage";
-    CheckLayout("garage normal", {"GarageBack", "GarageBackLabel", "GarageTitleText", "UnlockTypeText", "NormalCar0",
-                                  "NormalCar8", "RandomUnLockButton", "RandomUnLockButtonLabel", "CashRewardedButton",
-                                  "CashRewardedButtonLabel"});
+    CheckLayout("garage normal",
+                {"GarageBack", "GarageBackLabel", "GarageTitleText", "UnlockTypeText", "NormalCar0", "NormalCar8",
+                 "RandomUnLockButton", "RandomUnLockButtonLabel", "CashRewardedButton", "CashRewardedButtonLabel"});
     for (int panel : {3, 4}) {
         GarageControl::Instance->GotoDirectCurrentSeletedPanel(panel);
         engine.StepSeconds(1.0f);
