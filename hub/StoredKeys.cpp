@@ -50,6 +50,7 @@ constexpr std::string_view RESERVED[] = {
     "GamesPlayed",
     "NormalCar0",
     "CarType",
+    "CarId",
     "Audio",
     "Vibration",
     // The bottle game's save record, and where an unreadable one is kept.
@@ -57,7 +58,7 @@ constexpr std::string_view RESERVED[] = {
     "GameData_save_v001.broken",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
-constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
+constexpr std::array<std::string_view, 3> RESERVED_PREFIXES = {"NormalCar", "VideoCar", "VideoRemained"};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {

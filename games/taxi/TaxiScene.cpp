@@ -12,6 +12,7 @@
 #include "games/taxi/road/RoadContent.h"
 #include "games/taxi/road/TaxiWorld.h"
 #include "games/taxi/shell/GameCanvasControl.h"
+#include "games/taxi/shell/GarageCars.h"
 #include "games/taxi/shell/TaxiShellBuilder.h"
 
 #include "engine/core/Engine.h"
@@ -50,6 +51,7 @@ void TaxiScene::Build() {
     }
 
     GameObject* taxi = DrivingContent::TaxiTemplate(holder);
+    GarageCars::AddCarChanger(taxi);
     GameObject* locationTag = DrivingContent::LocationTagTemplate(holder);
 
     GameObject* levelObject = GameObject::Create("Level Generator", holder);
@@ -63,7 +65,9 @@ void TaxiScene::Build() {
     roads->pickUpLines = RoadContent::PickUpLineTemplates(holder);
     roads->DropLines = RoadContent::DropLineTemplates(holder);
     roads->LocationPoint = locationTag->GetComponentInChildren<LocationControl>(true);
-    roads->random.Reseed(engine::Random::Range(0, 1 << 30));
+    const int roadSeed = engine::Random::Range(0, 1 << 30);
+    roads->random.Reseed(roadSeed);
+    roads->tagRandom.Reseed(roadSeed ^ 0x5a5a5a);
 
     GameObject* spawnerObject = GameObject::Create("Man Spawner", holder);
     auto* spawner = spawnerObject->AddComponent<ManSpawner>();

@@ -310,6 +310,10 @@ std::vector<std::shared_ptr<Sprite>> DrivingContent::LocationIcons() {
     return icons;
 }
 
+std::shared_ptr<Sprite> DrivingContent::CarLook(const Color& body, bool braking) {
+    return CarSprite(1.0f, 1.9f, body, braking);
+}
+
 GameObject* DrivingContent::TaxiTemplate(Transform* holder) {
     constexpr float WIDTH = 1.0f;
     constexpr float LENGTH = 1.9f;

@@ -7,6 +7,7 @@
 //
 // World units: y up is the road's first run; a road lane is about 2 units
 // wide, a car about 1 x 2; orthographic view size 8.
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/lib/SpriteAsset.h"
@@ -44,6 +45,9 @@ public:
     static void FillLocationNames(class LocationGenerator& generator);
     // Emoji sprites 0 to 14 for "<sprite=N>".
     static std::shared_ptr<engine::SpriteAsset> EmojiSprites();
+    // A car of the taxi's size seen from above in `body` colour, its brake
+    // lights lit when `braking` (the garage's car looks).
+    static std::shared_ptr<engine::Sprite> CarLook(const engine::Color& body, bool braking);
     // Icon sprites of the place kinds (eight).
     static std::vector<std::shared_ptr<engine::Sprite>> LocationIcons();
 };

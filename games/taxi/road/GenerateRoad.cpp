@@ -1,6 +1,8 @@
 #include "games/taxi/road/GenerateRoad.h"
 
 #include "games/taxi/driving/CrossingControl.h"
+#include "games/taxi/driving/LocationControl.h"
+#include "games/taxi/driving/LocationGenerator.h"
 #include "games/taxi/driving/ManSpawner.h"
 #include "games/taxi/driving/TargetWalker.h"
 #include "games/taxi/road/DropLineControl.h"
@@ -27,6 +29,38 @@ GameObject* CloneAt(const engine::Ref<GameObject>& original, engine::Transform* 
         return nullptr;
     }
     return engine::Instantiate(original.get(), parent, true);
+}
+
+struct Span {
+    int from, to;
+};
+bool In(int value, std::initializer_list<Span> spans) {
+    for (const Span& span : spans)
+        if (value >= span.from && value <= span.to)
+            return true;
+    return false;
+}
+// The sets the tag rules read: X and C of codes, the others of pieces.
+bool InX(int code) {
+    return In(code, {{5, 25}, {28, 32}});
+}
+bool InY(int piece) {
+    return In(piece, {{12, 13}, {17, 17}, {20, 20}, {22, 26}, {33, 41}});
+}
+bool InA(int piece) {
+    return In(piece, {{4, 7}, {12, 13}, {16, 17}, {19, 19}, {21, 27}, {42, 45}});
+}
+bool InB(int piece) {
+    return In(piece, {{14, 15}, {18, 18}, {20, 20}, {28, 39}});
+}
+bool InC(int code) {
+    return In(code, {{19, 25}, {33, 36}});
+}
+bool InD(int piece) {
+    return In(piece, {{20, 20}, {33, 39}, {46, 47}});
+}
+bool InE(int piece) {
+    return In(piece, {{4, 7}, {16, 16}, {19, 19}, {21, 21}, {27, 27}, {42, 45}});
 }
 
 const engine::Ref<GameObject>& Entry(const std::vector<engine::Ref<GameObject>>& list, int index) {
@@ -280,13 +314,15 @@ void GenerateRoad::DrawRoad() {
     // 4-6: the side flag of the location tags and the two initial pieces
     // (scenery below the start: nothing drives on them).
     sideFlag = random.NextRange(0, 2) == 1;
-    if (GameObject* first = CloneAt(Entry(Roads, 0), nullptr)) {
+    GameObject* first = CloneAt(Entry(Roads, 0), nullptr);
+    if (first) {
         first->transform()->SetPosition({0.0f, 0.0f, 0.0f});
         if (auto* points = first->GetComponent<PathPoints>())
             points->DestroyTheFollowPath();
         first->name = "Initial Road 1";
     }
-    random.NextRange(0, 3); // the first location tag's draw (the tags come with the garage's issue)
+    if (random.NextRange(0, 3) != 0)
+        PlaceFirstTag(first);
     if (GameObject* second = CloneAt(Entry(Roads, 0), nullptr)) {
         second->transform()->SetPosition({0.0f, -8.32f, 0.0f});
         if (auto* points = second->GetComponent<PathPoints>())
@@ -315,6 +351,7 @@ void GenerateRoad::DrawRoad() {
             continue;
         if (p == 46 || p == 47 || p == 48)
             WireCrossing(laid);
+        PlaceSegmentTag(i, count, laid);
         PlaceCode(p, c, laid);
     }
     LayRoadEnd();
@@ -388,8 +425,107 @@ void GenerateRoad::LayRoadEnd() {
                     finish->transform()->SetEulerAngles(angles);
                 }
             }
+            PlaceEndTag(piece, endPiece);
         }
     }
+}
+
+LocationControl* GenerateRoad::PlaceTag(const std::optional<Vector3>& at, bool alignRight) {
+    // The tag is the template's whole object; its control sits on a child.
+    if (!LocationPoint || !LoGe)
+        return nullptr;
+    engine::Transform* control = LocationPoint->transform();
+    GameObject* original = control->parent() ? control->parent()->gameObject() : control->gameObject();
+    GameObject* tag = CloneAt(original, LoGe->transform());
+    if (!tag)
+        return nullptr;
+    if (at)
+        tag->transform()->SetPosition(*at);
+    auto* location = tag->GetComponentInChildren<LocationControl>(true);
+    if (location)
+        location->textAllignMent = alignRight ? TextAllignMent::Right : TextAllignMent::Left;
+    return location;
+}
+
+void GenerateRoad::PlaceFirstTag(GameObject* piece) {
+    if (!piece || !LocationPoint || !LoGe)
+        return;
+    auto* points = piece->GetComponent<PathPoints>();
+    std::optional<Vector3> at;
+    if (points && !points->FixedLocationPointters)
+        at = piece->transform()->position() + points->ReturnPointerPositioin(sideFlag, false) +
+             Vector3{0.0f, tagRandom.NextRange(-0.5f, 0.5f), 0.0f};
+    PlaceTag(at, sideFlag);
+    sideFlag = !sideFlag;
+}
+
+void GenerateRoad::PlaceSegmentTag(std::size_t i, std::size_t count, GameObject* laid) {
+    if (!laid || !LocationPoint || !LoGe)
+        return;
+    const int p = RoadTypes[i];
+    const int c = crossingIndex[i];
+    if (c == 37 || c == 38 || c == 75 || c == 80 || c == 81 || (p >= 8 && p <= 11))
+        return;
+    auto* points = laid->GetComponent<PathPoints>();
+    const Vector3 position = laid->transform()->position();
+    if (p >= 0 && p <= 3) {
+        if (i >= 2 && i + 1 < count &&
+            (InX(crossingIndex[i - 1]) || InX(c) || InX(crossingIndex[i + 1]) || InY(RoadTypes[i - 1]) ||
+             InY(RoadTypes[i + 1])))
+            return;
+        std::optional<Vector3> at;
+        if (points && !points->FixedLocationPointters) {
+            // The shift runs along the piece: forward past a crossing, either
+            // way on a plain piece; a pick-up or drop-off line moves it on.
+            const bool vertical = p == 0 || p == 1;
+            const float sign = (p == 1 || p == 3) ? -1.0f : 1.0f;
+            float shift;
+            if (c == 0)
+                shift = tagRandom.NextRange(-0.5f, 0.5f);
+            else
+                shift = sign * (vertical ? tagRandom.NextRange(0.25f, 0.5f) : tagRandom.NextRange(0.5f, 0.75f));
+            if (c == 3 || c == 4)
+                shift += sign * 0.75f;
+            const Vector3 along = vertical ? Vector3{0.0f, shift, 0.0f} : Vector3{shift, 0.0f, 0.0f};
+            at = position + points->ReturnPointerPositioin(sideFlag, c != 0) + along;
+        }
+        PlaceTag(at, sideFlag);
+        sideFlag = !sideFlag;
+        return;
+    }
+    const int q = i == 0 ? 0 : RoadTypes[i - 1];
+    bool blocked = false;
+    if (i >= 2 && InE(p))
+        blocked = InD(RoadTypes[i - 1]);
+    if (i + 1 < count) {
+        const int nextCode = crossingIndex[i + 1];
+        blocked = blocked || nextCode == 5 || InC(nextCode);
+        if (InE(p))
+            blocked = blocked || InD(RoadTypes[i + 1]);
+    }
+    const bool place = InA(q) && !InB(p) ? !blocked && c == 76 : !blocked;
+    if (!place || !points || !points->FixedLocationPointters)
+        return;
+    for (std::size_t k = 0; k < points->FixedPoints.size(); ++k) {
+        const bool right = k < points->FixedPointTypeIndex.size() && points->FixedPointTypeIndex[k] != 0;
+        PlaceTag(position + points->FixedPoints[k], right);
+    }
+}
+
+void GenerateRoad::PlaceEndTag(GameObject* piece, int endPiece) {
+    if (!piece || !LocationPoint || !LoGe)
+        return;
+    auto* points = piece->GetComponent<PathPoints>();
+    const float r = tagRandom.NextRange(2.0f, 4.0f);
+    Vector3 shift;
+    if (endPiece == 3)
+        shift = {-r, 0.0f, 0.0f};
+    else if (endPiece == 2)
+        shift = {r, 0.0f, 0.0f};
+    else if (endPiece == 0)
+        shift = {0.0f, r, 0.0f};
+    const Vector3 pointer = points ? points->ReturnPointerPositioin(sideFlag, false) : Vector3::zero();
+    PlaceTag(piece->transform()->position() + pointer + shift, sideFlag);
 }
 
 } // namespace taxi

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -77,8 +78,10 @@ public:
     // The crossing list of a stretch, null outside 0..4.
     std::vector<engine::Ref<CrossingControl>>* SegmentList(int segmentNumber);
 
-    // The draws of a build; tests seed it.
+    // The draws of a build; tests seed it. The tags' shifts draw from their
+    // own stream, so where the tags stand leaves the rest of a build alone.
     engine::Random random{0};
+    engine::Random tagRandom{0};
 
 private:
     engine::GameObject* LayPiece(int piece, bool chain);
@@ -86,6 +89,13 @@ private:
     void PlaceCrossing(int templateIndex, int piece, int code, engine::GameObject* laid);
     void WireCrossing(engine::GameObject* crossing);
     void LayRoadEnd();
+    // Location tags: a clone of the tag under the Location Generator, at
+    // `at` (or where the clone was made when `at` is empty), its text
+    // aligned right when `alignRight`.
+    LocationControl* PlaceTag(const std::optional<engine::Vector3>& at, bool alignRight);
+    void PlaceFirstTag(engine::GameObject* piece);
+    void PlaceSegmentTag(std::size_t i, std::size_t count, engine::GameObject* laid);
+    void PlaceEndTag(engine::GameObject* piece, int endPiece);
 
     bool crossingFlag = false;
     bool sideFlag = false;

@@ -18,9 +18,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "games/taxi/shell/AudioManager.h"
+#include "games/taxi/shell/ButtonControl.h"
 #include "games/taxi/shell/Cam.h"
 #include "games/taxi/shell/CarEngineSimulator.h"
 #include "games/taxi/shell/CashAnimation.h"
@@ -28,11 +31,16 @@
 #include "games/taxi/shell/DeviceSupport.h"
 #include "games/taxi/shell/GameCanvasControl.h"
 #include "games/taxi/shell/GameOverPanelControl.h"
+#include "games/taxi/shell/GarageButtons.h"
+#include "games/taxi/shell/GarageCars.h"
+#include "games/taxi/shell/GarageControl.h"
 #include "games/taxi/shell/HomePanelCanvasControl.h"
 #include "games/taxi/shell/HomePanelControl.h"
 #include "games/taxi/shell/PrivacyButtonControl.h"
 #include "games/taxi/shell/ProgresBarControl.h"
+#include "games/taxi/shell/SelectedCarPanelControl.h"
 #include "games/taxi/shell/SettingsPanelControl.h"
+#include "games/taxi/shell/SubGarageControl.h"
 #include "games/taxi/shell/TaxiShellPalette.h"
 #include "games/taxi/shell/TaxiSounds.h"
 #include "games/taxi/shell/TimerManager.h"
@@ -228,9 +236,13 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
 
     // Left: the car (the garage's way in), with the badge telling that a car
     // can be bought. Right: the cash total in short form.
-    GameObject* car =
-        MakeRect(overlay->transform(), "CarSideButton", {0, 0.5f}, {0.5f, 0.5f}, {-160, -200}, {220, 200});
-    home->LeftSideButtons.push_back(AddImage(car, palette::Dark()));
+    GameObject* car = MakeRect(overlay->transform(), "GarageButton", {0, 0.5f}, {0.5f, 0.5f}, {-160, -200}, {220, 200});
+    home->LeftSideButtons.push_back(AddImage(car, palette::Dark(), true));
+    // The overlay outlives the scene: it opens the garage of the HUD in play.
+    AddButton(car, [] {
+        if (GameCanvasControl::Instance)
+            GameCanvasControl::Instance->OnGarageButtonpressed();
+    });
     GameObject* carIcons = Stretched(car->transform(), "CarSideIcons");
     AddImage(Inside(carIcons->transform(), "CarSideIcon", 40, 50, 140, 80), palette::Accent());
     GameObject* badge = Inside(carIcons->transform(), "IndicatorPanel", 170, 10, 40, 40);
@@ -514,6 +526,240 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     FillLabel(back, "BackLabel", "BACK", 44, palette::Light());
 }
 
+// The garage, on its own canvas above the run's interface. Laid out around
+// the middle so that at its open scale of 1.1 it stays inside every portrait
+// window, under nothing: top row (back, title), banner, selected car, the
+// strip of five panels, the dots and the two controls.
+namespace garage_layout {
+constexpr float STRIP_WIDTH = 980.0f;
+constexpr float STRIP_HEIGHT = 440.0f;
+constexpr float BUTTON_WIDTH = 300.0f;
+constexpr float BUTTON_HEIGHT = 135.0f;
+} // namespace garage_layout
+
+engine::Image* CarPicture(engine::Transform* parent, const std::string& name, float dx, float dy,
+                          const std::shared_ptr<engine::Sprite>& sprite, const Color& colour) {
+    // Car sprites stand nose up; the pictures lie nose right.
+    GameObject* object = Centred(parent, name, dx, dy, 60, 114);
+    object->transform()->SetLocalEulerAngles({0, 0, -90});
+    engine::Image* image = AddImage(object, colour);
+    image->sprite = sprite;
+    return image;
+}
+
+ButtonControl* CarButton(engine::Transform* panel, const std::string& name, float dx, float dy, SubGarageControl* sub,
+                         bool legendary, const std::shared_ptr<engine::Sprite>& legendarySprite) {
+    using namespace garage_layout;
+    GameObject* object = Centred(panel, name, dx, dy, BUTTON_WIDTH, BUTTON_HEIGHT);
+    AddImage(object, palette::Idle(), true);
+    object->AddComponent<engine::Button>();
+    ButtonControl* button = object->AddComponent<ButtonControl>();
+    button->selectedColor = palette::Gold();
+    button->UnselectedColor = palette::Idle();
+    button->SelectionAnimationColor = palette::Go();
+    button->RewardedVideoButtonColor = palette::Dark();
+    button->InstaButtonColor = palette::Dark();
+    if (legendary) {
+        engine::Image* picture =
+            CarPicture(object->transform(), "LegendaryCarSprite", 0, 0, legendarySprite, Color::white());
+        button->LegendaryCarSprite = Rt(picture->gameObject());
+        button->CarSprite = legendarySprite;
+        button->CarShadowSprite = legendarySprite;
+    } else {
+        button->CarShadow = CarPicture(object->transform(), "CarShadow", -36, 8, nullptr, Color(0, 0, 0, 0.3f));
+        button->Car = CarPicture(object->transform(), "Car", -40, 0, nullptr, Color::white());
+        GameObject* plate = Inside(object->transform(), "VideoAndInstaDisplay", 170, 37, 120, 60);
+        button->VideoAndInstaDisplay = AddImage(plate, palette::Dark());
+        button->InstaIcon = AddImage(Inside(plate->transform(), "InstaIcon", 40, 10, 40, 40), palette::Alert());
+        button->InstaIcon->sprite = RingSprite();
+        button->VideoIcon = AddImage(Inside(plate->transform(), "VideoIcon", 4, 15, 30, 30), palette::Light());
+        button->remainingVideoNumberText =
+            AddText(Inside(plate->transform(), "VideoCount", 36, 5, 80, 50), "", 36, palette::Light());
+        button->InstaIcon->gameObject()->SetActive(false);
+        button->VideoIcon->gameObject()->SetActive(false);
+        button->remainingVideoNumberText->gameObject()->SetActive(false);
+        plate->SetActive(false);
+    }
+    sub->CarButtons.push_back(button);
+    return button;
+}
+
+GameObject* BuildGarage() {
+    using namespace garage_layout;
+    const GarageCars& cars = GarageCars::Get();
+    GameObject* canvas = MakeCanvas("GarageCanvas", TaxiShellBuilder::GARAGE_CANVAS_ORDER);
+    GameObject* garage = Stretched(canvas->transform(), "Garage");
+    garage->SetActive(false);
+    AddImage(garage, palette::Grass(), true);
+    engine::Transform* root = garage->transform();
+
+    // Top row: the back control and the title.
+    GameObject* top = Centred(root, "GarageTopPanel", 0, -470, STRIP_WIDTH, 90);
+    GameObject* back = Inside(top->transform(), "GarageBack", 0, 0, 200, 90);
+    AddImage(back, palette::Dark(), true);
+    engine::Button* backButton = back->AddComponent<engine::Button>();
+    FillLabel(back, "GarageBackLabel", "BACK", 40, palette::Light());
+    GameObject* title = Inside(top->transform(), "GarageTitle", 290, 0, 400, 90);
+    AddImage(title, palette::Dark());
+    FillLabel(title, "GarageTitleText", "GARAGE", 52, palette::Light());
+
+    GameObject* banner = Centred(root, "UnlockTypePanel", 0, -360, 640, 80);
+    engine::Image* bannerImage = AddImage(banner, palette::Dark());
+    GameObject* bannerPlate = Inside(banner->transform(), "UnlockTypePlate", 8, 8, 624, 64);
+    AddImage(bannerPlate, palette::Pill());
+    engine::Text* bannerText =
+        FillLabel(bannerPlate, "UnlockTypeText", GarageControl::NORMAL_TEXT, 40, palette::Light());
+
+    // The selected car between two turning rings.
+    GameObject* display = Centred(root, "SelectedCarPanel", 0, -220, 600, 180);
+    SelectedCarPanelControl* selected = display->AddComponent<SelectedCarPanelControl>();
+    GameObject* ring1 = Centred(display->transform(), "RotateDeco1", 0, 0, 170, 170);
+    AddImage(ring1, palette::Accent())->sprite = RingSprite();
+    GameObject* ring2 = Centred(display->transform(), "RotateDeco2", 0, 0, 130, 130);
+    AddImage(ring2, palette::Light())->sprite = RingSprite();
+    selected->RotateDeco1 = ring1;
+    selected->rotateDeco2 = ring2;
+    GameObject* first = Stretched(display->transform(), "FirstCarDisplay");
+    selected->FirstCarShadow =
+        CarPicture(first->transform(), "FirstCarShadow", 6, 8, cars.normalOff[0], Color(0, 0, 0, 0.3f));
+    selected->FirstCar = CarPicture(first->transform(), "FirstCar", 0, 0, cars.normalOff[0], Color::white());
+    GameObject* legendaryDisplay = Stretched(display->transform(), "LegendaryCarDisplay");
+    for (int i = 0; i < GarageCars::LEGENDARY_COUNT; ++i)
+        CarPicture(legendaryDisplay->transform(), "LegendaryCar" + std::to_string(i) + "Display", 0, 0,
+                   cars.legendaryOff[i], Color::white())
+            ->gameObject()
+            ->SetActive(false);
+    legendaryDisplay->SetActive(false);
+    selected->FirstCarDisplay = first;
+    selected->LegendaryCarDisplay = legendaryDisplay;
+
+    // The strip: a masked viewport over the row of five panels.
+    GameObject* strip = Centred(root, "GarageScroll", 0, 110, STRIP_WIDTH, STRIP_HEIGHT);
+    AddImage(strip, Color(0, 0, 0, 0.25f), true);
+    strip->AddComponent<engine::RectMask2D>();
+    auto* scroll = strip->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    constexpr int PANELS = 5;
+    GameObject* content = MakeRect(strip->transform(), "GarageContent", {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                   {STRIP_WIDTH * PANELS, STRIP_HEIGHT});
+    scroll->content = Rt(content);
+    scroll->viewport = Rt(strip);
+    DragControl* drag = strip->AddComponent<DragControl>();
+
+    std::vector<engine::Ref<engine::Image>> panels;
+    auto makePanel = [&](int index, int min, int max) {
+        GameObject* object = MakeRect(content->transform(), "SubPanel" + std::to_string(index), {0, 0.5f}, {0, 0.5f},
+                                      {STRIP_WIDTH * static_cast<float>(index), 0}, {STRIP_WIDTH, STRIP_HEIGHT});
+        panels.push_back(AddImage(object, Color(0, 0, 0, 0)));
+        SubGarageControl* sub = object->AddComponent<SubGarageControl>();
+        sub->IndexMin = min;
+        sub->IndexMax = max;
+        return sub;
+    };
+    // Three columns, up to three rows, centred.
+    auto place = [](int i, int count, float& dx, float& dy) {
+        const int columns = count == 4 ? 2 : 3;
+        const int rows = (count + columns - 1) / columns;
+        dx = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f) * 320.0f;
+        dy = (static_cast<float>(i / columns) - static_cast<float>(rows - 1) / 2.0f) * 145.0f;
+    };
+    for (int p = 0; p < 3; ++p) {
+        SubGarageControl* sub = makePanel(p, p * 9, p * 9 + 9);
+        sub->Normal = true;
+        for (int i = 0; i < 9; ++i) {
+            float dx, dy;
+            place(i, 9, dx, dy);
+            sub->CarSprites.push_back(cars.normalOff[p * 9 + i]);
+            CarButton(sub->transform(), "NormalCar" + std::to_string(p * 9 + i), dx, dy, sub, false, nullptr);
+        }
+        sub->CarShadowSprites = sub->CarSprites;
+    }
+    SubGarageControl* video = makePanel(3, 0, GarageCars::VIDEO_COUNT);
+    video->Video = true;
+    for (int i = 0; i < GarageCars::VIDEO_COUNT; ++i) {
+        float dx, dy;
+        place(i, GarageCars::VIDEO_COUNT, dx, dy);
+        video->CarSprites.push_back(cars.videoOff[i]);
+        CarButton(video->transform(), "VideoCar" + std::to_string(i), dx, dy, video, false, nullptr);
+    }
+    video->CarShadowSprites = video->CarSprites;
+    SubGarageControl* legend = makePanel(4, 0, GarageCars::LEGENDARY_COUNT);
+    legend->Legendary = true;
+    for (int i = 0; i < GarageCars::LEGENDARY_COUNT; ++i) {
+        float dx, dy;
+        place(i, GarageCars::LEGENDARY_COUNT, dx, dy);
+        CarButton(legend->transform(), "LegendaryCar" + std::to_string(i), dx, dy, legend, true, cars.legendaryOff[i]);
+    }
+
+    GameObject* dots = Centred(root, "ScrollIndicators", 0, 360, 50.0f * PANELS, 30);
+    for (int i = 0; i < PANELS; ++i)
+        AddImage(Inside(dots->transform(), "Dot" + std::to_string(i), 50.0f * i + 10, 0, 30, 30), palette::Light())
+            ->sprite = DiscSprite();
+
+    auto control = [&](const std::string& name, float dx, const std::string& label) {
+        GameObject* object = Centred(root, name, dx, 445, 420, 110);
+        AddImage(object, palette::Dark(), true);
+        engine::Button* button = object->AddComponent<engine::Button>();
+        FillLabel(object, name + "Label", label, 40, palette::Light());
+        GameObject* overlay = Stretched(object->transform(), name + "Overlay");
+        AddImage(overlay, Color(0, 0, 0, 0));
+        return button;
+    };
+    engine::Button* randomButton = control("RandomUnLockButton", -240, "RANDOM  1000");
+    engine::Button* videoButton = control("CashRewardedButton", 240, "FREE CASH");
+
+    GarageControl* manager = garage->AddComponent<GarageControl>();
+    drag->GaC = manager;
+    manager->SR = scroll;
+    manager->SubPanels = panels;
+    manager->ScrollIndicators = dots;
+    manager->scrollOnColor = palette::Gold();
+    manager->scrollOffColor = palette::Dark();
+    manager->UnlockTypePanel = bannerImage;
+    manager->UnlockTypeText = bannerText;
+    manager->NormalUnlockColor = palette::Accent();
+    manager->VideoUnlockColor = palette::Alert();
+    manager->legendarUnlockColor = palette::Gold();
+    manager->RandomUnLockButton = randomButton;
+    manager->CashRewardedButton = videoButton;
+    manager->SCPC = selected;
+    manager->TopPanel = Rt(top);
+    manager->BackButton = backButton;
+    engine::Ref<GarageControl> ref = manager;
+    backButton->onClick.AddPersistentListener(Call(ref, &GarageControl::OnBackButtonPressed));
+
+    auto* random = randomButton->gameObject()->AddComponent<RandomUnlockButtonControl>();
+    random->Garage = manager;
+    random->OverlayImage = randomButton->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
+    randomButton->onClick.AddPersistentListener([r = engine::Ref<RandomUnlockButtonControl>(random)] {
+        if (r)
+            r->OnButtonPressed();
+    });
+    auto* rewarded = videoButton->gameObject()->AddComponent<RewardedVideoButtonControl>();
+    rewarded->Garage = manager;
+    rewarded->OverlayImage = videoButton->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>();
+    videoButton->onClick.AddPersistentListener([r = engine::Ref<RewardedVideoButtonControl>(rewarded)] {
+        if (r)
+            r->OnButtonPressed();
+    });
+
+    // The cash effect's templates.
+    GameObject* templates = GameObject::Create("GarageTemplates", canvas->transform());
+    templates->SetActive(false);
+    GameObject* burst = GameObject::Create("MoneyParticle", templates->transform());
+    auto* particles = burst->AddComponent<engine::ParticleSystem>();
+    particles->main.startColor = engine::MinMaxGradient(palette::Gold());
+    particles->main.startLifetime = engine::MinMaxCurve(0.5f, 0.8f);
+    particles->main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    GameObject* money = GameObject::Create("MoneyText", templates->transform());
+    auto* moneyText = money->AddComponent<engine::RichTextMesh>();
+    moneyText->color = palette::Gold();
+    manager->MoneyParticle = burst;
+    manager->MoneyText = money;
+    return garage;
+}
+
 HudParts BuildHud() {
     GameObject* canvas = MakeCanvas("TaxiHudCanvas", TaxiShellBuilder::HUD_CANVAS_ORDER);
     engine::Transform* root = canvas->transform();
@@ -530,8 +776,7 @@ HudParts BuildHud() {
     GameOverPanelControl* panel = BuildEndPanel(root);
     hud->GOPC = panel;
 
-    GameObject* garage = Stretched(root, "Garage");
-    garage->SetActive(false);
+    GameObject* garage = BuildGarage();
     hud->Garage = garage;
 
     GameObject* overlay = Stretched(root, "OverlayImage");

@@ -40,10 +40,13 @@ struct TaxiShell {
 
 class TaxiShellBuilder {
 public:
-    // Sorting orders of the shell's canvases: the kept home overlay under the
-    // run's interface, whose top strip ("Back") is drawn last.
-    static constexpr int HOME_CANVAS_ORDER = 10;
+    // Sorting orders of the shell's canvases: the kept home overlay over the
+    // run's interface (its garage control takes presses before the HUD's
+    // full-window touch area), the garage over both.
+    static constexpr int HOME_CANVAS_ORDER = 25;
     static constexpr int HUD_CANVAS_ORDER = 20;
+    // The garage covers the run's interface while it is open.
+    static constexpr int GARAGE_CANVAS_ORDER = 30;
     // The interface's reference size; the canvases scale it to the window.
     static constexpr float REFERENCE_WIDTH = 1080.0f;
     static constexpr float REFERENCE_HEIGHT = 1920.0f;

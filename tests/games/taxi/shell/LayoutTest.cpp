@@ -18,11 +18,13 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "games/taxi/TaxiScene.h"
 #include "games/taxi/driving/TargetWalker.h"
 #include "games/taxi/shell/GameCanvasControl.h"
 #include "games/taxi/shell/GameOverPanelControl.h"
+#include "games/taxi/shell/GarageControl.h"
 #include "games/taxi/shell/SettingsPanelControl.h"
 #include "hub/HubRoot.h"
 #include "hub/MyAds.h"
@@ -76,7 +78,25 @@ engine::Color Over(const engine::Color& top, float alpha, const engine::Color& u
 
 bool IsOurs(GameObject* object) {
     const std::string& root = object->transform()->root()->gameObject()->name;
-    return root == "TaxiHudCanvas" || root == "HomeCanvas";
+    return root == "TaxiHudCanvas" || root == "HomeCanvas" || root == "GarageCanvas";
+}
+
+// The open garage covers the window: only its own parts show.
+bool HiddenByGarage(GameObject* object) {
+    GameObject* garage = GameObject::Find("Garage");
+    return garage && garage->activeInHierarchy() && object->transform()->root()->gameObject()->name != "GarageCanvas";
+}
+
+// Parts of a masked strip that lie outside its mask do not show.
+bool MaskedOut(GameObject* object, const Rect& rect) {
+    for (engine::Transform* t = object->transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::RectMask2D>())
+            if (auto mask = engine::CanvasSystem::ScreenRectOf(*t->gameObject())) {
+                const float w = std::min(rect.xMax(), mask->xMax()) - std::max(rect.xMin(), mask->xMin());
+                const float h = std::min(rect.yMax(), mask->yMax()) - std::max(rect.yMin(), mask->yMin());
+                return w < 1.0f || h < 1.0f;
+            }
+    return false;
 }
 
 bool Covers(GameObject* object) {
@@ -143,14 +163,14 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
         std::vector<Element> shown;
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
             GameObject* object = t->gameObject();
-            if (!object->activeInHierarchy() || !IsOurs(object))
+            if (!object->activeInHierarchy() || !IsOurs(object) || HiddenByGarage(object))
                 continue;
             const bool control = object->GetComponent<engine::Button>() || object->GetComponent<engine::EventTrigger>();
             const engine::Graphic* text = TextGraphic(object);
             if (!control && !(text && text->color.a > 0.05f))
                 continue;
             std::optional<Rect> rect = engine::CanvasSystem::ScreenRectOf(*object);
-            if (!rect || rect->width < 1.0f || rect->height < 1.0f)
+            if (!rect || rect->width < 1.0f || rect->height < 1.0f || MaskedOut(object, *rect))
                 continue;
             // The progress panel waits above the window until the run starts.
             if (rect->yMin() >= height && IsAncestor(GameObject::Find("ProgressPanel"), object))
@@ -323,6 +343,26 @@ TEST_P(LayoutTest, Finish) {
     ASSERT_TRUE(panel().LevelCompleteButton->activeInHierarchy());
     CheckLayout("finish", {"LevelCompleteButton", "LevelCompleteLabel", "CompleteLevelText", "CashEarnedText",
                            "DoubleEarningButton", "DoubleEarningLabel"});
+}
+
+TEST_P(LayoutTest, Garage) {
+    engine::PlayerPrefs::SetInt("Cash", 1000);
+    Load();
+    TapAt(engine::CanvasSystem::ScreenRectOf(*GameObject::Find("GarageButton"))->center());
+    engine.StepSeconds(1.0f);
+    ASSERT_TRUE(GameObject::Find("Garage")) << "a press on the garage control opens the garage";
+    CheckLayout("garage normal",
+                {"GarageBack", "GarageBackLabel", "GarageTitleText", "UnlockTypeText", "NormalCar0", "NormalCar8",
+                 "RandomUnLockButton", "RandomUnLockButtonLabel", "CashRewardedButton", "CashRewardedButtonLabel"});
+    for (int panel : {3, 4}) {
+        GarageControl::Instance->GotoDirectCurrentSeletedPanel(panel);
+        engine.StepSeconds(1.0f);
+        CheckLayout("garage panel " + std::to_string(panel),
+                    panel == 3 ? std::vector<std::string>{"GarageBack", "VideoCar5", "VideoCount"}
+                               : std::vector<std::string>{"GarageBack", "LegendaryCar3"});
+    }
+    TapAt(engine::CanvasSystem::ScreenRectOf(*GameObject::Find("GarageBack"))->center());
+    EXPECT_FALSE(GameObject::Find("Garage")) << "the back control closes the garage";
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, LayoutTest, ::testing::ValuesIn(SIZES),
