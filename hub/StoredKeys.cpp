@@ -57,7 +57,8 @@ constexpr std::string_view RESERVED[] = {
     "GameData_save_v001.broken",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
-constexpr std::array<std::string_view, 0> RESERVED_PREFIXES = {};
+// The bottle game's tuning sliders store "pp" + the slider's name.
+constexpr std::array<std::string_view, 1> RESERVED_PREFIXES = {"pp"};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {

@@ -5,6 +5,7 @@
 #include "games/bottle_flip/core/Cameras.h"
 #include "games/bottle_flip/core/CatalogueData.h"
 #include "games/bottle_flip/core/DefaultBindingsInstaller.h"
+#include "games/bottle_flip/core/DevTools.h"
 #include "games/bottle_flip/core/FinishTrigger.h"
 #include "games/bottle_flip/core/GameData.h"
 #include "games/bottle_flip/core/GamePlayControl.h"
@@ -345,6 +346,8 @@ void BottleFlipScene::Register() {
 
 void BottleFlipScene::Build() {
     GameObject::Create("BottleLayers")->AddComponent<BottleLayers>();
+    // Silences the game's log; the --log option keeps it on.
+    GameObject::Create("DebugManager")->AddComponent<DebugManager>();
     BottleLayers::Ground();
     BottleLayers::IgnoreCollision();
     DefineSounds();
