@@ -16,6 +16,7 @@
 #include "games/bottle_flip/core/RoomsData.h"
 #include "games/bottle_flip/core/WorldControl.h"
 #include "games/bottle_flip/ui/BottleUiBuilder.h"
+#include "games/bottle_flip/ui/ShopScreen.h"
 
 #include "hub/HubUi.h"
 
@@ -152,6 +153,16 @@ GameObject* BuildBottleModel(engine::Transform* parent, const BottleEntry& entry
     part("Neck", engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass);
     part("Cap", engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f},
          Color(0.95f, 0.95f, 0.95f, 1.0f));
+    if (entry.group == EBottleGroupType::Special) {
+        GameObject* sparkle = GameObject::Create("SpecialParticles", model->transform());
+        auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
+        particles->main.playOnAwake = false;
+        particles->main.loop = true;
+        particles->main.startLifetime = 0.6f;
+        particles->main.startSize = 0.08f;
+        particles->main.startColor = Color(1.0f, 0.9f, 0.4f, 1.0f);
+        model->AddComponent<SpecialBottle>()->particles = particles;
+    }
     return model;
 }
 
@@ -255,6 +266,8 @@ GameObject* BuildCameraObject(engine::Transform* rig, const std::string& name, c
     camera->backgroundColor = Color(0.8f, 0.88f, 0.97f, 1.0f);
     camera->fieldOfView = 60.0f;
     camera->farClipPlane = 200.0f;
+    // The shop's models live on the "UI" layer, out of the game's view.
+    camera->cullingMask = ~(1 << engine::LayerMask::NameToLayer("UI"));
     object->AddComponent<CameraFovAdjuster>()->thisCamera = camera;
     return object;
 }
@@ -395,7 +408,7 @@ void BottleFlipScene::Build() {
 
     BuildCameraRig(bottle);
     BuildBackdrop(gamePlay, manager);
-    BuildBottleUi(*manager, *gamePlay, progress);
+    BuildBottleUi(*manager, *gamePlay, progress, catalogue);
 }
 
 } // namespace bottle_flip
