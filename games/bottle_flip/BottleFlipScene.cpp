@@ -63,6 +63,9 @@ void DefineSounds() {
     sounds.Define({"loudspeaker_radio", {AudioClip::Noise("loudspeaker_radio", 1.2f, 0.15f)}});
     sounds.Define({"loudspeaker_jingle", {AudioClip::Chirp("loudspeaker_jingle", 880.0f, 660.0f, 0.8f, 0.25f)}});
     sounds.Define({"loudspeaker_voice", {AudioClip::Tone("loudspeaker_voice", 240.0f, 0.9f, 0.25f)}});
+    // The moving shelves.
+    sounds.Define({"vacuum_edited", {AudioClip::Noise("vacuum_edited", 2.0f, 0.12f)}});
+    sounds.Define({"wood_shelf_02", {AudioClip::Chirp("wood_shelf_02", 180.0f, 90.0f, 0.5f, 0.3f)}});
 }
 
 std::shared_ptr<engine::AnimatorController> CheckpointController() {
