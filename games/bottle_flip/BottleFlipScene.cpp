@@ -66,6 +66,10 @@ void DefineSounds() {
     // The moving shelves.
     sounds.Define({"vacuum_edited", {AudioClip::Noise("vacuum_edited", 2.0f, 0.12f)}});
     sounds.Define({"wood_shelf_02", {AudioClip::Chirp("wood_shelf_02", 180.0f, 90.0f, 0.5f, 0.3f)}});
+    // The props that carry and blow.
+    sounds.Define({"skateboard_rolling", {AudioClip::Noise("skateboard_rolling", 1.5f, 0.1f)}});
+    sounds.Define({"ventilator", {AudioClip::Noise("ventilator", 2.0f, 0.08f)}, 1.0f, true});
+    sounds.Define({"light_on", {AudioClip::Chirp("light_on", 1200.0f, 1500.0f, 0.08f, 0.3f)}});
 }
 
 std::shared_ptr<engine::AnimatorController> CheckpointController() {
