@@ -58,13 +58,14 @@ constexpr std::string_view RESERVED[] = {
     "GameData_save_v001.broken",
 };
 // Prefixes of key families the games write (per-level and per-item keys).
-constexpr std::array<std::string_view, 3> RESERVED_PREFIXES = {"NormalCar", "VideoCar", "VideoRemained"};
+// The taxi garage's per-car keys; the bottle game's tuning sliders store "pp" + the slider's name.
+constexpr std::string_view RESERVED_PREFIXES[] = {"NormalCar", "VideoCar", "VideoRemained", "pp"};
 } // namespace
 
 bool IsReservedKey(std::string_view key) {
     if (std::find(std::begin(RESERVED), std::end(RESERVED), key) != std::end(RESERVED))
         return true;
-    return std::any_of(RESERVED_PREFIXES.begin(), RESERVED_PREFIXES.end(),
+    return std::any_of(std::begin(RESERVED_PREFIXES), std::end(RESERVED_PREFIXES),
                        [key](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; });
 }
 

@@ -5,6 +5,7 @@
 #include "games/bottle_flip/core/Cameras.h"
 #include "games/bottle_flip/core/CatalogueData.h"
 #include "games/bottle_flip/core/DefaultBindingsInstaller.h"
+#include "games/bottle_flip/core/DevTools.h"
 #include "games/bottle_flip/core/FinishTrigger.h"
 #include "games/bottle_flip/core/GameData.h"
 #include "games/bottle_flip/core/GamePlayControl.h"
@@ -15,6 +16,7 @@
 #include "games/bottle_flip/core/RoomsData.h"
 #include "games/bottle_flip/core/WorldControl.h"
 #include "games/bottle_flip/ui/BottleUiBuilder.h"
+#include "games/bottle_flip/ui/ShopScreen.h"
 
 #include "hub/HubUi.h"
 
@@ -61,6 +63,13 @@ void DefineSounds() {
     sounds.Define({"loudspeaker_radio", {AudioClip::Noise("loudspeaker_radio", 1.2f, 0.15f)}});
     sounds.Define({"loudspeaker_jingle", {AudioClip::Chirp("loudspeaker_jingle", 880.0f, 660.0f, 0.8f, 0.25f)}});
     sounds.Define({"loudspeaker_voice", {AudioClip::Tone("loudspeaker_voice", 240.0f, 0.9f, 0.25f)}});
+    // The moving shelves.
+    sounds.Define({"vacuum_edited", {AudioClip::Noise("vacuum_edited", 2.0f, 0.12f)}});
+    sounds.Define({"wood_shelf_02", {AudioClip::Chirp("wood_shelf_02", 180.0f, 90.0f, 0.5f, 0.3f)}});
+    // The props that carry and blow.
+    sounds.Define({"skateboard_rolling", {AudioClip::Noise("skateboard_rolling", 1.5f, 0.1f)}});
+    sounds.Define({"ventilator", {AudioClip::Noise("ventilator", 2.0f, 0.08f)}, 1.0f, true});
+    sounds.Define({"light_on", {AudioClip::Chirp("light_on", 1200.0f, 1500.0f, 0.08f, 0.3f)}});
 }
 
 std::shared_ptr<engine::AnimatorController> CheckpointController() {
@@ -151,6 +160,16 @@ GameObject* BuildBottleModel(engine::Transform* parent, const BottleEntry& entry
     part("Neck", engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass);
     part("Cap", engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f},
          Color(0.95f, 0.95f, 0.95f, 1.0f));
+    if (entry.group == EBottleGroupType::Special) {
+        GameObject* sparkle = GameObject::Create("SpecialParticles", model->transform());
+        auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
+        particles->main.playOnAwake = false;
+        particles->main.loop = true;
+        particles->main.startLifetime = 0.6f;
+        particles->main.startSize = 0.08f;
+        particles->main.startColor = Color(1.0f, 0.9f, 0.4f, 1.0f);
+        model->AddComponent<SpecialBottle>()->particles = particles;
+    }
     return model;
 }
 
@@ -254,6 +273,8 @@ GameObject* BuildCameraObject(engine::Transform* rig, const std::string& name, c
     camera->backgroundColor = Color(0.8f, 0.88f, 0.97f, 1.0f);
     camera->fieldOfView = 60.0f;
     camera->farClipPlane = 200.0f;
+    // The shop's models live on the "UI" layer, out of the game's view.
+    camera->cullingMask = ~(1 << engine::LayerMask::NameToLayer("UI"));
     object->AddComponent<CameraFovAdjuster>()->thisCamera = camera;
     return object;
 }
@@ -345,6 +366,8 @@ void BottleFlipScene::Register() {
 
 void BottleFlipScene::Build() {
     GameObject::Create("BottleLayers")->AddComponent<BottleLayers>();
+    // Silences the game's log; the --log option keeps it on.
+    GameObject::Create("DebugManager")->AddComponent<DebugManager>();
     BottleLayers::Ground();
     BottleLayers::IgnoreCollision();
     DefineSounds();
@@ -392,7 +415,7 @@ void BottleFlipScene::Build() {
 
     BuildCameraRig(bottle);
     BuildBackdrop(gamePlay, manager);
-    BuildBottleUi(*manager, *gamePlay, progress);
+    BuildBottleUi(*manager, *gamePlay, progress, catalogue);
 }
 
 } // namespace bottle_flip

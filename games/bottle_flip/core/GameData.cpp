@@ -149,8 +149,10 @@ std::unique_ptr<GameData> GameData::LoadOrCreate() {
             break;
         }
     }
-    for (EBottleType special : {EBottleType::BottleSpecial1, EBottleType::BottleSpecial2, EBottleType::BottleSpecial3})
-        record->SetIsUnlockedBottle(special, true);
+    // The default bottle too, so a player who picks another can pick it again.
+    for (EBottleType always : {EBottleType::BottleDefault, EBottleType::BottleSpecial1, EBottleType::BottleSpecial2,
+                               EBottleType::BottleSpecial3})
+        record->SetIsUnlockedBottle(always, true);
     return record;
 }
 

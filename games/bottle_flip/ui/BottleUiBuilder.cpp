@@ -16,6 +16,7 @@
 #include "games/bottle_flip/ui/SafeScreenResizer.h"
 #include "games/bottle_flip/ui/SecondChanceScreen.h"
 #include "games/bottle_flip/ui/SettingsPanel.h"
+#include "games/bottle_flip/ui/ShopScreen.h"
 #include "games/bottle_flip/ui/WaitingScreen.h"
 
 #include "hub/HubUi.h"
@@ -34,6 +35,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +60,9 @@ namespace {
 constexpr float LEFT = 16.0f;
 constexpr float COLUMN = 384.0f;
 constexpr float BOTTOM_CLEAR = 220.0f;
+// The shop's list tiles and their pitch.
+constexpr float SHOP_ITEM = 90.0f;
+constexpr float SHOP_STEP = 98.0f;
 
 Color Panel() {
     return Color(0.08f, 0.10f, 0.16f, 0.94f);
@@ -400,6 +405,84 @@ GameObject* BuildGameOver(engine::Transform* parent) {
     return screen->gameObject();
 }
 
+// The shop's list item: a pressable tile with the bottle's model, a frame
+// strip for the bottle in use, the social-page and special badges and the
+// counter of taps still needed.
+ShopBottleItemView* BuildShopItemTemplate(engine::Transform* parent) {
+    GameObject* item = Place(parent, "ShopItemTemplate", Edge::Top, 0, 0, SHOP_ITEM, SHOP_ITEM);
+    auto* view = item->AddComponent<ShopBottleItemView>();
+    view->bgImage = AddImage(item, Panel(), true);
+    item->AddComponent<engine::Button>();
+    engine::Transform* t = item->transform();
+    view->modelRoot = Stretched(t, "ModelRoot")->transform();
+    GameObject* border = Place(t, "Border", Edge::Bottom, 0, 0, SHOP_ITEM, 8);
+    view->borderImage = AddImage(border, Color(1.0f, 0.8f, 0.2f, 1.0f), false);
+    GameObject* insta = Place(t, "InstaIcon", Edge::Top, 4, 4, 20, 20);
+    view->instaIconImage = AddImage(insta, Color(0.85f, 0.25f, 0.6f, 1.0f), false);
+    insta->SetActive(false);
+    GameObject* special = Place(t, "SpecialIcon", Edge::Top, SHOP_ITEM - 24, 4, 20, 20);
+    view->specialIconImage = AddImage(special, Color(0.6f, 0.3f, 0.95f, 1.0f), false);
+    special->SetActive(false);
+    GameObject* count = Place(t, "AdsCount", Edge::Bottom, 0, 10, SHOP_ITEM, 30);
+    AddImage(count, Color(0.02f, 0.03f, 0.06f, 1.0f), false);
+    view->adsCountRoot = count;
+    view->adsCountText = Label(count->transform(), "AdsCountText", "", 22);
+    count->SetActive(false);
+    item->SetActive(false);
+    return view;
+}
+
+GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings> bottles) {
+    GameObject* view = nullptr;
+    ShopScreen* shop = WindowRoot<ShopScreen>(parent, "ShopScreen", "ShopView", &view);
+    engine::Ref<ShopScreen> s = shop;
+    shop->bottlesSettings = bottles;
+    AddImage(view, Dim(), true);
+    engine::Transform* v = view->transform();
+    MakeButton(v, "ShopCloseButton", Edge::Top, LEFT, 20, 100, 56, "Close", ButtonBlue(),
+               Call(s, &ShopScreen::OnCloseBtnClick));
+    GameObject* gems = Place(v, "ShopGems", Edge::Top, LEFT + 108, 20, 150, 56);
+    AddImage(gems, Panel(), false);
+    shop->diamondsValueText = Label(gems->transform(), "ShopGemsValue", "0", 28, GemColour());
+    shop->giftAdsButton = MakeButton(v, "GiftButton", Edge::Top, LEFT + 266, 20, COLUMN - 266, 56, "Gift +100",
+                                     ButtonGreen(), Call(s, &ShopScreen::OnGiftAdsBtnClick));
+    GameObject* current = Place(v, "CurrentBottleRoot", Edge::Top, LEFT, 86, COLUMN, 110);
+    AddImage(current, Panel(), false);
+    shop->currentBottleRoot = current->transform();
+
+    const float tab = (COLUMN - 16) / 3;
+    MakeButton(v, "ShopPageCurrency", Edge::Top, LEFT, 204, tab, 48, "Gems", ButtonBlue(),
+               Call(s, &ShopScreen::ShowCurrencyPage));
+    MakeButton(v, "ShopPageAds", Edge::Top, LEFT + tab + 8, 204, tab, 48, "Video", ButtonBlue(),
+               Call(s, &ShopScreen::ShowAdsPage));
+    MakeButton(v, "ShopPageSpecial", Edge::Top, LEFT + 2 * (tab + 8), 204, tab, 48, "Special", ButtonBlue(),
+               Call(s, &ShopScreen::ShowSpecialPage));
+    shop->unlockRandomButton = MakeButton(v, "UnlockRandomButton", Edge::Top, LEFT, 260, COLUMN, 48,
+                                          "Unlock random: 1000", ButtonOrange(), Call(s, &ShopScreen::OnUnlockRandomBtnClick));
+
+    // Each page lays its items out in rows of four.
+    auto page = [&](const std::string& name) {
+        GameObject* object = Place(v, name, Edge::Top, LEFT, 316, COLUMN, 4 * SHOP_STEP);
+        auto* grid = object->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = Vector2(SHOP_ITEM, SHOP_ITEM);
+        grid->spacing = Vector2(SHOP_STEP - SHOP_ITEM, SHOP_STEP - SHOP_ITEM);
+        return object;
+    };
+    shop->currencyPage = page("ShopListCurrency");
+    shop->adsPage = page("ShopListAds");
+    shop->specialPage = page("ShopListSpecial");
+    shop->buyItemTemplate = BuildShopItemTemplate(v);
+
+    FlyingsGems* flying =
+        BuildFlyingGems(v, shop->giftAdsButton->transform(), gems->transform())->GetComponent<FlyingsGems>();
+    flying->flyingGemsLabel->gameObject()->SetActive(false);
+    // The gems fly by the pull alone, so they settle on the total before they fade.
+    flying->particleSpeed = 8.0f;
+    flying->coinsParticles->main.startSpeed = 0.0f;
+    shop->flyingGems = flying;
+    return shop->gameObject();
+}
+
 GameObject* BuildWaiting(engine::Transform* parent) {
     GameObject* view = nullptr;
     WaitingScreen* screen = WindowRoot<WaitingScreen>(parent, "WaitingScreen", "WaitingView", &view);
@@ -411,7 +494,8 @@ GameObject* BuildWaiting(engine::Transform* parent) {
 } // namespace
 
 BottleUi BuildBottleUi(BootleGameManager& gameManager, GamePlayControl& gamePlay,
-                       std::shared_ptr<LevelProgressControl> progressControl) {
+                       std::shared_ptr<LevelProgressControl> progressControl,
+                       std::shared_ptr<BottlesSettings> bottles) {
     GameObject* canvas = hub::ui::MakeCanvas("BottleCanvas", 10);
     engine::Transform* c = canvas->transform();
 
@@ -440,6 +524,7 @@ BottleUi BuildBottleUi(BootleGameManager& gameManager, GamePlayControl& gamePlay
         {EScreenType::GameOverScreen, [](engine::Transform* parent) { return BuildGameOver(parent); }},
         {EScreenType::SecondChanceScreen, [](engine::Transform* parent) { return BuildSecondChance(parent); }},
         {EScreenType::WaitingScreen, [](engine::Transform* parent) { return BuildWaiting(parent); }},
+        {EScreenType::ShopScreen, [bottles](engine::Transform* parent) { return BuildShop(parent, bottles); }},
     };
 
     GameObject* managerObject = GameObject::Create("BottleUIManager");

@@ -19,6 +19,7 @@ class BootleGameManager;
 class GamePlayControl;
 class LevelProgressControl;
 class BottleUIManager;
+class BottlesSettings;
 
 struct BottleUi {
     BottleUIManager* manager = nullptr;
@@ -29,8 +30,10 @@ struct BottleUi {
 // streams are created), before the first frame: the screen manager subscribes
 // to both when it is created. `progressControl` is the scene's one progress
 // record, shared with the in-level controller.
+// `bottles` is the catalogue the shop lists (none: an empty list).
 BottleUi BuildBottleUi(BootleGameManager& gameManager, GamePlayControl& gamePlay,
-                       std::shared_ptr<LevelProgressControl> progressControl);
+                       std::shared_ptr<LevelProgressControl> progressControl,
+                       std::shared_ptr<BottlesSettings> bottles = nullptr);
 
 // An inactive template of the level title for the world builder's
 // `titleTemplate`: a world-space text with a `GameTitle` whose tween

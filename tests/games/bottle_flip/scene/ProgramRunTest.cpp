@@ -112,6 +112,40 @@ TEST_F(BottleRunTest, AWonLevelPaysAndAdvances) {
     EXPECT_EQ(record["Gems"], 75);
 }
 
+TEST_F(BottleRunTest, TheShopGivesTheGiftAndUnlocksAVideoBottleByTaps) {
+    engine::LogCapture log;
+    std::string script = std::string(OPEN) + "click ShopButton\nwait 0.5\nscreenshot " + (dir / "shop.png").string() +
+                         "\nclick GiftButton\nwait 0.5\nclick ShopPageAds\n";
+    for (int tap = 0; tap < 4; ++tap)
+        script += "click ShopItem12\n";
+    script += "wait 0.2\nquit\n";
+    ASSERT_EQ(Launch("shop", script), 0) << errors;
+    EXPECT_GT(std::filesystem::file_size(dir / "shop.png"), 1000u);
+    EXPECT_TRUE(log.Contains("[MainMenuUI::OnShopBtnClick]"));
+    auto state = [](const nlohmann::json& record, int type) {
+        for (const auto& entry : record["bottlesStates"])
+            if (entry["bottleType"] == type)
+                return entry;
+        return nlohmann::json();
+    };
+    const auto record = Record();
+    EXPECT_EQ(record["Gems"], 100);
+    EXPECT_TRUE(state(record, 12)["isUnlocked"].get<bool>());
+    EXPECT_EQ(record["CurrentBottle"], 0);
+
+    // The fifth tap chooses it; the gift is gone and the close button shows the menu again.
+    ASSERT_EQ(Launch("shop2", "wait 7\nads close\nframes 2\nclick PlayBootle\nwait 1.5\n"
+                              "click ShopButton\nwait 0.5\nclick ShopPageAds\n"
+                                                  "click ShopItem12\nclick ShopCloseButton\nwait 0.5\n"
+                                                  "click PlayButton\nwait 0.2\nquit\n"),
+              0)
+        << errors;
+    const auto chosen = Record();
+    EXPECT_EQ(chosen["CurrentBottle"], 12);
+    EXPECT_EQ(chosen["Gems"], 100);
+    EXPECT_TRUE(log.Contains("[GameManagerFSM] OnChange: GamePlay"));
+}
+
 TEST_F(BottleRunTest, ARewardedVideoAfterALossReturnsToPlay) {
     engine::LogCapture log;
     ASSERT_EQ(Launch("revive", std::string(OPEN) + "click PlayButton\nwait 3\nclick SecondChanceButton\nframes 2\n"

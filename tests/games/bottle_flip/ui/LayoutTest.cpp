@@ -166,6 +166,17 @@ void LayoutTest::CheckEveryState(const std::string& scene) {
     Tap("SettingsButton");
     Wait(1.0f);
     Check("main menu");
+    // The shop, page by page, then back to the menu.
+    Tap("ShopButton");
+    Wait(0.5f);
+    ASSERT_TRUE(BottleUiFixture::Shown(Screen::ShopScreen));
+    Check("shop, gems page");
+    Tap("ShopPageAds");
+    Check("shop, video page");
+    Tap("ShopPageSpecial");
+    Check("shop, special page");
+    Tap("ShopCloseButton");
+    Wait(0.5f);
     Tap("PlayButton");
     Wait(0.3f); // the HUD has faded in; the kicked bottle is still in the air
     Check("play");

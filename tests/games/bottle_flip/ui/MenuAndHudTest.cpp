@@ -83,9 +83,9 @@ TEST_F(MenuAndHudTest, VibrationAndCameraSwitchesAreStored) {
     Tap("CameraButton");
     EXPECT_TRUE(raised);
     EXPECT_TRUE(Stored()["AlternateCameraModeEnabled"].get<bool>());
-    Tap("ShopButton"); // the shop is not built yet: nothing opens
+    Tap("ShopButton");
     EXPECT_TRUE(log.Contains("[MainMenuUI::OnShopBtnClick]"));
-    EXPECT_EQ(StackText(), "0");
+    EXPECT_EQ(StackText(), "05");
 }
 
 TEST_F(MenuAndHudTest, HudLabelsBarAndGems) {

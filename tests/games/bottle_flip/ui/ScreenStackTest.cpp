@@ -31,12 +31,12 @@ TEST_F(ScreenStackTest, DuplicatesGoBackHideScreenAndMissingTemplates) {
     EXPECT_FALSE(Shown(Screen::SecondChanceScreen));
     EXPECT_FALSE(Shown(Screen::MainMenuScreen));
 
-    // No template (the shop is not built yet): nothing changes.
+    // No template (the consent screen is never opened through the stack): nothing changes.
     BottleUIManager::ShowScreen(Screen::SecondChanceScreen);
-    EXPECT_EQ(BottleUIManager::ShowScreen(Screen::ShopScreen), nullptr);
+    EXPECT_EQ(BottleUIManager::ShowScreen(Screen::GdprScreen), nullptr);
     EXPECT_EQ(StackText(), "44");
     EXPECT_TRUE(Shown(Screen::SecondChanceScreen));
-    BottleUIManager::HideScreen(Screen::ShopScreen);
+    BottleUIManager::HideScreen(Screen::GdprScreen);
     EXPECT_EQ(StackText(), "44");
 }
 
