@@ -15,6 +15,7 @@
 #include "games/bottle_flip/core/RoomDef.h"
 #include "games/bottle_flip/core/RoomsData.h"
 #include "games/bottle_flip/core/WorldControl.h"
+#include "games/bottle_flip/props/EffectProps.h"
 #include "games/bottle_flip/ui/BottleUiBuilder.h"
 #include "games/bottle_flip/ui/ShopScreen.h"
 
@@ -195,11 +196,11 @@ struct Rooms {
 
 RoomDef* BuildRoom(const RoomSpec& spec, engine::Transform* parent) {
     RoomDef* room = RoomBuilder::Build(spec, parent);
-    auto* colors = room->gameObject()->AddComponent<RoomColors>();
+    auto* colors = room->gameObject()->AddComponent<RoomBlock>();
     if (engine::Transform* wall = room->transform()->Find("Wall"))
-        colors->wall = wall->gameObject();
+        colors->wallRender = wall->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
     if (engine::Transform* floor = room->transform()->Find("Floor"))
-        colors->floor = floor->gameObject();
+        colors->floorRender = floor->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
     return room;
 }
 
@@ -343,21 +344,6 @@ void BackdropPress::OnPointerDown(engine::PointerEventData&) {
         gamePlay->Backdrop_PointerDown();
     if (gameManager)
         gameManager->BackDropClick();
-}
-
-void RoomColors::OnEnable() {
-    BootleGameManager* manager = BootleGameManager::Instance();
-    if (!manager || !manager->levelColors)
-        return;
-    const LevelColor colors = manager->levelColors->ForLevel(GameData::Instance().CurrentLevel);
-    auto tint = [](engine::GameObject* object, const Color& color) {
-        if (!object)
-            return;
-        if (auto* renderer = object->GetComponentInChildren<engine::MeshRenderer>())
-            renderer->material()->SetColor(color);
-    };
-    tint(wall.get(), colors.wallColor);
-    tint(floor.get(), colors.floorColor);
 }
 
 void BottleFlipScene::Register() {

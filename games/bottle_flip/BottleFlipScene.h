@@ -46,14 +46,4 @@ public:
     void OnDestroy() override;
 };
 
-// Tints a room's walls and floor with the level's colours when it is enabled.
-class RoomColors : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> wall;
-    engine::Ref<engine::GameObject> floor;
-
-    RoomColors() { SetReceivesFrameCallbacks(false); }
-    void OnEnable() override;
-};
-
 } // namespace bottle_flip

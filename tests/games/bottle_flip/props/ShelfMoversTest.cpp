@@ -148,6 +148,33 @@ TEST_F(ShelfMoversTest, TheBreakingShelfTurnsOncePerEnabling) {
     EXPECT_NEAR(Rotation(shelf->body.get()), 0.0f, 1e-3f);
 }
 
+TEST_F(ShelfMoversTest, ABoxStandingOnAHorizontalMoverRidesThroughItsTurns) {
+    HorizontalMover* shelf = Shelf<HorizontalMover>("Moving");
+    shelf->timeAnim = 1.0f;
+    shelf->timeAnimRndBias = 0.0f;
+    shelf->GetComponent<engine::BoxCollider>()->SetSize({1.5f, 0.2f, 1.0f});
+    shelf->gameObject()->SetActive(true);
+    engine.StepFrames(2, 50.0f);
+
+    GameObject* box = GameObject::Create("Rider");
+    box->transform()->SetPosition({shelf->body->position().x, 0.35f, 0.0f});
+    box->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.5f, 0.3f});
+    auto* body = box->AddComponent<engine::Rigidbody>();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    // Through four turns (two back-and-forth legs each way).
+    float worst = 0.0f, lowest = 1.0f, highest = -1.0f;
+    for (int frame = 0; frame < 250; ++frame) {
+        engine.StepFrames(1, 50.0f);
+        const float x = shelf->body->position().x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        worst = std::max(worst, std::fabs(body->position().x - x));
+    }
+    EXPECT_GT(highest - lowest, 0.9f);
+    EXPECT_LT(worst, 0.2f);
+    EXPECT_GT(body->position().y, 0.2f); // still on top
+}
+
 // Counts its Init calls.
 struct CountingMover : GenericInteractive {
     int inits = 0;
