@@ -77,11 +77,13 @@ TEST_F(LocationTagTest, LevelOneTagsEverySegmentOnAlternatingSidesWithItsShift) 
             const float high = codes[i] == 0 ? 0.5f : (codes[i] == 3 ? 1.25f : 0.5f);
             EXPECT_GE(offset.y, low - 1e-4f) << i;
             EXPECT_LE(offset.y, high + 1e-4f) << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(Left(tag), Left(tags[first + static_cast<std::size_t>(i) - 1])) << i;
+            }
         }
-        if (HasFirstTag())
+        if (HasFirstTag()) {
             EXPECT_NE(Left(tags[0]), Left(tags[1])) << "the first tag toggles the side";
+        }
         // The end tag reads the flag the last segment tag left.
         EXPECT_NE(Left(tags.back()), Left(tags[tags.size() - 2]));
     }
