@@ -194,8 +194,8 @@ struct Rooms {
     RoomDef* finish = nullptr;
 };
 
-RoomDef* BuildRoom(const RoomSpec& spec, engine::Transform* parent) {
-    RoomDef* room = RoomBuilder::Build(spec, parent);
+RoomDef* BuildRoom(const RoomLayout& layout, engine::Transform* parent) {
+    RoomDef* room = RoomBuilder::Build(layout, parent);
     auto* colors = room->gameObject()->AddComponent<RoomBlock>();
     if (engine::Transform* wall = room->transform()->Find("Wall"))
         colors->wallRender = wall->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
@@ -209,7 +209,7 @@ Rooms BuildRooms(engine::Transform* templates) {
     std::optional<RoomsCatalogue> catalogue = RoomsCatalogue::Load();
     if (!catalogue) {
         // Playable without the data: one plain room.
-        RoomSpec plain{"Plain",
+        RoomLayout plain{"Plain",
                        12.0f,
                        {0.8f, 1.0f},
                        {},
@@ -217,15 +217,15 @@ Rooms BuildRooms(engine::Transform* templates) {
                        true,
                        true,
                        {{0.0f, 3.0f, 1.0f}, {4.0f, 7.0f, 1.0f}, {8.0f, 12.0f, 1.0f}}};
-        RoomSpec empty{"Empty", 4.0f, {2.0f, 1.0f}, {}, std::nullopt, false, true, {{0.0f, 4.0f, 1.0f}}};
+        RoomLayout empty{"Empty", 4.0f, {2.0f, 1.0f}, {}, std::nullopt, false, true, {{0.0f, 4.0f, 1.0f}}};
         catalogue = RoomsCatalogue{1.0f, empty, plain, {plain}, {plain}};
     }
     rooms.empty = BuildRoom(catalogue->empty, templates);
     rooms.finish = BuildRoom(catalogue->finish, templates);
-    for (const RoomSpec& spec : catalogue->levels)
-        rooms.levels.emplace_back(BuildRoom(spec, templates));
-    for (const RoomSpec& spec : catalogue->pool)
-        rooms.pool->templates.emplace_back(BuildRoom(spec, templates));
+    for (const RoomLayout& layout : catalogue->levels)
+        rooms.levels.emplace_back(BuildRoom(layout, templates));
+    for (const RoomLayout& layout : catalogue->pool)
+        rooms.pool->templates.emplace_back(BuildRoom(layout, templates));
     return rooms;
 }
 

@@ -6,7 +6,7 @@
 
 namespace bottle_flip {
 
-std::vector<RandomLevel> RandomLevelsGenerator::Generate(const std::vector<RoomSpec>& pool, int startIndex,
+std::vector<RandomLevel> RandomLevelsGenerator::Generate(const std::vector<RoomLayout>& pool, int startIndex,
                                                          int endIndex, int seed) {
     std::vector<RandomLevel> levels;
     std::vector<int> lastRooms;

@@ -16,7 +16,7 @@ public:
 
     // Levels startIndex to endIndex (inclusive), each of 2 to 5 pool rooms,
     // the last one a room that may end a level.
-    static std::vector<RandomLevel> Generate(const std::vector<RoomSpec>& pool, int startIndex = 0, int endIndex = 299,
+    static std::vector<RandomLevel> Generate(const std::vector<RoomLayout>& pool, int startIndex = 0, int endIndex = 299,
                                              int seed = SEED);
 };
 

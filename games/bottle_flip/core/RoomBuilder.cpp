@@ -54,34 +54,34 @@ int RoomBuilder::GroundLayer() {
     return layer;
 }
 
-RoomDef* RoomBuilder::Build(const RoomSpec& spec, engine::Transform* parent) {
-    GameObject* root = GameObject::Create("Room_" + spec.name, parent);
+RoomDef* RoomBuilder::Build(const RoomLayout& layout, engine::Transform* parent) {
+    GameObject* root = GameObject::Create("Room_" + layout.name, parent);
     auto* room = root->AddComponent<RoomDef>();
     engine::Transform* t = root->transform();
     room->startPoint = Anchor(t, "StartPoint", {0.0f, 0.0f, 0.0f});
-    room->endPoint = Anchor(t, "EndPoint", {spec.length, 0.0f, 0.0f});
-    room->spawnPoint = Anchor(t, "SpawnPoint", {spec.spawn.x, spec.spawn.y, 0.0f});
-    for (std::size_t i = 0; i < spec.savePoints.size(); ++i)
+    room->endPoint = Anchor(t, "EndPoint", {layout.length, 0.0f, 0.0f});
+    room->spawnPoint = Anchor(t, "SpawnPoint", {layout.spawn.x, layout.spawn.y, 0.0f});
+    for (std::size_t i = 0; i < layout.savePoints.size(); ++i)
         room->savePoints.emplace_back(
-            Anchor(t, "SavePoint" + std::to_string(i), {spec.savePoints[i].x, spec.savePoints[i].y, 0.0f}));
-    if (spec.finish)
-        room->finishPos = Anchor(t, "FinishPos", {spec.finish->x, spec.finish->y, 0.0f});
-    room->canBeSpawnRoom = spec.canBeSpawnRoom;
-    room->canBeLastRoom = spec.canBeLastRoom;
+            Anchor(t, "SavePoint" + std::to_string(i), {layout.savePoints[i].x, layout.savePoints[i].y, 0.0f}));
+    if (layout.finish)
+        room->finishPos = Anchor(t, "FinishPos", {layout.finish->x, layout.finish->y, 0.0f});
+    room->canBeSpawnRoom = layout.canBeSpawnRoom;
+    room->canBeLastRoom = layout.canBeLastRoom;
 
-    GameObject* floor = Block(t, "Floor", 0.0f, spec.length, -FLOOR_THICKNESS, 0.0f, DEPTH + 2.0f,
+    GameObject* floor = Block(t, "Floor", 0.0f, layout.length, -FLOOR_THICKNESS, 0.0f, DEPTH + 2.0f,
                               Color(0.93f, 0.9f, 0.84f, 1.0f), true);
     floor->SetLayer(GroundLayer());
-    for (std::size_t i = 0; i < spec.furniture.size(); ++i) {
-        const FurnitureBox& box = spec.furniture[i];
+    for (std::size_t i = 0; i < layout.furniture.size(); ++i) {
+        const FurnitureBox& box = layout.furniture[i];
         // Tops a little lighter than the sides would need a second mesh; one warm tone reads well enough.
         const float shade = 0.45f + 0.08f * static_cast<float>(i % 3);
         Block(t, "Furniture" + std::to_string(i), box.x0, box.x1, 0.0f, box.top, DEPTH,
               Color(shade + 0.2f, shade, shade * 0.6f, 1.0f), true);
     }
     GameObject* wall =
-        Block(t, "Wall", 0.0f, spec.length, 0.0f, WALL_HEIGHT, 0.2f, Color(0.55f, 0.7f, 0.95f, 1.0f), false);
-    wall->transform()->SetLocalPosition({spec.length * 0.5f, WALL_HEIGHT * 0.5f, DEPTH * 0.5f + 0.6f});
+        Block(t, "Wall", 0.0f, layout.length, 0.0f, WALL_HEIGHT, 0.2f, Color(0.55f, 0.7f, 0.95f, 1.0f), false);
+    wall->transform()->SetLocalPosition({layout.length * 0.5f, WALL_HEIGHT * 0.5f, DEPTH * 0.5f + 0.6f});
     root->AddComponent<CheckpointCreator>()->room = room;
     return room;
 }

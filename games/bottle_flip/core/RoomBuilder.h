@@ -15,7 +15,7 @@ class RoomBuilder {
 public:
     // The room object (named "Room_" + name) under `parent`, with its RoomDef
     // and a CheckpointCreator.
-    static RoomDef* Build(const RoomSpec& spec, engine::Transform* parent);
+    static RoomDef* Build(const RoomLayout& layout, engine::Transform* parent);
     // The layer rooms' floors are on (named on first use).
     static int GroundLayer();
 };

@@ -16,8 +16,8 @@ engine::Vector2 Point(const Json& j) {
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
-RoomSpec Room(const Json& j) {
-    RoomSpec room;
+RoomLayout Room(const Json& j) {
+    RoomLayout room;
     room.name = j.at("name").get<std::string>();
     room.length = j.at("length").get<float>();
     room.spawn = Point(j.at("spawn"));

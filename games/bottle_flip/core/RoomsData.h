@@ -18,7 +18,7 @@ struct FurnitureBox {
     float top = 0.0f;
 };
 
-struct RoomSpec {
+struct RoomLayout {
     std::string name;
     float length = 0.0f; // the end point's x; the start point is (0, 0)
     engine::Vector2 spawn;
@@ -31,10 +31,10 @@ struct RoomSpec {
 
 struct RoomsCatalogue {
     float standardHeight = 1.0f;
-    RoomSpec empty;
-    RoomSpec finish;
-    std::vector<RoomSpec> levels; // hand-made, one room per level
-    std::vector<RoomSpec> pool;   // for "RandomLevels"
+    RoomLayout empty;
+    RoomLayout finish;
+    std::vector<RoomLayout> levels; // hand-made, one room per level
+    std::vector<RoomLayout> pool;   // for "RandomLevels"
 
     // Nothing, with `error` set, for text that is not a catalogue.
     static std::optional<RoomsCatalogue> Parse(std::string_view text, std::string& error);

@@ -65,7 +65,7 @@ constexpr int PATH_SEGMENTS = 10;
 
 } // namespace taxi
 
-// What road/ calls on the others (spec names; Ref<T> fields, std::vector for
+// What road/ calls on the others (by these names; Ref<T> fields, std::vector for
 // lists and arrays, std::string for texts):
 // - TargetWalker: Ref<engine::Transform> Roads; bool m_running, GameOver,
 //   ContinueState, LevelComplete; float m_speed; int MenDropped;

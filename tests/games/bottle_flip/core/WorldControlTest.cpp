@@ -23,22 +23,22 @@ namespace {
 
 using bottle_flip::RandomLevel;
 using bottle_flip::RandomLevelsData;
-using bottle_flip::RoomSpec;
+using bottle_flip::RoomLayout;
 using bottle_flip::WorldControl;
 using engine::Vector3;
 
-RoomSpec Spec(const std::string& name, float length, bool finish, std::vector<engine::Vector2> saves = {},
+RoomLayout Layout(const std::string& name, float length, bool finish, std::vector<engine::Vector2> saves = {},
               bool spawnRoom = true) {
-    RoomSpec spec;
-    spec.name = name;
-    spec.length = length;
-    spec.spawn = {0.8f, 1.0f};
-    spec.savePoints = std::move(saves);
+    RoomLayout layout;
+    layout.name = name;
+    layout.length = length;
+    layout.spawn = {0.8f, 1.0f};
+    layout.savePoints = std::move(saves);
     if (finish)
-        spec.finish = engine::Vector2(length - 1.0f, 1.0f);
-    spec.canBeSpawnRoom = spawnRoom;
-    spec.furniture = {{0.0f, length, 1.0f}};
-    return spec;
+        layout.finish = engine::Vector2(length - 1.0f, 1.0f);
+    layout.canBeSpawnRoom = spawnRoom;
+    layout.furniture = {{0.0f, length, 1.0f}};
+    return layout;
 }
 
 struct WorldControlTest : ::testing::Test {
@@ -62,10 +62,10 @@ struct WorldControlTest : ::testing::Test {
         engine::Transform* t = templates->transform();
         auto pool = std::make_shared<bottle_flip::RandomRooms>();
         // Pool: 0 and 1 end with a finish; 2 has none; 3 may hold no revive point.
-        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Spec("P0", 10.0f, true, {{4, 1}, {7, 1}}), t));
-        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Spec("P1", 8.0f, true), t));
-        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Spec("P2", 6.0f, false, {{2, 1}, {4, 1}}), t));
-        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Spec("P3", 6.0f, true, {}, false), t));
+        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Layout("P0", 10.0f, true, {{4, 1}, {7, 1}}), t));
+        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Layout("P1", 8.0f, true), t));
+        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Layout("P2", 6.0f, false, {{2, 1}, {4, 1}}), t));
+        pool->templates.emplace_back(bottle_flip::RoomBuilder::Build(Layout("P3", 6.0f, true, {}, false), t));
         engine::GameObject* titleTemplate = engine::GameObject::Create("Title", t);
         titleTemplate->transform()->SetPosition({0.0f, 5.0f, -2.0f});
         engine::GameObject* finishTemplate = engine::GameObject::Create("Finish", t);
@@ -75,11 +75,11 @@ struct WorldControlTest : ::testing::Test {
         world = engine::GameObject::Create("World")->AddComponent<WorldControl>();
         for (int i = 0; i < 5; ++i)
             world->roomsTemplates.emplace_back(
-                bottle_flip::RoomBuilder::Build(Spec("Hand" + std::to_string(i), 12.0f, true), t));
+                bottle_flip::RoomBuilder::Build(Layout("Hand" + std::to_string(i), 12.0f, true), t));
         world->randomRooms = pool;
         world->emptyRoomTemplate =
-            bottle_flip::RoomBuilder::Build(Spec("Empty", 4.0f, false, {}, false), t)->gameObject();
-        world->finishRoomTemplate = bottle_flip::RoomBuilder::Build(Spec("FinishRoom", 5.0f, true), t);
+            bottle_flip::RoomBuilder::Build(Layout("Empty", 4.0f, false, {}, false), t)->gameObject();
+        world->finishRoomTemplate = bottle_flip::RoomBuilder::Build(Layout("FinishRoom", 5.0f, true), t);
         world->finishTemplate = finishTemplate->transform();
         world->titleTemplate = titleTemplate->transform();
         world->CheckpointTemplate = checkpoint->transform();

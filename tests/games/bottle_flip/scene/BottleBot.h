@@ -46,10 +46,10 @@ inline std::vector<Top> Merge(std::vector<Top> tops) {
 }
 
 // The tops of rooms laid end to end from x = 0.
-inline std::vector<Top> TopsOf(const std::vector<const bottle_flip::RoomSpec*>& rooms) {
+inline std::vector<Top> TopsOf(const std::vector<const bottle_flip::RoomLayout*>& rooms) {
     std::vector<Top> tops;
     float offset = 0.0f;
-    for (const bottle_flip::RoomSpec* room : rooms) {
+    for (const bottle_flip::RoomLayout* room : rooms) {
         for (const bottle_flip::FurnitureBox& box : room->furniture)
             tops.push_back({box.x0 + offset, box.x1 + offset, box.top});
         offset += room->length;

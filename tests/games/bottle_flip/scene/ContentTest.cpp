@@ -19,7 +19,7 @@
 
 namespace {
 
-using bottle_flip::RoomSpec;
+using bottle_flip::RoomLayout;
 
 const bottle_flip::RoomsCatalogue& Catalogue() {
     static const bottle_flip::RoomsCatalogue catalogue = [] {
@@ -30,21 +30,21 @@ const bottle_flip::RoomsCatalogue& Catalogue() {
     return catalogue;
 }
 
-std::vector<const RoomSpec*> AllRooms() {
+std::vector<const RoomLayout*> AllRooms() {
     const auto& c = Catalogue();
-    std::vector<const RoomSpec*> rooms{&c.empty, &c.finish};
-    for (const RoomSpec& r : c.levels)
+    std::vector<const RoomLayout*> rooms{&c.empty, &c.finish};
+    for (const RoomLayout& r : c.levels)
         rooms.push_back(&r);
-    for (const RoomSpec& r : c.pool)
+    for (const RoomLayout& r : c.pool)
         rooms.push_back(&r);
     return rooms;
 }
 
 // A level as the world lays it out: empty, its rooms, a finish room when the
 // last has no finish, empty; the bottle starts at the first room's spawn.
-bool LevelIsPlayable(const std::vector<const RoomSpec*>& rooms, std::string& where) {
+bool LevelIsPlayable(const std::vector<const RoomLayout*>& rooms, std::string& where) {
     const auto& c = Catalogue();
-    std::vector<const RoomSpec*> laid{&c.empty};
+    std::vector<const RoomLayout*> laid{&c.empty};
     laid.insert(laid.end(), rooms.begin(), rooms.end());
     if (!rooms.back()->finish)
         laid.push_back(&c.finish);
@@ -68,7 +68,7 @@ TEST(BottleContentTest, TheCatalogueHasTheRoomsTheGameNeeds) {
 
 TEST(BottleContentTest, EveryRoomHasItsAnchorsAndTheStandardEntryAndExit) {
     const float h = Catalogue().standardHeight;
-    for (const RoomSpec* room : AllRooms()) {
+    for (const RoomLayout* room : AllRooms()) {
         SCOPED_TRACE(room->name);
         ASSERT_FALSE(room->furniture.empty());
         EXPECT_GT(room->length, 0.0f); // the end lies right of the start
@@ -97,7 +97,7 @@ TEST(BottleContentTest, EveryRoomHasItsAnchorsAndTheStandardEntryAndExit) {
 
 TEST(BottleContentTest, EveryRoomBuildsWithItsFloorOnGround) {
     engine::Engine engine;
-    for (const RoomSpec* room : AllRooms()) {
+    for (const RoomLayout* room : AllRooms()) {
         bottle_flip::RoomDef* def = bottle_flip::RoomBuilder::Build(*room, nullptr);
         SCOPED_TRACE(room->name);
         ASSERT_TRUE(def->startPoint && def->endPoint && def->spawnPoint);
@@ -113,19 +113,19 @@ TEST(BottleContentTest, EveryRoomBuildsWithItsFloorOnGround) {
 TEST(BottleContentTest, EveryHandMadeLevelAndEveryRandomLineIsWithinTwoKickFlights) {
     const auto& c = Catalogue();
     std::string where;
-    for (const RoomSpec& room : c.levels)
+    for (const RoomLayout& room : c.levels)
         EXPECT_TRUE(LevelIsPlayable({&room}, where)) << room.name << ": " << where;
     const auto levels = bottle_flip::RandomLevelsData::Load(static_cast<int>(c.pool.size()));
     for (std::size_t n = 0; n < levels.size(); ++n) {
-        std::vector<const RoomSpec*> rooms;
+        std::vector<const RoomLayout*> rooms;
         for (int index : levels[n].roomsIndexes)
             rooms.push_back(&c.pool[static_cast<std::size_t>(index)]);
         ASSERT_FALSE(rooms.empty()) << "line " << n;
         EXPECT_TRUE(LevelIsPlayable(rooms, where)) << "line " << n << ": " << where;
     }
     // Every pair of pool rooms joins.
-    for (const RoomSpec& a : c.pool)
-        for (const RoomSpec& b : c.pool)
+    for (const RoomLayout& a : c.pool)
+        for (const RoomLayout& b : c.pool)
             EXPECT_TRUE(LevelIsPlayable({&a, &b}, where)) << a.name << " then " << b.name << ": " << where;
 }
 

@@ -33,7 +33,7 @@ struct BottleRunTest : ProgramRunFixture {
     // Space every other one.
     static std::string WinLevelZero() {
         const auto rooms = bottle_flip::RoomsCatalogue::Load();
-        const bottle_flip::RoomSpec& hall = rooms->levels[0];
+        const bottle_flip::RoomLayout& hall = rooms->levels[0];
         const auto tops = bottle_bot::TopsOf({&rooms->empty, &hall, &rooms->empty});
         float x = rooms->empty.length + hall.spawn.x;
         std::string script;

@@ -119,7 +119,7 @@ TEST_F(TaxiSceneFixture, ARewardWhileNoOfferIsOpenChangesNothing) {
     EXPECT_TRUE(Car().GameOver);
     EXPECT_FALSE(log.Contains("[PickUpGameManager] second chance given"));
     EXPECT_TRUE(log.Contains("[PickUpGameManager] no second chance on offer"));
-    // Called directly (as the spec's dispatch would), it still acts.
+    // Called directly, without the reward route's offer check, it still acts.
     Manager().GiveSecondChance();
     EXPECT_FALSE(Car().GameOver);
 }
