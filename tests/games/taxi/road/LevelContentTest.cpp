@@ -114,10 +114,14 @@ TEST(TaxiLevelContent, TheTelllingLevelsAreKept) {
     EXPECT_EQ(table[65].front(), 81);
 }
 
-TEST_F(RoadFixture, EveryLevelLaysARoadThatMeetsAndNeverOverlaps) {
-    for (int k = 1; k <= 60; ++k)
-        for (int placement : {0, 2, 3}) {
-            SCOPED_TRACE("level " + std::to_string(k) + " end " + std::to_string(placement));
+// One test per shape of the road's end, so each runs in a process of its own.
+struct EveryLevelRoad : RoadFixture, testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelRoad, LaysARoadThatMeetsAndNeverOverlaps) {
+    const int placement = GetParam();
+    for (int k = 1; k <= 60; ++k) {
+        SCOPED_TRACE("level " + std::to_string(k) + " end " + std::to_string(placement));
+        {
             Lay(k, k, true, placement);
             const auto laid = Laid();
             struct Box {
@@ -146,4 +150,7 @@ TEST_F(RoadFixture, EveryLevelLaysARoadThatMeetsAndNeverOverlaps) {
                     ASSERT_FALSE(overlap) << "pieces " << i << " and " << j;
                 }
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EndShapes, EveryLevelRoad, testing::Values(0, 2, 3));
