@@ -21,8 +21,7 @@ namespace bottle_flip {
 
 engine::Ref<BootleGameManager> BootleGameManager::_instance;
 
-namespace {
-const char* Name(BootleGameManager::State state) {
+const char* BootleGameManager::StateName(State state) {
     switch (state) {
     case BootleGameManager::State::MainMenu:
         return "MainMenu";
@@ -33,7 +32,6 @@ const char* Name(BootleGameManager::State state) {
     }
     return "?";
 }
-} // namespace
 
 void BootleGameManager::Awake() {
     engine::ClaimInstance(_instance, this, engine::InstancePolicy::NewestWins);
@@ -61,7 +59,7 @@ void BootleGameManager::Fsm_Changed(State state) {
     // A revive is on offer only in the finish it was asked for.
     if (state != State::GameFinish)
         reviveAsked = false;
-    engine::Log(std::string("[GameManagerFSM] OnChange: ") + Name(state));
+    engine::Log(std::string("[GameManagerFSM] OnChange: ") + StateName(state));
     changes.OnNext({fsm.LastState(), state});
 }
 

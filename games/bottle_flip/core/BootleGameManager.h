@@ -24,6 +24,8 @@ struct LevelColorData;
 class BootleGameManager : public engine::Behaviour {
 public:
     enum class State { MainMenu = 0, GamePlay = 1, GameFinish = 2 };
+    // The state's name as the logs spell it.
+    static const char* StateName(State state);
     struct StateChange {
         State oldState;
         State newState;

@@ -36,18 +36,6 @@ const char* ScreenTypeName(EScreenType type) {
     return "?";
 }
 
-const char* StateName(BootleGameManager::State state) {
-    switch (state) {
-    case BootleGameManager::State::MainMenu:
-        return "MainMenu";
-    case BootleGameManager::State::GamePlay:
-        return "GamePlay";
-    case BootleGameManager::State::GameFinish:
-        return "GameFinish";
-    }
-    return "?";
-}
-
 void BottleUIManager::Awake() {
     if (instance)
         return; // the first manager stays; this one stays inert
@@ -232,8 +220,8 @@ engine::Routine BottleUIManager::ShowDelayedGameOver() {
 
 void BottleUIManager::OnGameControlStateChange(const BootleGameManager::StateChange& change) {
     using State = BootleGameManager::State;
-    engine::Log(engine::Str("[UIM] GameControl listen change: ", StateName(change.newState),
-                            " old:", StateName(change.oldState)));
+    engine::Log(engine::Str("[UIM] GameControl listen change: ", BootleGameManager::StateName(change.newState),
+                            " old:", BootleGameManager::StateName(change.oldState)));
     if (change.oldState == State::MainMenu) {
         DoHideAllScreens();
     } else if (change.oldState == State::GameFinish) {
