@@ -41,6 +41,11 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     // Normalised viewport on the screen (bottom-left origin).
     Rect rect{0, 0, 1, 1};
+    // Drawn after the overlay canvases instead of before them, so what it
+    // sees shows in front of the interface (models and effects on an
+    // interface layer). Such a camera usually keeps to its own layers in
+    // cullingMask and clears Depth or Nothing, leaving the frame under it.
+    bool drawsOverCanvases = false;
 
     // The viewport in screen pixels (bottom-left origin).
     Rect pixelRect() const;

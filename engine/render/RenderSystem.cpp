@@ -127,11 +127,15 @@ void RenderSystem::BuildDrawList(DrawList& out) {
     out.frame = Engine::Current().TimeData().frameCount;
     const std::vector<Camera*> live = Cameras();
     for (Camera* camera : live)
-        DrawCamera(*camera, out);
+        if (!camera->drawsOverCanvases)
+            DrawCamera(*camera, out);
     std::erase_if(cameraStates, [&](const CameraState& state) {
         return std::find(live.begin(), live.end(), state.camera) == live.end();
     });
     overlayPasses.Raise(out);
+    for (Camera* camera : live)
+        if (camera->drawsOverCanvases)
+            DrawCamera(*camera, out);
 }
 
 void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the frame's DrawList in the render phase (12): every enabled camera
 // on an active object by depth (each: its clear, then its visible renderers
-// in the Renderer order), then the overlay passes (the UI canvases), and
-// keeps the result for the back end and for tests until the next frame.
+// in the Renderer order), then the overlay passes (the UI canvases), then the
+// cameras that draw over the canvases, by depth, and keeps the result for the
+// back end and for tests until the next frame.
 // Also steps the particle systems (phase 9) and samples trails (phase 12).
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
@@ -38,14 +39,14 @@ public:
     void Render() override;
 
     // Builds the whole frame into `out` from the scene as it is now: the
-    // cameras, then the overlay passes. Usable outside the frame loop
+    // cameras, the overlay passes, the cameras over the canvases. Usable outside the frame loop
     // (benchmarks, screenshots).
     void BuildDrawList(DrawList& out);
     // The list built by the last render phase.
     const DrawList& LastDrawList() const { return last; }
 
-    // Passes drawn after every camera, in subscription order (the UI adds
-    // its canvases here). Each pass adds its own view to the list.
+    // Passes drawn after every camera but those that draw over the canvases,
+    // in subscription order (the UI adds its canvases here). Each pass adds its own view to the list.
     Event<DrawList&>& OverlayPasses() { return overlayPasses; }
 
     // Enabled cameras on active objects, by depth then registration.
