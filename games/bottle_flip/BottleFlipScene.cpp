@@ -37,6 +37,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -143,24 +145,38 @@ engine::Transform* BuildFinishTemplate(engine::Transform* parent) {
     return finish->transform();
 }
 
-// A bottle model: body, shoulder, neck and cap, centred on the bottle's collider.
+// A bottle model: body, label, shoulder, neck and cap in one mesh whose
+// vertices carry the colours, centred on the bottle's collider. Its one
+// material stays white, so a tint of the material (the shop's black for a
+// locked bottle) darkens the whole bottle and white shows it as it is.
 GameObject* BuildBottleModel(engine::Transform* parent, const BottleEntry& entry) {
     GameObject* model = GameObject::Create("BottleModel" + std::to_string(static_cast<int>(entry.type)), parent);
-    auto part = [&](const char* name, engine::PrimitiveType type, const Vector3& at, const Vector3& scale,
-                    const Color& color) {
-        GameObject* piece = engine::PrimitiveMesh::CreateObject(type, name, model->transform());
-        piece->transform()->SetLocalPosition(at);
-        piece->transform()->SetLocalScale(scale);
-        piece->GetComponent<engine::MeshRenderer>()->material()->SetColor(color);
+    auto mesh = engine::Mesh::Create("Bottle");
+    std::vector<int> triangles;
+    auto part = [&](engine::PrimitiveType type, const Vector3& at, const Vector3& scale, const Color& color) {
+        const std::shared_ptr<engine::Mesh> piece = engine::PrimitiveMesh::Create(type);
+        const engine::Matrix4x4 place = engine::Matrix4x4::TRS(at, engine::Quaternion::identity(), scale);
+        const int first = mesh->vertexCount();
+        for (const Vector3& v : piece->vertices) {
+            mesh->vertices.push_back(place.MultiplyPoint3x4(v));
+            mesh->colors.push_back(color);
+        }
+        for (int index : piece->triangles())
+            triangles.push_back(first + index);
     };
     const Color glass = entry.color;
     const Color label(glass.r * 0.6f + 0.4f, glass.g * 0.6f + 0.4f, glass.b * 0.6f + 0.4f, 1.0f);
-    part("Body", engine::PrimitiveType::Cylinder, {0.0f, -0.15f, 0.0f}, {0.4f, 0.35f, 0.4f}, glass);
-    part("Label", engine::PrimitiveType::Cylinder, {0.0f, -0.15f, 0.0f}, {0.41f, 0.12f, 0.41f}, label);
-    part("Shoulder", engine::PrimitiveType::Sphere, {0.0f, 0.2f, 0.0f}, {0.4f, 0.22f, 0.4f}, glass);
-    part("Neck", engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass);
-    part("Cap", engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f},
-         Color(0.95f, 0.95f, 0.95f, 1.0f));
+    // The body from -0.5 to 0.2, its middle band the label (stacked, since
+    // faces of one mesh that overlap would show through each other).
+    part(engine::PrimitiveType::Cylinder, {0.0f, -0.385f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass);
+    part(engine::PrimitiveType::Cylinder, {0.0f, -0.15f, 0.0f}, {0.41f, 0.12f, 0.41f}, label);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.085f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass);
+    part(engine::PrimitiveType::Sphere, {0.0f, 0.2f, 0.0f}, {0.4f, 0.22f, 0.4f}, glass);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f}, Color(0.95f, 0.95f, 0.95f, 1.0f));
+    mesh->SetTriangles(triangles);
+    model->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    model->AddComponent<engine::MeshRenderer>()->material()->SetColor(Color::white());
     if (entry.group == EBottleGroupType::Special) {
         GameObject* sparkle = GameObject::Create("SpecialParticles", model->transform());
         auto* particles = sparkle->AddComponent<engine::ParticleSystem>();

@@ -17,6 +17,7 @@
 #include "games/bottle_flip/ui/SecondChanceScreen.h"
 #include "games/bottle_flip/ui/SettingsPanel.h"
 #include "games/bottle_flip/ui/ShopScreen.h"
+#include "games/bottle_flip/ui/UiModelCamera.h"
 #include "games/bottle_flip/ui/WaitingScreen.h"
 
 #include "hub/HubUi.h"
@@ -28,6 +29,7 @@
 #include "engine/animation/AnimatorState.h"
 #include "engine/animation/AnimatorStateTransition.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/lib/TweenAnimation.h"
 #include "engine/render/ParticleSystem.h"
@@ -60,15 +62,26 @@ namespace {
 constexpr float LEFT = 16.0f;
 constexpr float COLUMN = 384.0f;
 constexpr float BOTTOM_CLEAR = 220.0f;
-// The shop's list tiles and their pitch.
+// The shop's list tiles, their gap and the models' sizes (reference pixels
+// per model unit; a bottle is one unit tall).
 constexpr float SHOP_ITEM = 90.0f;
-constexpr float SHOP_STEP = 98.0f;
+constexpr float SHOP_ITEM_HEIGHT = 96.0f;
+constexpr float SHOP_GAP = 8.0f;
+constexpr float SHOP_ITEM_MODEL = 50.0f;
+constexpr float SHOP_CURRENT_MODEL = 88.0f;
 
 Color Panel() {
     return Color(0.08f, 0.10f, 0.16f, 0.94f);
 }
 Color Dim() {
     return Color(0.02f, 0.03f, 0.06f, 0.88f);
+}
+// The shop covers the level: its own backdrop, with lighter tiles on it.
+Color ShopBackground() {
+    return Color(0.07f, 0.10f, 0.22f, 1.0f);
+}
+Color ShopTile() {
+    return Color(0.16f, 0.22f, 0.38f, 1.0f);
 }
 Color ButtonBlue() {
     return Color(0.10f, 0.30f, 0.70f, 1.0f);
@@ -115,6 +128,21 @@ GameObject* Stretched(engine::Transform* parent, const std::string& name) {
     rt->SetPivot(Vector2(0.5f, 0.5f));
     rt->SetSizeDelta(Vector2(0, 0));
     rt->SetAnchoredPosition(Vector2(0, 0));
+    return object;
+}
+
+// Where a bottle model stands: a point at the centre of the given box, scaled
+// from model units to reference pixels and tipped towards the viewer so the
+// shoulder and the cap show.
+GameObject* ModelMount(engine::Transform* parent, const std::string& name, float x, float y, float width,
+                       float height, float scale) {
+    GameObject* object = Place(parent, name, Edge::Top, x, y, width, height);
+    RectTransform* rt = Rt(object);
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetAnchoredPosition(Vector2(x + width * 0.5f, -(y + height * 0.5f)));
+    rt->SetSizeDelta(Vector2(width / scale, height / scale));
+    rt->SetLocalScale(engine::Vector3(scale, scale, scale));
+    rt->SetLocalRotation(engine::Quaternion::Euler(-12.0f, 0.0f, 0.0f));
     return object;
 }
 
@@ -328,20 +356,24 @@ GameObject* BuildSecondChance(engine::Transform* parent) {
     return screen->gameObject();
 }
 
+// The effect is centred where it is placed, and `from` and `to` are the
+// centres of the two boxes, so the label rises from the middle of its source
+// and the gems gather on the middle of the total.
 GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, engine::Transform* to) {
-    GameObject* effect = Place(parent, "FlyingGems", Edge::Top, LEFT, 440, 200, 48);
+    GameObject* effect = Place(parent, "FlyingGems", Edge::Top, LEFT, 440, 160, 48);
+    Rt(effect)->SetPivot(Vector2(0.5f, 0.5f));
     auto* flying = effect->AddComponent<FlyingsGems>();
     flying->thisTransform = Rt(effect);
-    flying->targetFrom = static_cast<RectTransform*>(from);
-    flying->targetTo = static_cast<RectTransform*>(to);
+    flying->targetFrom = Rt(Stretched(from, from->gameObject()->name + "Centre"));
+    flying->targetTo = Rt(Stretched(to, to->gameObject()->name + "Centre"));
     engine::Text* label =
-        Box(effect->transform(), "FlyingGemsLabel", Edge::Top, 0, 0, 200, 48, "+100", 28, GemColour());
+        Box(effect->transform(), "FlyingGemsLabel", Edge::Top, 0, 0, 160, 48, "+100", 28, GemColour());
     GameObject* labelBox = label->transform()->parent()->gameObject();
     flying->flyingGemsLabel = label;
     // The label rises and fades out, as two tweens set up as data.
     auto* rise = label->gameObject()->AddComponent<engine::TweenAnimation>();
     rise->animationType = engine::TweenAnimationType::AnchorPos;
-    rise->endValue = engine::Vector3(0, 60, 0);
+    rise->endValue = engine::Vector3(0, 24, 0);
     rise->isRelative = true;
     rise->duration = 0.8f;
     rise->autoPlay = false;
@@ -354,17 +386,23 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     labelBox->GetComponent<engine::Image>()->color = Color(0, 0, 0, 0);
 
     GameObject* sparks = GameObject::Create("FlyingGemsParticles", effect->transform());
+    // Drawn by the interface's model camera, in front of the screens.
+    sparks->SetLayer(engine::LayerMask::NameToLayer("UI"));
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
     particles->main.loop = false;
     particles->main.duration = 1.2f;
     particles->main.startLifetime = 1.2f;
     particles->main.startSpeed = 40.0f;
-    particles->main.startSize = 8.0f;
+    particles->main.startSize = engine::MinMaxCurve(6.0f, 11.0f);
+    particles->main.startRotation = engine::MinMaxCurve(0.0f, 90.0f);
     particles->main.startColor = GemColour();
     particles->main.playOnAwake = false;
     particles->main.maxParticles = FlyingsGems::PARTICLES;
     particles->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     particles->emission.enabled = false;
+    // A handful of gems scattered about the source, not one pile.
+    particles->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    particles->shape.radius = 28.0f;
     flying->coinsParticles = particles;
     return effect;
 }
@@ -409,24 +447,25 @@ GameObject* BuildGameOver(engine::Transform* parent) {
 // strip for the bottle in use, the social-page and special badges and the
 // counter of taps still needed.
 ShopBottleItemView* BuildShopItemTemplate(engine::Transform* parent) {
-    GameObject* item = Place(parent, "ShopItemTemplate", Edge::Top, 0, 0, SHOP_ITEM, SHOP_ITEM);
+    GameObject* item = Place(parent, "ShopItemTemplate", Edge::Top, 0, 0, SHOP_ITEM, SHOP_ITEM_HEIGHT);
     auto* view = item->AddComponent<ShopBottleItemView>();
-    view->bgImage = AddImage(item, Panel(), true);
+    view->bgImage = AddImage(item, ShopTile(), true);
     item->AddComponent<engine::Button>();
     engine::Transform* t = item->transform();
-    view->modelRoot = Stretched(t, "ModelRoot")->transform();
-    GameObject* border = Place(t, "Border", Edge::Bottom, 0, 0, SHOP_ITEM, 8);
+    // The model keeps above the counter, so it never hides the counter's text.
+    view->modelRoot = ModelMount(t, "ModelRoot", 0, 6, SHOP_ITEM, 56, SHOP_ITEM_MODEL)->transform();
+    GameObject* border = Place(t, "Border", Edge::Bottom, 0, 0, SHOP_ITEM, 6);
     view->borderImage = AddImage(border, Color(1.0f, 0.8f, 0.2f, 1.0f), false);
-    GameObject* insta = Place(t, "InstaIcon", Edge::Top, 4, 4, 20, 20);
+    GameObject* insta = Place(t, "InstaIcon", Edge::Top, 4, 4, 18, 18);
     view->instaIconImage = AddImage(insta, Color(0.85f, 0.25f, 0.6f, 1.0f), false);
     insta->SetActive(false);
-    GameObject* special = Place(t, "SpecialIcon", Edge::Top, SHOP_ITEM - 24, 4, 20, 20);
+    GameObject* special = Place(t, "SpecialIcon", Edge::Top, SHOP_ITEM - 22, 4, 18, 18);
     view->specialIconImage = AddImage(special, Color(0.6f, 0.3f, 0.95f, 1.0f), false);
     special->SetActive(false);
-    GameObject* count = Place(t, "AdsCount", Edge::Bottom, 0, 10, SHOP_ITEM, 30);
+    GameObject* count = Place(t, "AdsCount", Edge::Bottom, 18, 10, SHOP_ITEM - 36, 24);
     AddImage(count, Color(0.02f, 0.03f, 0.06f, 1.0f), false);
     view->adsCountRoot = count;
-    view->adsCountText = Label(count->transform(), "AdsCountText", "", 22);
+    view->adsCountText = Label(count->transform(), "AdsCountText", "", 18);
     count->SetActive(false);
     item->SetActive(false);
     return view;
@@ -437,7 +476,7 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
     ShopScreen* shop = WindowRoot<ShopScreen>(parent, "ShopScreen", "ShopView", &view);
     engine::Ref<ShopScreen> s = shop;
     shop->bottlesSettings = bottles;
-    AddImage(view, Dim(), true);
+    AddImage(view, ShopBackground(), true);
     engine::Transform* v = view->transform();
     MakeButton(v, "ShopCloseButton", Edge::Top, LEFT, 20, 100, 56, "Close", ButtonBlue(),
                Call(s, &ShopScreen::OnCloseBtnClick));
@@ -446,9 +485,10 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
     shop->diamondsValueText = Label(gems->transform(), "ShopGemsValue", "0", 28, GemColour());
     shop->giftAdsButton = MakeButton(v, "GiftButton", Edge::Top, LEFT + 266, 20, COLUMN - 266, 56, "Gift +100",
                                      ButtonGreen(), Call(s, &ShopScreen::OnGiftAdsBtnClick));
-    GameObject* current = Place(v, "CurrentBottleRoot", Edge::Top, LEFT, 86, COLUMN, 110);
-    AddImage(current, Panel(), false);
-    shop->currentBottleRoot = current->transform();
+    GameObject* current = Place(v, "CurrentBottlePanel", Edge::Top, LEFT, 86, COLUMN, 110);
+    AddImage(current, ShopTile(), false);
+    shop->currentBottleRoot =
+        ModelMount(current->transform(), "CurrentBottleRoot", 0, 6, COLUMN, 98, SHOP_CURRENT_MODEL)->transform();
 
     const float tab = (COLUMN - 16) / 3;
     MakeButton(v, "ShopPageCurrency", Edge::Top, LEFT, 204, tab, 48, "Gems", ButtonBlue(),
@@ -462,10 +502,10 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
 
     // Each page lays its items out in rows of four.
     auto page = [&](const std::string& name) {
-        GameObject* object = Place(v, name, Edge::Top, LEFT, 316, COLUMN, 4 * SHOP_STEP);
+        GameObject* object = Place(v, name, Edge::Top, LEFT, 316, COLUMN, 4 * (SHOP_ITEM_HEIGHT + SHOP_GAP));
         auto* grid = object->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = Vector2(SHOP_ITEM, SHOP_ITEM);
-        grid->spacing = Vector2(SHOP_STEP - SHOP_ITEM, SHOP_STEP - SHOP_ITEM);
+        grid->cellSize = Vector2(SHOP_ITEM, SHOP_ITEM_HEIGHT);
+        grid->spacing = Vector2(SHOP_GAP, SHOP_GAP);
         return object;
     };
     shop->currencyPage = page("ShopListCurrency");
@@ -498,6 +538,7 @@ BottleUi BuildBottleUi(BootleGameManager& gameManager, GamePlayControl& gamePlay
                        std::shared_ptr<BottlesSettings> bottles) {
     GameObject* canvas = hub::ui::MakeCanvas("BottleCanvas", 10);
     engine::Transform* c = canvas->transform();
+    UiModelCamera::Create();
 
     // The strip behind the banner, at the bottom edge, behind everything.
     GameObject* strip = GameObject::CreateWith<RectTransform>("BannerBack", c);
