@@ -1,7 +1,8 @@
 // Every shown control and text of the bottle game's screens, at each portrait
 // size: inside the window, clear of the promotion tiles, the banner and each
 // other, and every text at a contrast of at least 4.5:1 against what lies
-// under it (the scene behind counted as black and as white).
+// under it (the scene behind counted as black and as white); the models drawn
+// over the screens cover none of the texts.
 #include "BottleUiFixture.h"
 
 #include "games/bottle_flip/BottleFlipScene.h"
@@ -9,6 +10,8 @@
 #include "hub/MyAds.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -64,6 +67,8 @@ struct Size {
 
 struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
     void CheckEveryState(const std::string& scene);
+    // Commands of the camera over the screens in the last check.
+    int modelsDrawn = 0;
     struct Shown {
         GameObject* object;
         Rect rect;
@@ -136,6 +141,21 @@ struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
                     continue;
                 EXPECT_FALSE(Overlap(shown[i].rect, shown[j].rect)) << a->name << " overlaps " << b->name;
             }
+        // The models and effects drawn over the screens hide no text.
+        const engine::DrawList& list = engine::RenderSystem::Get().LastDrawList();
+        modelsDrawn = 0;
+        for (const engine::DrawCommand& command : list.commands) {
+            if (command.kind != engine::DrawKind::Triangles || list.views[command.view].name != "UiCamera")
+                continue;
+            ++modelsDrawn;
+            const Rect drawn = list.Bounds(command);
+            const Rect model(drawn.x, h - drawn.yMax(), drawn.width, drawn.height);
+            for (const Shown& s : shown) {
+                if (s.object->GetComponent<engine::Text>()) {
+                    EXPECT_FALSE(Overlap(model, s.rect)) << command.source << " hides " << s.object->name;
+                }
+            }
+        }
         for (const Shown& s : shown) {
             auto* text = s.object->GetComponent<engine::Text>();
             if (!text)
@@ -175,6 +195,9 @@ void LayoutTest::CheckEveryState(const std::string& scene) {
     Check("shop, video page");
     Tap("ShopPageSpecial");
     Check("shop, special page");
+    if (scene != "BottleUiTest") { // the bare scene has no catalogue, so no models
+        EXPECT_GT(modelsDrawn, 0);
+    }
     Tap("ShopCloseButton");
     Wait(0.5f);
     Tap("PlayButton");

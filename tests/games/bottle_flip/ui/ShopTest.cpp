@@ -12,10 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/sdl/SdlDrawListPainter.h"
+#include "platform/sdl/SdlTextCache.h"
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace {
 
@@ -25,6 +32,35 @@ using bottle_flip::EBottleType;
 using bottle_flip::GameData;
 using bottle_flip::ShopBottleItemView;
 using bottle_flip::ShopScreen;
+
+// The last frame as the program paints it, on SDL's software renderer.
+struct PaintedFrame {
+    int width = 0, height = 0;
+    std::vector<Uint32> pixels; // ARGB, rows top down
+
+    explicit PaintedFrame(const engine::DrawList& list) : width(list.screenWidth), height(list.screenHeight) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        {
+            engine::SdlTextCache text(renderer);
+            engine::SdlDrawListPainter painter(renderer, text, surface);
+            painter.Paint(list);
+            SDL_RenderFlush(renderer);
+        }
+        for (int y = 0; y < height; ++y) {
+            const Uint32* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+            pixels.insert(pixels.end(), row, row + width);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The pixel at a screen point (origin bottom left, as the cameras give it).
+    engine::Color At(const engine::Vector3& screen) const {
+        const int x = static_cast<int>(screen.x), y = height - 1 - static_cast<int>(screen.y);
+        const Uint32 p = pixels[static_cast<std::size_t>(y * width + x)];
+        return engine::Color(((p >> 16) & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, (p & 0xff) / 255.0f, 1.0f);
+    }
+};
 
 struct ShopTest : BottleUiFixture {
     ShopScreen* shop = nullptr;
@@ -275,6 +311,44 @@ TEST_F(ShopTest, SpecialBottleParticlesFollowTheBottleInTheAir) {
     Wait(3.0f);
     ASSERT_FALSE(bottle->IsInAir());
     EXPECT_FALSE(special->particles->isPlaying());
+}
+
+TEST_F(ShopTest, TheModelsAreDrawnInFrontOfTheShopScreen) {
+    Open();
+    Wait(0.3f); // faded in
+    engine::GameObject* cameraObject = engine::GameObject::Find("UiCamera");
+    ASSERT_NE(cameraObject, nullptr);
+    auto* camera = cameraObject->GetComponent<engine::Camera>();
+    engine::GameObject* current = shop->currentBottleModel();
+    ASSERT_NE(current, nullptr);
+    // The middle of the lower body, below the label band.
+    auto bodyOf = [&](engine::GameObject* model) {
+        return camera->WorldToScreenPoint(model->transform()->TransformPoint(engine::Vector3(0, -0.4f, 0)));
+    };
+    const engine::Color panel = engine::GameObject::Find("CurrentBottlePanel")->GetComponent<engine::Image>()->color;
+    const engine::Color glass(0.35f, 0.75f, 0.45f); // the default bottle's
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.03f && std::fabs(a.g - b.g) < 0.03f && std::fabs(a.b - b.b) < 0.03f;
+    };
+    // Lit glass: the model's colour times one shade for every channel.
+    auto isGlass = [&](const engine::Color& c) {
+        const float shade = c.g / glass.g;
+        return shade > 0.3f && near(c, engine::Color(glass.r * shade, glass.g * shade, glass.b * shade));
+    };
+    {
+        PaintedFrame frame(engine::RenderSystem::Get().LastDrawList());
+        const engine::Color seen = frame.At(bodyOf(current));
+        EXPECT_FALSE(near(seen, panel));
+        EXPECT_TRUE(isGlass(seen)) << seen.r << " " << seen.g << " " << seen.b;
+        // A locked bottle of the list: a dark silhouette on its tile.
+        const engine::Color locked = frame.At(bodyOf(Item(11)->modelObj()));
+        EXPECT_LT(locked.r + locked.g + locked.b, 0.05f);
+    }
+    // The same camera drawing before the canvases leaves the model behind the panel.
+    camera->drawsOverCanvases = false;
+    Frame();
+    PaintedFrame behind(engine::RenderSystem::Get().LastDrawList());
+    EXPECT_TRUE(near(behind.At(bodyOf(current)), panel));
 }
 
 } // namespace
