@@ -46,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bottle_flip {
 
@@ -85,6 +86,9 @@ Color ShopTile() {
 }
 Color ButtonBlue() {
     return Color(0.10f, 0.30f, 0.70f, 1.0f);
+}
+Color TabIdle() {
+    return Color(0.14f, 0.20f, 0.38f, 1.0f);
 }
 Color ButtonGreen() {
     return Color(0.05f, 0.42f, 0.20f, 1.0f);
@@ -390,8 +394,9 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     sparks->SetLayer(engine::LayerMask::NameToLayer("UI"));
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
     particles->main.loop = false;
-    particles->main.duration = 1.2f;
-    particles->main.startLifetime = 1.2f;
+    // They gather on the total and go out soon after.
+    particles->main.duration = 0.9f;
+    particles->main.startLifetime = 0.9f;
     particles->main.startSpeed = 40.0f;
     particles->main.startSize = engine::MinMaxCurve(6.0f, 11.0f);
     particles->main.startRotation = engine::MinMaxCurve(0.0f, 90.0f);
@@ -490,13 +495,27 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
     shop->currentBottleRoot =
         ModelMount(current->transform(), "CurrentBottleRoot", 0, 6, COLUMN, 98, SHOP_CURRENT_MODEL)->transform();
 
+    // The page tabs; the one of the page shown stands out.
     const float tab = (COLUMN - 16) / 3;
-    MakeButton(v, "ShopPageCurrency", Edge::Top, LEFT, 204, tab, 48, "Gems", ButtonBlue(),
-               Call(s, &ShopScreen::ShowCurrencyPage));
-    MakeButton(v, "ShopPageAds", Edge::Top, LEFT + tab + 8, 204, tab, 48, "Video", ButtonBlue(),
-               Call(s, &ShopScreen::ShowAdsPage));
-    MakeButton(v, "ShopPageSpecial", Edge::Top, LEFT + 2 * (tab + 8), 204, tab, 48, "Special", ButtonBlue(),
-               Call(s, &ShopScreen::ShowSpecialPage));
+    const struct {
+        const char* name;
+        const char* text;
+        void (ShopScreen::*show)();
+    } tabs[] = {{"ShopPageCurrency", "Gems", &ShopScreen::ShowCurrencyPage},
+                {"ShopPageAds", "Video", &ShopScreen::ShowAdsPage},
+                {"ShopPageSpecial", "Special", &ShopScreen::ShowSpecialPage}};
+    auto tabImages = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* button = MakeButton(v, tabs[i].name, Edge::Top, LEFT + static_cast<float>(i) * (tab + 8), 204,
+                                            tab, 48, tabs[i].text, i == 0 ? ButtonBlue() : TabIdle(),
+                                            Call(s, tabs[i].show));
+        tabImages->emplace_back(button->GetComponent<engine::Image>());
+        button->onClick.AddPersistentListener([tabImages, i] {
+            for (std::size_t k = 0; k < tabImages->size(); ++k)
+                if (engine::Image* image = (*tabImages)[k].get())
+                    image->color = static_cast<int>(k) == i ? ButtonBlue() : TabIdle();
+        });
+    }
     shop->unlockRandomButton = MakeButton(v, "UnlockRandomButton", Edge::Top, LEFT, 260, COLUMN, 48,
                                           "Unlock random: 1000", ButtonOrange(), Call(s, &ShopScreen::OnUnlockRandomBtnClick));
 
@@ -517,7 +536,7 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
         BuildFlyingGems(v, shop->giftAdsButton->transform(), gems->transform())->GetComponent<FlyingsGems>();
     flying->flyingGemsLabel->gameObject()->SetActive(false);
     // The gems fly by the pull alone, so they settle on the total before they fade.
-    flying->particleSpeed = 8.0f;
+    flying->particleSpeed = 10.0f;
     flying->coinsParticles->main.startSpeed = 0.0f;
     shop->flyingGems = flying;
     return shop->gameObject();
