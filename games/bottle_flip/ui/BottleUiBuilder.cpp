@@ -430,13 +430,20 @@ GameObject* BuildGameOver(engine::Transform* parent) {
         MakeButton(v, "RewardButton", Edge::Bottom, LEFT, BOTTOM_CLEAR, 220, 64, "Collect", ButtonGreen(), nullptr);
     screen->btnReward = reward;
     auto* rewardButton = reward->gameObject()->AddComponent<GemsRewardButton>();
+    // In the canvas's pixels, drawn over the screen like the flying gems.
     GameObject* sparks = GameObject::Create("RewardSparks", reward->transform());
+    sparks->SetLayer(engine::LayerMask::NameToLayer("UI"));
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
     particles->main.playOnAwake = false;
     particles->main.loop = false;
     particles->main.duration = 0.5f;
     particles->main.startLifetime = 0.5f;
+    particles->main.startSpeed = engine::MinMaxCurve(80.0f, 160.0f);
+    particles->main.startSize = engine::MinMaxCurve(5.0f, 9.0f);
     particles->main.startColor = GemColour();
+    particles->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    particles->shape.radius = 20.0f;
     rewardButton->gemsSparks = particles;
 
     // "Fade" and "Idle" act on the reward row.
