@@ -49,9 +49,10 @@ bool LevelIsPlayable(const std::vector<const RoomLayout*>& rooms, std::string& w
     if (!rooms.back()->finish)
         laid.push_back(&c.finish);
     laid.push_back(&c.empty);
-    const auto tops = bottle_bot::TopsOf(laid);
+    std::vector<bottle_bot::WindZone> winds;
+    const auto tops = bottle_bot::TopsOf(laid, &winds);
     int failed = -1;
-    const bool ok = bottle_bot::ChainReaches(tops, c.empty.length + rooms.front()->spawn.x, &failed);
+    const bool ok = bottle_bot::ChainReaches(tops, c.empty.length + rooms.front()->spawn.x, &failed, winds);
     if (!ok && failed >= 0)
         where = "from the top at x " + std::to_string(tops[static_cast<std::size_t>(failed)].x0) + " to " +
                 std::to_string(tops[static_cast<std::size_t>(failed)].x1);
