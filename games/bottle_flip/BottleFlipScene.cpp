@@ -15,6 +15,7 @@
 #include "games/bottle_flip/core/RoomDef.h"
 #include "games/bottle_flip/core/RoomsData.h"
 #include "games/bottle_flip/core/WorldControl.h"
+#include "games/bottle_flip/props/CarryProps.h"
 #include "games/bottle_flip/props/EffectProps.h"
 #include "games/bottle_flip/ui/BottleUiBuilder.h"
 #include "games/bottle_flip/ui/ShopScreen.h"
@@ -367,9 +368,11 @@ void BottleFlipScene::Build() {
     templatesRoot->SetActive(false);
     engine::Transform* templates = templatesRoot->transform();
     std::shared_ptr<BottlesSettings> catalogue = BuildCatalogue(templates);
-    // Before the rooms: their toasters kick this bottle.
     BottleControl* bottle = BuildBottle(catalogue);
     Rooms rooms = BuildRooms(templates);
+    // The rooms' toasters kick this bottle.
+    for (ToasterKick* kick : templatesRoot->GetComponentsInChildren<ToasterKick>(true))
+        kick->bottle = bottle;
     engine::Transform* checkpoint = BuildCheckpointTemplate(templates);
     engine::Transform* finish = BuildFinishTemplate(templates);
     engine::GameObject* title = BuildGameTitleTemplate(templates);

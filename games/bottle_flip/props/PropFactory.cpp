@@ -1,6 +1,5 @@
 #include "games/bottle_flip/props/PropFactory.h"
 
-#include "games/bottle_flip/core/BottleControl.h"
 #include "games/bottle_flip/props/CarryProps.h"
 #include "games/bottle_flip/props/EffectProps.h"
 #include "games/bottle_flip/props/ShelfMovers.h"
@@ -399,7 +398,7 @@ void BuildToaster(const PropDef&, const PropSurface& s, GameObject*& root, Trans
     toaster->secondToast = Toast(root->transform(), "Toast2", half + 0.05f, 0.36f);
     GameObject* kick = GameObject::Create("ToastKick", root->transform());
     Trigger(kick, {0, half + 0.3f, 0}, {w, 0.6f, 1.0f});
-    kick->AddComponent<ToasterKick>()->bottle = BottleControl::Instance;
+    kick->AddComponent<ToasterKick>(); // its bottle is the scene's
 }
 
 void BuildChair(const PropDef& p, const PropSurface& s, GameObject*& root, Transform* room) {
