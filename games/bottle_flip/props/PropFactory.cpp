@@ -610,7 +610,7 @@ void BuildTelevision(const PropDef& p, const PropSurface&, GameObject*& root, Tr
     Transform* t = root->transform();
     Visual(t, "Frame", PrimitiveType::Cube, {0, 0, WALL_Z}, {1.6f, 1.0f, 0.1f}, DARK);
     GameObject* screen =
-        Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.06f}, {1.4f, 0.8f, 0.02f}, Color(1, 1, 1, 1));
+        Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.1f}, {1.4f, 0.8f, 0.02f}, Color(1, 1, 1, 1));
     RendererOf(screen)->material()->SetMainTexture(NoiseTexture());
     auto* noise = root->AddComponent<UVNoise>();
     noise->renderModel = RendererOf(screen);
