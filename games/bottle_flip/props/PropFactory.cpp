@@ -18,7 +18,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +184,13 @@ PropSurface TopOf(const PropDef& p) {
     return s;
 }
 
+// Two brackets from a board's back edge to the wall, about its middle.
+void Brackets(Transform* board, float middle, float w) {
+    for (float at : {middle - w * 0.25f, middle + w * 0.25f})
+        Visual(board, "Bracket", PrimitiveType::Cube, {at, -BOARD * 0.5f - 0.1f, (DEPTH * 0.5f + WALL_Z) * 0.5f},
+               {0.08f, 0.2f, WALL_Z - DEPTH * 0.5f + 0.1f}, DARK);
+}
+
 // A floating shelf board: the "Shelf" anchor holds the ShelfObject, its
 // "Board" child the body the movers drive.
 GameObject* ShelfBoard(Transform* room, const PropSurface& s, GenericInteractive::Mode mode, GameObject*& shelf) {
@@ -198,6 +204,7 @@ GameObject* ShelfBoard(Transform* room, const PropSurface& s, GenericInteractive
     Visual(board->transform(), "Look", PrimitiveType::Cube, {0, 0, 0}, {w, BOARD, DEPTH}, WOOD);
     Visual(board->transform(), "Edge", PrimitiveType::Cube, {0, -BOARD * 0.5f - 0.03f, -DEPTH * 0.5f + 0.05f},
            {w, 0.06f, 0.1f}, Shade(WOOD, 0.8f));
+    Brackets(board->transform(), 0.0f, w);
     return board;
 }
 
@@ -249,6 +256,7 @@ void BuildBreaking(const PropDef& p, const PropSurface& s, GameObject*& root, Tr
     Solid(board, {w * 0.5f, 0, 0}, {w, BOARD, DEPTH});
     Kinematic(board);
     Visual(board->transform(), "Look", PrimitiveType::Cube, {w * 0.5f, 0, 0}, {w, BOARD, DEPTH}, Shade(WOOD, 0.9f));
+    Brackets(board->transform(), w * 0.5f, w);
     Visual(board->transform(), "Crack", PrimitiveType::Cube, {w * 0.7f, 0, -DEPTH * 0.5f - 0.01f},
            {0.05f, BOARD, 0.02f}, DARK);
     auto* mover = AddMover<BreakRightMover>(board, shelf, true);
@@ -575,10 +583,11 @@ void BuildChime(const PropDef& p, const PropSurface&, GameObject*& root, Transfo
     const float w = p.Value("width", 1.0f), h = p.Value("height", 1.5f);
     Trigger(root, {0, 0, 0}, {w, h, 1.0f});
     Transform* mobile = Anchor(root->transform(), "Mobile", {0, h * 0.5f, 0.8f});
-    Visual(mobile, "String", PrimitiveType::Cube, {0, -0.4f, 0}, {0.02f, 0.8f, 0.02f}, DARK);
-    for (int i = 0; i < 3; ++i)
-        Visual(mobile, "Tube" + std::to_string(i), PrimitiveType::Cylinder, {-0.2f + 0.2f * i, -0.95f, 0},
-               {0.06f, 0.2f + 0.05f * i, 0.06f}, METAL);
+    Visual(mobile, "String", PrimitiveType::Cube, {0, -0.3f, 0}, {0.03f, 0.6f, 0.03f}, DARK);
+    Visual(mobile, "Bar", PrimitiveType::Cube, {0, -0.6f, 0}, {0.8f, 0.05f, 0.05f}, WOOD);
+    for (int i = 0; i < 4; ++i)
+        Visual(mobile, "Tube" + std::to_string(i), PrimitiveType::Cylinder, {-0.3f + 0.2f * i, -0.95f - 0.05f * i, 0},
+               {0.08f, 0.3f + 0.05f * i, 0.08f}, METAL);
     auto* animator = root->AddComponent<TriggerAnimator>();
     animator->animator =
         TouchAnimator(root, animator->animTrigOnCollide, {animator->animTrigOnLeave, animator->animTrigWhenDisabled},
@@ -589,29 +598,13 @@ void BuildChime(const PropDef& p, const PropSurface&, GameObject*& root, Transfo
     root->AddComponent<TriggerSound>()->soundOnTrigger = p.Name("sound", "chime_ring");
 }
 
-std::shared_ptr<engine::Texture2D> NoiseTexture() {
-    static std::shared_ptr<engine::Texture2D> texture = [] {
-        auto t = engine::Texture2D::Create(32, 32);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const float v = static_cast<float>((x * 7 + y * 13 + (x * y) % 11) % 17) / 16.0f;
-                t->SetPixel(x, y, Color(0.3f + 0.6f * v, 0.3f + 0.6f * v, 0.35f + 0.6f * v, 1.0f));
-            }
-        t->wrapMode = engine::TextureWrapMode::Repeat;
-        t->Apply();
-        return t;
-    }();
-    return texture;
-}
-
 void BuildTelevision(const PropDef& p, const PropSurface&, GameObject*& root, Transform* room) {
     root = GameObject::Create("Television", room);
     root->transform()->SetLocalPosition({p.at.x, p.at.y, 0.0f});
     Transform* t = root->transform();
-    Visual(t, "Frame", PrimitiveType::Cube, {0, 0, WALL_Z}, {1.6f, 1.0f, 0.1f}, DARK);
-    GameObject* screen =
-        Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.1f}, {1.4f, 0.8f, 0.02f}, Color(1, 1, 1, 1));
-    RendererOf(screen)->material()->SetMainTexture(NoiseTexture());
+    Visual(t, "Frame", PrimitiveType::Cube, {0, 0, WALL_Z}, {1.6f, 1.0f, 0.04f}, DARK);
+    GameObject* screen = Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.15f}, {1.4f, 0.8f, 0.02f},
+                                Color(0.55f, 0.7f, 0.8f, 1.0f));
     auto* noise = root->AddComponent<UVNoise>();
     noise->renderModel = RendererOf(screen);
 }
