@@ -14,6 +14,7 @@
 #include "engine/physics3d/BoxCollider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -244,7 +245,9 @@ inline int TopUnder(const std::vector<Top>& tops, float x, std::optional<float> 
 // The planned chain from a start x to the last top, over every position of
 // the moving tops: from each place the bottle may stand on a top (where it
 // landed, carried anywhere in the top's range) one flight must reach the
-// next top wherever that is. False at the first step that no flight makes.
+// next top wherever that is (its range's ends and middle bound the landing
+// margins of every position between). False at the first step that no
+// flight makes.
 inline bool ChainReaches(const std::vector<Top>& tops, float x, int* failedAt = nullptr,
                          const std::vector<WindZone>& winds = {}) {
     int i = TopUnder(tops, x);
@@ -274,11 +277,15 @@ inline bool ChainReaches(const std::vector<Top>& tops, float x, int* failedAt = 
                 break;
             }
         }
+        // Carried, the bottle may leave from anywhere its landings and the
+        // top's motion reach: every tenth of a unit of that, at each height.
         places.clear();
-        for (float r : Values({lo, hi}))
-            for (float dx : Values(to.departX))
-                for (float dy : Values(to.departY))
-                    places.emplace_back(r + dx, to.y + dy);
+        const float from0 = lo + to.departX.lo, from1 = hi + to.departX.hi;
+        const int steps = std::max(1, static_cast<int>(std::ceil((from1 - from0) / 0.1f)));
+        for (int k = 0; k <= steps; ++k)
+            for (float dy : Values(to.departY))
+                places.emplace_back(from0 + (from1 - from0) * static_cast<float>(k) / static_cast<float>(steps),
+                                    to.y + dy);
     }
     return true;
 }
