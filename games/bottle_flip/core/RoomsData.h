@@ -1,8 +1,9 @@
 #pragma once
 // The rooms as data (assets/bottle_flip/rooms.json): anchors, flags, the
-// floor and furniture boxes whose tops are landable, in room coordinates
-// (x along the level from the room's start point, y up from the floor).
-// Every room is entered and left at the standard height.
+// floor and furniture boxes whose tops are landable, and the props, in room
+// coordinates (x along the level from the room's start point, y up from the
+// floor). Every room is entered and left at the standard height. A prop
+// entry that cannot be built is logged and left out; its room still loads.
 #include "engine/core/Vector2.h"
 
 #include <map>
