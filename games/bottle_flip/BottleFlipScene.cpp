@@ -15,6 +15,7 @@
 #include "games/bottle_flip/core/RoomDef.h"
 #include "games/bottle_flip/core/RoomsData.h"
 #include "games/bottle_flip/core/WorldControl.h"
+#include "games/bottle_flip/props/CarryProps.h"
 #include "games/bottle_flip/props/EffectProps.h"
 #include "games/bottle_flip/ui/BottleUiBuilder.h"
 #include "games/bottle_flip/ui/ShopScreen.h"
@@ -73,6 +74,11 @@ void DefineSounds() {
     sounds.Define({"skateboard_rolling", {AudioClip::Noise("skateboard_rolling", 1.5f, 0.1f)}});
     sounds.Define({"ventilator", {AudioClip::Noise("ventilator", 2.0f, 0.08f)}, 1.0f, true});
     sounds.Define({"light_on", {AudioClip::Chirp("light_on", 1200.0f, 1500.0f, 0.08f, 0.3f)}});
+    // The rooms' touch and pass sounds.
+    sounds.Define({"cushion_squeak", {AudioClip::Chirp("cushion_squeak", 700.0f, 350.0f, 0.15f, 0.3f)}});
+    sounds.Define(
+        {"chime_ring",
+         {AudioClip::Tone("chime_ring_a", 1320.0f, 0.6f, 0.2f), AudioClip::Tone("chime_ring_b", 1568.0f, 0.6f, 0.2f)}});
 }
 
 std::shared_ptr<engine::AnimatorController> CheckpointController() {
@@ -226,13 +232,13 @@ Rooms BuildRooms(engine::Transform* templates) {
     if (!catalogue) {
         // Playable without the data: one plain room.
         RoomLayout plain{"Plain",
-                       12.0f,
-                       {0.8f, 1.0f},
-                       {},
-                       engine::Vector2(10.0f, 1.0f),
-                       true,
-                       true,
-                       {{0.0f, 3.0f, 1.0f}, {4.0f, 7.0f, 1.0f}, {8.0f, 12.0f, 1.0f}}};
+                         12.0f,
+                         {0.8f, 1.0f},
+                         {},
+                         engine::Vector2(10.0f, 1.0f),
+                         true,
+                         true,
+                         {{0.0f, 3.0f, 1.0f}, {4.0f, 7.0f, 1.0f}, {8.0f, 12.0f, 1.0f}}};
         RoomLayout empty{"Empty", 4.0f, {2.0f, 1.0f}, {}, std::nullopt, false, true, {{0.0f, 4.0f, 1.0f}}};
         catalogue = RoomsCatalogue{1.0f, empty, plain, {plain}, {plain}};
     }
@@ -378,7 +384,11 @@ void BottleFlipScene::Build() {
     templatesRoot->SetActive(false);
     engine::Transform* templates = templatesRoot->transform();
     std::shared_ptr<BottlesSettings> catalogue = BuildCatalogue(templates);
+    BottleControl* bottle = BuildBottle(catalogue);
     Rooms rooms = BuildRooms(templates);
+    // The rooms' toasters kick this bottle.
+    for (ToasterKick* kick : templatesRoot->GetComponentsInChildren<ToasterKick>(true))
+        kick->bottle = bottle;
     engine::Transform* checkpoint = BuildCheckpointTemplate(templates);
     engine::Transform* finish = BuildFinishTemplate(templates);
     engine::GameObject* title = BuildGameTitleTemplate(templates);
@@ -389,8 +399,6 @@ void BottleFlipScene::Build() {
     context->installers.emplace_back(installer);
 
     GameObject::Create("GameSettings")->AddComponent<GameSettings>();
-
-    BottleControl* bottle = BuildBottle(catalogue);
 
     auto* world = GameObject::Create("World")->AddComponent<WorldControl>();
     world->roomsTemplates = rooms.levels;

@@ -2,6 +2,7 @@
 
 #include "games/bottle_flip/core/RoomDef.h"
 #include "games/bottle_flip/core/WorldControl.h"
+#include "games/bottle_flip/props/PropFactory.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -79,6 +80,8 @@ RoomDef* RoomBuilder::Build(const RoomLayout& layout, engine::Transform* parent)
         Block(t, "Furniture" + std::to_string(i), box.x0, box.x1, 0.0f, box.top, DEPTH,
               Color(shade + 0.2f, shade, shade * 0.6f, 1.0f), true);
     }
+    for (const PropDef& prop : layout.props)
+        PropFactory::Build(prop, t);
     GameObject* wall =
         Block(t, "Wall", 0.0f, layout.length, 0.0f, WALL_HEIGHT, 0.2f, Color(0.55f, 0.7f, 0.95f, 1.0f), false);
     wall->transform()->SetLocalPosition({layout.length * 0.5f, WALL_HEIGHT * 0.5f, DEPTH * 0.5f + 0.6f});

@@ -1,6 +1,7 @@
 #pragma once
 // Makes room templates from their data: anchor children, the floor on the
-// "Ground" layer, furniture boxes with landable tops and a back wall.
+// "Ground" layer, furniture boxes with landable tops, the props and a back
+// wall.
 #include "games/bottle_flip/core/RoomsData.h"
 
 namespace engine {

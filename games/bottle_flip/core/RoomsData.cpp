@@ -1,5 +1,7 @@
 #include "games/bottle_flip/core/RoomsData.h"
 
+#include "games/bottle_flip/props/PropFactory.h"
+
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -14,6 +16,42 @@ engine::Vector2 Point(const Json& j) {
     if (!j.is_array() || j.size() != 2)
         throw std::runtime_error("a point is not [x, y]");
     return {j[0].get<float>(), j[1].get<float>()};
+}
+
+// A prop entry, or nothing with `error` set; a bad entry costs only itself.
+std::optional<PropDef> Prop(const Json& j, std::string& error) {
+    if (!j.is_object() || !j.contains("kind") || !j.at("kind").is_string()) {
+        error = "it has no kind";
+        return std::nullopt;
+    }
+    PropDef prop;
+    prop.kind = j.at("kind").get<std::string>();
+    if (!j.contains("at")) {
+        error = "it has no position";
+        return std::nullopt;
+    }
+    const Json& at = j.at("at");
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
+        error = "its position is not [x, y]";
+        return std::nullopt;
+    }
+    prop.at = {at[0].get<float>(), at[1].get<float>()};
+    for (const auto& [key, value] : j.items()) {
+        if (key == "kind" || key == "at")
+            continue;
+        if (value.is_number())
+            prop.values[key] = value.get<float>();
+        else if (value.is_string())
+            prop.names[key] = value.get<std::string>();
+        else {
+            error = "its parameter " + key + " is neither a number nor a name";
+            return std::nullopt;
+        }
+    }
+    error = PropFactory::Check(prop);
+    if (!error.empty())
+        return std::nullopt;
+    return prop;
 }
 
 RoomLayout Room(const Json& j) {
@@ -36,12 +74,34 @@ RoomLayout Room(const Json& j) {
             throw std::runtime_error("room " + room.name + ": a furniture box is empty");
         room.furniture.push_back(box);
     }
+    if (j.contains("props")) {
+        const Json& props = j.at("props");
+        if (!props.is_array())
+            throw std::runtime_error("room " + room.name + ": the props are not a list");
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            std::string error;
+            if (std::optional<PropDef> prop = Prop(props[i], error))
+                room.props.push_back(std::move(*prop));
+            else
+                engine::LogError(engine::Str("Rooms: room ", room.name, ": prop ", i, " is skipped: ", error));
+        }
+    }
     if (!(room.length > 0.0f))
         throw std::runtime_error("room " + room.name + ": the length is not positive");
     return room;
 }
 
 } // namespace
+
+float PropDef::Value(const std::string& key, float fallback) const {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+std::string PropDef::Name(const std::string& key, const std::string& fallback) const {
+    const auto found = names.find(key);
+    return found == names.end() ? fallback : found->second;
+}
 
 std::optional<RoomsCatalogue> RoomsCatalogue::Parse(std::string_view text, std::string& error) {
     try {

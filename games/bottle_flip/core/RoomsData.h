@@ -1,10 +1,12 @@
 #pragma once
 // The rooms as data (assets/bottle_flip/rooms.json): anchors, flags, the
-// floor and furniture boxes whose tops are landable, in room coordinates
-// (x along the level from the room's start point, y up from the floor).
-// Every room is entered and left at the standard height.
+// floor and furniture boxes whose tops are landable, and the props, in room
+// coordinates (x along the level from the room's start point, y up from the
+// floor). Every room is entered and left at the standard height. A prop
+// entry that cannot be built is logged and left out; its room still loads.
 #include "engine/core/Vector2.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,18 @@ struct FurnitureBox {
     float top = 0.0f;
 };
 
+// One prop placed in a room: its kind, where it stands (room coordinates) and
+// the kind's parameters (numbers and names). The props' factory reads them.
+struct PropDef {
+    std::string kind;
+    engine::Vector2 at;
+    std::map<std::string, float> values;
+    std::map<std::string, std::string> names;
+
+    float Value(const std::string& key, float fallback) const;
+    std::string Name(const std::string& key, const std::string& fallback) const;
+};
+
 struct RoomLayout {
     std::string name;
     float length = 0.0f; // the end point's x; the start point is (0, 0)
@@ -27,6 +41,7 @@ struct RoomLayout {
     bool canBeSpawnRoom = true;
     bool canBeLastRoom = true;
     std::vector<FurnitureBox> furniture;
+    std::vector<PropDef> props;
 };
 
 struct RoomsCatalogue {

@@ -7,6 +7,8 @@
 #include "games/bottle_flip/core/RandomLevelsGenerator.h"
 #include "games/bottle_flip/core/RoomBuilder.h"
 #include "games/bottle_flip/core/RoomsData.h"
+#include "games/bottle_flip/props/EffectProps.h"
+#include "games/bottle_flip/props/PropFactory.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -49,9 +51,10 @@ bool LevelIsPlayable(const std::vector<const RoomLayout*>& rooms, std::string& w
     if (!rooms.back()->finish)
         laid.push_back(&c.finish);
     laid.push_back(&c.empty);
-    const auto tops = bottle_bot::TopsOf(laid);
+    std::vector<bottle_bot::WindZone> winds;
+    const auto tops = bottle_bot::TopsOf(laid, &winds);
     int failed = -1;
-    const bool ok = bottle_bot::ChainReaches(tops, c.empty.length + rooms.front()->spawn.x, &failed);
+    const bool ok = bottle_bot::ChainReaches(tops, c.empty.length + rooms.front()->spawn.x, &failed, winds);
     if (!ok && failed >= 0)
         where = "from the top at x " + std::to_string(tops[static_cast<std::size_t>(failed)].x0) + " to " +
                 std::to_string(tops[static_cast<std::size_t>(failed)].x1);
@@ -77,22 +80,77 @@ TEST(BottleContentTest, EveryRoomHasItsAnchorsAndTheStandardEntryAndExit) {
         EXPECT_FLOAT_EQ(room->furniture.back().x1, room->length);
         EXPECT_FLOAT_EQ(room->furniture.back().top, h);
         EXPECT_FLOAT_EQ(room->spawn.y, room->furniture.front().top);
+        // The room's tops, furniture and props, each with the reach of its motion.
+        std::vector<bottle_bot::Top> tops;
+        bottle_bot::AddRoom(*room, 0.0f, tops, nullptr);
+        std::sort(tops.begin(), tops.end(), [](const auto& a, const auto& b) { return a.x0 < b.x0; });
         float lastX = room->spawn.x;
         for (const engine::Vector2& save : room->savePoints) {
             EXPECT_GT(save.x, lastX); // rising in x
             EXPECT_LT(save.x, room->length);
             lastX = save.x;
-            // Each save point stands on a top.
-            EXPECT_TRUE(std::any_of(room->furniture.begin(), room->furniture.end(), [&](const auto& box) {
-                return save.x > box.x0 + 0.3f && save.x < box.x1 - 0.3f && std::abs(save.y - box.top) < 1e-4f;
+            // Each save point stands on a top that keeps still.
+            EXPECT_TRUE(std::any_of(tops.begin(), tops.end(), [&](const bottle_bot::Top& top) {
+                return top.Still() && save.x > top.x0 + 0.3f && save.x < top.x1 - 0.3f &&
+                       std::abs(save.y - top.y) < 1e-4f;
             })) << save.x;
         }
         if (room->finish) {
             EXPECT_TRUE(room->finish->x > 0.0f && room->finish->x < room->length);
         }
-        for (std::size_t i = 1; i < room->furniture.size(); ++i)
-            EXPECT_GE(room->furniture[i].x0, room->furniture[i - 1].x1);
+        // No top runs into the next, wherever its motion takes it.
+        for (std::size_t i = 1; i < tops.size(); ++i) {
+            const auto& a = tops[i - 1];
+            const auto& b = tops[i];
+            EXPECT_GE(b.x0 + std::min(b.arriveX.lo, b.departX.lo), a.x1 + std::max(a.arriveX.hi, a.departX.hi))
+                << "the top at " << b.x0;
+        }
     }
+}
+
+TEST(BottleContentTest, EveryKindOfPropStandsInSomeRoom) {
+    std::map<std::string, int> uses;
+    for (const RoomLayout* room : AllRooms())
+        for (const bottle_flip::PropDef& prop : room->props)
+            ++uses[prop.kind];
+    for (const std::string& kind : bottle_flip::PropFactory::Kinds())
+        EXPECT_GT(uses[kind], 0) << kind;
+}
+
+TEST(BottleContentTest, ABadPropIsLoggedAndSkippedAndItsRoomStillLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"at": [1, 1], "width": 1})", "it has no kind"},
+        {R"({"kind": "blender", "at": [1, 1]})", "no prop is called blender"},
+        {R"({"kind": "lamp", "width": 1.5})", "it has no position"},
+        {R"({"kind": "lamp", "at": [1], "width": 1.5})", "its position is not [x, y]"},
+        {R"({"kind": "lamp", "at": [1, 1], "width": 0.5})", "its top is narrower"},
+        {R"({"kind": "lamp", "at": [1, 0], "width": 1.5})", "its top is not above the floor"},
+        {R"({"kind": "lamp", "at": [1, 1], "width": [1]})", "its parameter width is neither"},
+        {R"({"kind": "horizontalShelf", "at": [1, 1], "width": 1.5, "min": 1, "max": -1})", "min lies above max"},
+        {R"({"kind": "car", "at": [1, 1], "width": 1.5, "duration": 0})", "duration is not positive"},
+        {R"({"kind": "car", "at": [1, 1], "width": 1.5, "drive": -1})", "it drives backwards"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string room =
+            std::string(R"({"name": "R", "length": 4, "spawn": [1, 1], "furniture": [[0, 4, 1]],)") + R"("props": [)" +
+            entry + R"(, {"kind": "picture", "at": [2, 3]}]})";
+        const std::string text = R"({"empty": )" + room + R"(, "finish": {"name": "F", "length": 4, "spawn": [1, 1],)" +
+                                 R"("finish": [3, 1], "furniture": [[0, 4, 1]]}, "levels": [], "pool": []})";
+        engine::LogCapture log;
+        std::string error;
+        const auto catalogue = bottle_flip::RoomsCatalogue::Parse(text, error);
+        ASSERT_TRUE(catalogue.has_value()) << error;
+        ASSERT_EQ(catalogue->empty.props.size(), 1u);
+        EXPECT_EQ(catalogue->empty.props[0].kind, "picture");
+        EXPECT_TRUE(log.Contains("Rooms: room R: prop 0 is skipped: " + std::string(reason)));
+    }
+}
+
+// The car and the skateboard leave an anchor where they drive to.
+std::size_t CountDestinations(const RoomLayout& room) {
+    return static_cast<std::size_t>(std::count_if(
+        room.props.begin(), room.props.end(), [](const auto& p) { return p.kind == "car" || p.kind == "skateboard"; }));
 }
 
 TEST(BottleContentTest, EveryRoomBuildsWithItsFloorOnGround) {
@@ -107,6 +165,15 @@ TEST(BottleContentTest, EveryRoomBuildsWithItsFloorOnGround) {
         engine::Transform* floor = def->transform()->Find("Floor");
         ASSERT_NE(floor, nullptr);
         EXPECT_EQ(floor->gameObject()->layer(), engine::LayerMask::NameToLayer("Ground"));
+        // Every prop is built; each top carries its marker.
+        EXPECT_EQ(def->transform()->childCount(),
+                  static_cast<int>(3 + room->savePoints.size() + (room->finish ? 1 : 0) + room->furniture.size() + 2 +
+                                   room->props.size() + CountDestinations(*room)));
+        const auto markers = def->gameObject()->GetComponentsInChildren<bottle_flip::RoomObject>(true);
+        EXPECT_EQ(markers.size(),
+                  static_cast<std::size_t>(std::count_if(room->props.begin(), room->props.end(), [](const auto& p) {
+                      return bottle_flip::PropFactory::Surface(p).has_value();
+                  })));
     }
 }
 

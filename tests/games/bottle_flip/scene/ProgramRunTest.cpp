@@ -136,8 +136,8 @@ TEST_F(BottleRunTest, TheShopGivesTheGiftAndUnlocksAVideoBottleByTaps) {
     // The fifth tap chooses it; the gift is gone and the close button shows the menu again.
     ASSERT_EQ(Launch("shop2", "wait 7\nads close\nframes 2\nclick PlayBootle\nwait 1.5\n"
                               "click ShopButton\nwait 0.5\nclick ShopPageAds\n"
-                                                  "click ShopItem12\nclick ShopCloseButton\nwait 0.5\n"
-                                                  "click PlayButton\nwait 0.2\nquit\n"),
+                              "click ShopItem12\nclick ShopCloseButton\nwait 0.5\n"
+                              "click PlayButton\nwait 0.2\nquit\n"),
               0)
         << errors;
     const auto chosen = Record();
