@@ -108,7 +108,9 @@ void PlantSaveRecord(InputReader& in) {
             states.push_back(std::move(state));
         }
         record["bottlesStates"] = std::move(states);
-        engine::PlayerPrefs::SetString(GameData::blockName, record.dump());
+        // Bytes that are not UTF-8 are written as the replacement character.
+        engine::PlayerPrefs::SetString(GameData::blockName,
+                                       record.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     }
     // The record is read once a process: this input is a new process.
