@@ -13,9 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -83,7 +88,8 @@ public:
     }
 
     // Copies member `key` into `field` when it is there and converts;
-    // otherwise leaves `field` as it was.
+    // otherwise leaves `field` as it was. A number outside an integer
+    // field's range does not convert.
     template <class F> static void Read(const nlohmann::ordered_json& j, const char* key, F& field) {
         if (!j.is_object())
             return;
@@ -91,6 +97,10 @@ public:
         if (it == j.end() || it->is_null())
             return;
         try {
+            if (!Fits<F>(*it)) {
+                LogWarning(Str("JsonUtility: member '", key, "' is out of range; default kept"));
+                return;
+            }
             F value = it->template get<F>();
             field = std::move(value);
         } catch (const nlohmann::json::exception&) {
@@ -101,6 +111,32 @@ public:
     // The document, or nothing for empty text, `null` or a parse error
     // (logged).
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text);
+
+private:
+    template <class T> struct IsVector : std::false_type {};
+    template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+
+    // Whether the numbers in `j` fit F's integers: the library's conversion
+    // of one that does not is undefined (a fraction) or wraps.
+    template <class F> static bool Fits(const nlohmann::ordered_json& j) {
+        if constexpr (std::is_integral_v<F> && !std::is_same_v<F, bool>) {
+            if (j.is_number_unsigned())
+                return std::in_range<F>(j.get<std::uint64_t>());
+            if (j.is_number_integer())
+                return std::in_range<F>(j.get<std::int64_t>());
+            if (j.is_number_float()) {
+                const double v = j.get<double>();
+                return v > static_cast<double>(std::numeric_limits<F>::min()) - 1.0 &&
+                       v < static_cast<double>(std::numeric_limits<F>::max()) + 1.0;
+            }
+        } else if constexpr (IsVector<F>::value) {
+            if (j.is_array())
+                for (const auto& element : j)
+                    if (!Fits<typename F::value_type>(element))
+                        return false;
+        }
+        return true;
+    }
 };
 
 } // namespace engine

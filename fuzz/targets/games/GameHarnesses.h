@@ -15,5 +15,12 @@ int FuzzSolitaireProgress(const std::uint8_t* data, std::size_t size);
 int FuzzMazeStoredValues(const std::uint8_t* data, std::size_t size);
 int FuzzSolitaireStoredValues(const std::uint8_t* data, std::size_t size);
 int FuzzSnakeStoredValues(const std::uint8_t* data, std::size_t size);
+int FuzzBottleSaveRecord(const std::uint8_t* data, std::size_t size);
+int FuzzBottleRandomLevels(const std::uint8_t* data, std::size_t size);
+int FuzzBottleCatalogue(const std::uint8_t* data, std::size_t size);
+int FuzzBottleLevelColors(const std::uint8_t* data, std::size_t size);
+int FuzzBottleRooms(const std::uint8_t* data, std::size_t size);
+int FuzzBottleStoredValues(const std::uint8_t* data, std::size_t size);
+int FuzzTaxiStoredValues(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

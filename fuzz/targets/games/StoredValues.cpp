@@ -5,10 +5,12 @@
 #include "hub/HubRoot.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 
 #include <cstring>
 #include <limits>
@@ -20,36 +22,30 @@ constexpr int WIDTH = 540, HEIGHT = 960;
 // A huge string is up to 64 blocks of this: past every bound the readers set.
 constexpr std::size_t HUGE_BLOCK = 64u * 1024u;
 
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    bool Empty() const { return at >= size; }
-    std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-    std::uint32_t Word() {
-        std::uint32_t w = 0;
-        for (int i = 0; i < 4; ++i)
-            w = w << 8 | Byte();
-        return w;
-    }
-    std::string Bytes(std::size_t n) {
-        n = std::min(n, size - std::min(at, size));
-        std::string s(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return s;
-    }
-
-private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
-
-void Plant(Reader& in, const std::vector<std::string>& keys) {
-    static const int EDGES[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -1000000, -3, -1,
-                                0, 1, 2, 3, 20, 299, 300, 1000000, std::numeric_limits<int>::max() - 1,
+void Plant(InputReader& in, const std::vector<std::string>& keys) {
+    static const int EDGES[] = {std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::min() + 1,
+                                -1000000,
+                                -3,
+                                -1,
+                                0,
+                                1,
+                                2,
+                                3,
+                                20,
+                                299,
+                                300,
+                                1000000,
+                                std::numeric_limits<int>::max() - 1,
                                 std::numeric_limits<int>::max()};
-    static const float FLOATS[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                                   -std::numeric_limits<float>::infinity(), -1.0f, 0.0f, 0.5f, 1e30f, -1e30f};
+    static const float FLOATS[] = {std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity(),
+                                   -std::numeric_limits<float>::infinity(),
+                                   -1.0f,
+                                   0.0f,
+                                   0.5f,
+                                   1e30f,
+                                   -1e30f};
     const int count = in.Byte() % 16;
     for (int i = 0; i < count && !in.Empty(); ++i) {
         const std::string& key = keys[in.Byte() % keys.size()];
@@ -85,6 +81,14 @@ void Plant(Reader& in, const std::vector<std::string>& keys) {
     }
 }
 
+// Through the click event, as a tap on it would: only an active, interactable one.
+void PressButton(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (button && button->IsInteractable())
+        button->onClick.Invoke();
+}
+
 } // namespace
 
 const std::vector<std::string>& HubStoredKeys() {
@@ -97,10 +101,12 @@ int PlantAndPlay(const std::uint8_t* data, std::size_t size, const StoredValueGa
     QuietLog();
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     engine::PlayerPrefs::Use(engine::SettingsStore::OpenInMemory());
-    Reader in(data, size);
+    InputReader in(data, size);
     std::vector<std::string> keys = game.keys;
     keys.insert(keys.end(), HubStoredKeys().begin(), HubStoredKeys().end());
     Plant(in, keys);
+    if (game.plant)
+        game.plant(in);
     {
         engine::Engine engine;
         engine::ScriptedInput& input = engine::ScriptedInput::Attach(engine);
@@ -113,6 +119,11 @@ int PlantAndPlay(const std::uint8_t* data, std::size_t size, const StoredValueGa
         engine.StepSeconds(1.5f);
         // Up to eight presses, each a short drag, where the input puts them.
         for (int press = 0; press < 8 && !in.Empty(); ++press) {
+            if (!game.buttons.empty() && in.Byte() % 4 == 0) {
+                PressButton(game.buttons[in.Byte() % game.buttons.size()]);
+                engine.StepSeconds(0.5f);
+                continue;
+            }
             const engine::Vector2 from{static_cast<float>(in.Byte() % WIDTH * 2 % WIDTH),
                                        static_cast<float>(in.Byte() * 4 % HEIGHT)};
             const engine::Vector2 to{from.x + static_cast<float>(in.Byte() % 64) - 32.0f,

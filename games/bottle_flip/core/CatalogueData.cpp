@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace bottle_flip {
@@ -30,11 +31,12 @@ EBottleGroupType GroupOf(const std::string& name) {
     throw std::runtime_error("unknown bottle group " + name);
 }
 
-std::string ReadAsset(const std::string& name) {
+// Nothing (logged) when missing; an empty file is the parser's to refuse.
+std::optional<std::string> ReadAsset(const std::string& name) {
     std::shared_ptr<engine::TextAsset> asset = engine::Resources::Load(name);
     if (!asset) {
         engine::LogError(engine::Str("Bottle catalogue: ", name, " is missing"));
-        return {};
+        return std::nullopt;
     }
     return asset->text();
 }
@@ -46,7 +48,11 @@ std::optional<std::vector<BottleEntry>> CatalogueData::ParseBottles(std::string_
         std::vector<BottleEntry> entries;
         const Json document = Json::parse(text);
         for (const Json& e : document.at("bottles")) {
-            const int type = e.at("type").get<int>();
+            // Read wide: a number past an int's range would not convert soundly.
+            const Json& number = e.at("type");
+            if (!number.is_number_integer())
+                throw std::runtime_error("a bottle type is not a whole number");
+            const std::int64_t type = number.get<std::int64_t>();
             if (type < 0 || type >= BOTTLE_TYPE_COUNT)
                 throw std::runtime_error("bottle type " + std::to_string(type) + " is unknown");
             entries.push_back({static_cast<EBottleType>(type), GroupOf(e.at("group").get<std::string>()),
@@ -74,10 +80,10 @@ std::optional<LevelColorData> CatalogueData::ParseLevelColors(std::string_view t
 
 std::vector<BottleEntry> CatalogueData::LoadBottles() {
     std::string error;
-    const std::string text = ReadAsset("bottle_flip/bottles.json");
-    if (text.empty())
+    const std::optional<std::string> text = ReadAsset("bottle_flip/bottles.json");
+    if (!text)
         return {};
-    auto entries = ParseBottles(text, error);
+    auto entries = ParseBottles(*text, error);
     if (!entries) {
         engine::LogError(engine::Str("Bottle catalogue: bottles.json is refused: ", error));
         return {};
@@ -87,10 +93,10 @@ std::vector<BottleEntry> CatalogueData::LoadBottles() {
 
 LevelColorData CatalogueData::LoadLevelColors() {
     std::string error;
-    const std::string text = ReadAsset("bottle_flip/level_colors.json");
-    if (text.empty())
+    const std::optional<std::string> text = ReadAsset("bottle_flip/level_colors.json");
+    if (!text)
         return {};
-    auto data = ParseLevelColors(text, error);
+    auto data = ParseLevelColors(*text, error);
     if (!data) {
         engine::LogError(engine::Str("Bottle catalogue: level_colors.json is refused: ", error));
         return {};

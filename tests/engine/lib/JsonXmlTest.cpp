@@ -60,6 +60,29 @@ TEST(JsonUtilityTest, MissingWrongAndUnknownMembersKeepDefaults) {
     EXPECT_TRUE(log.Contains("IsFlip"));
 }
 
+TEST(JsonUtilityTest, NumbersPastAnIntegerMembersRangeKeepItsDefault) {
+    struct Case {
+        const char* text;
+        int index;
+        std::vector<int> cards;
+    };
+    const Case cases[] = {
+        {R"({"Index":2147483647,"ListCard":[-2147483648]})", 2147483647, {-2147483648}},
+        {R"({"Index":2147483648,"ListCard":[1,4294967296]})", -1, {}},
+        {R"({"Index":-2147483649,"ListCard":[18446744073709551615]})", -1, {}},
+        {R"({"Index":1e300,"ListCard":[3,-1e300]})", -1, {}},
+        {R"({"Index":2.5,"ListCard":[2147483647.5]})", 2, {2147483647}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto r = JsonUtility::FromJson<cards::UndoRecord>(c.text);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->Index, c.index) << c.text;
+        EXPECT_EQ(r->ListCard, c.cards) << c.text;
+        EXPECT_EQ(log.Contains("out of range; default kept"), c.index == -1) << c.text;
+    }
+}
+
 TEST(JsonUtilityTest, EmptyNullAndBrokenTextReadAsNothing) {
     engine::LogCapture log;
     for (const char* text : {"", "  \n", "null", "{\"Index\":", "[1,2"})
