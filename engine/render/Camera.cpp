@@ -29,8 +29,7 @@ Camera::Camera(const Camera& other)
     : Behaviour(other), orthographic(other.orthographic), orthographicSize(other.orthographicSize),
       fieldOfView(other.fieldOfView), nearClipPlane(other.nearClipPlane), farClipPlane(other.farClipPlane),
       depth(other.depth), cullingMask(other.cullingMask), clearFlags(other.clearFlags),
-      backgroundColor(other.backgroundColor), rect(other.rect),
-      drawsOverCanvases(other.drawsOverCanvases) {
+      backgroundColor(other.backgroundColor), rect(other.rect), drawsOverCanvases(other.drawsOverCanvases) {
     SetReceivesFrameCallbacks(false);
 }
 

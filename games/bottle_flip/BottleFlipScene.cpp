@@ -45,6 +45,8 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 namespace bottle_flip {
 namespace {
 
@@ -159,7 +161,11 @@ GameObject* BuildBottleModel(engine::Transform* parent, const BottleEntry& entry
     GameObject* model = GameObject::Create("BottleModel" + std::to_string(static_cast<int>(entry.type)), parent);
     auto mesh = engine::Mesh::Create("Bottle");
     std::vector<int> triangles;
-    auto part = [&](engine::PrimitiveType type, const Vector3& at, const Vector3& scale, const Color& color) {
+    // A primitive placed in the bottle; faces whose corners all lie at or
+    // below `below` or at or above `above` (in the primitive's own height)
+    // are inside the bottle and left out.
+    auto part = [&](engine::PrimitiveType type, const Vector3& at, const Vector3& scale, const Color& color,
+                    float below, float above) {
         const std::shared_ptr<engine::Mesh> piece = engine::PrimitiveMesh::Create(type);
         const engine::Matrix4x4 place = engine::Matrix4x4::TRS(at, engine::Quaternion::identity(), scale);
         const int first = mesh->vertexCount();
@@ -167,19 +173,32 @@ GameObject* BuildBottleModel(engine::Transform* parent, const BottleEntry& entry
             mesh->vertices.push_back(place.MultiplyPoint3x4(v));
             mesh->colors.push_back(color);
         }
-        for (int index : piece->triangles())
-            triangles.push_back(first + index);
+        const std::vector<int> faces = piece->triangles();
+        for (std::size_t i = 0; i + 2 < faces.size(); i += 3) {
+            float low = piece->vertices[faces[i]].y, high = low;
+            for (std::size_t k = 1; k < 3; ++k) {
+                low = std::min(low, piece->vertices[faces[i + k]].y);
+                high = std::max(high, piece->vertices[faces[i + k]].y);
+            }
+            if (high <= below || low >= above)
+                continue;
+            for (std::size_t k = 0; k < 3; ++k)
+                triangles.push_back(first + faces[i + k]);
+        }
     };
+    constexpr float ALL = 2.0f, CAP = 0.999f;
     const Color glass = entry.color;
     const Color label(glass.r * 0.6f + 0.4f, glass.g * 0.6f + 0.4f, glass.b * 0.6f + 0.4f, 1.0f);
-    // The body from -0.5 to 0.2, its middle band the label (stacked, since
-    // faces of one mesh that overlap would show through each other).
-    part(engine::PrimitiveType::Cylinder, {0.0f, -0.385f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass);
-    part(engine::PrimitiveType::Cylinder, {0.0f, -0.15f, 0.0f}, {0.41f, 0.12f, 0.41f}, label);
-    part(engine::PrimitiveType::Cylinder, {0.0f, 0.085f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass);
-    part(engine::PrimitiveType::Sphere, {0.0f, 0.2f, 0.0f}, {0.4f, 0.22f, 0.4f}, glass);
-    part(engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass);
-    part(engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f}, Color(0.95f, 0.95f, 0.95f, 1.0f));
+    // The body from -0.5 to 0.2 in three bands, the middle one the label
+    // (stacked, since faces of one mesh that overlap show through each
+    // other); the shoulder's dome, the neck and the cap above it.
+    part(engine::PrimitiveType::Cylinder, {0.0f, -0.385f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass, -ALL, CAP);
+    part(engine::PrimitiveType::Cylinder, {0.0f, -0.15f, 0.0f}, {0.4f, 0.12f, 0.4f}, label, -CAP, CAP);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.085f, 0.0f}, {0.4f, 0.115f, 0.4f}, glass, -CAP, CAP);
+    part(engine::PrimitiveType::Sphere, {0.0f, 0.2f, 0.0f}, {0.4f, 0.22f, 0.4f}, glass, 0.0f, ALL);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.15f, 0.12f, 0.15f}, glass, -CAP, CAP);
+    part(engine::PrimitiveType::Cylinder, {0.0f, 0.47f, 0.0f}, {0.17f, 0.03f, 0.17f}, Color(0.95f, 0.95f, 0.95f, 1.0f),
+         -CAP, ALL);
     mesh->SetTriangles(triangles);
     model->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     model->AddComponent<engine::MeshRenderer>()->material()->SetColor(Color::white());

@@ -37,8 +37,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -138,8 +138,8 @@ GameObject* Stretched(engine::Transform* parent, const std::string& name) {
 // Where a bottle model stands: a point at the centre of the given box, scaled
 // from model units to reference pixels and tipped towards the viewer so the
 // shoulder and the cap show.
-GameObject* ModelMount(engine::Transform* parent, const std::string& name, float x, float y, float width,
-                       float height, float scale) {
+GameObject* ModelMount(engine::Transform* parent, const std::string& name, float x, float y, float width, float height,
+                       float scale) {
     GameObject* object = Place(parent, name, Edge::Top, x, y, width, height);
     RectTransform* rt = Rt(object);
     rt->SetPivot(Vector2(0.5f, 0.5f));
@@ -369,7 +369,7 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     auto* flying = effect->AddComponent<FlyingsGems>();
     flying->thisTransform = Rt(effect);
     flying->targetFrom = Rt(Stretched(from, from->gameObject()->name + "Centre"));
-    flying->targetTo = Rt(Stretched(to, to->gameObject()->name + "Centre"));
+    flying->targetTo = to == from ? flying->targetFrom.get() : Rt(Stretched(to, to->gameObject()->name + "Centre"));
     engine::Text* label =
         Box(effect->transform(), "FlyingGemsLabel", Edge::Top, 0, 0, 160, 48, "+100", 28, GemColour());
     GameObject* labelBox = label->transform()->parent()->gameObject();
@@ -513,9 +513,9 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
                 {"ShopPageSpecial", "Special", &ShopScreen::ShowSpecialPage}};
     auto tabImages = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
     for (int i = 0; i < 3; ++i) {
-        engine::Button* button = MakeButton(v, tabs[i].name, Edge::Top, LEFT + static_cast<float>(i) * (tab + 8), 204,
-                                            tab, 48, tabs[i].text, i == 0 ? ButtonBlue() : TabIdle(),
-                                            Call(s, tabs[i].show));
+        engine::Button* button =
+            MakeButton(v, tabs[i].name, Edge::Top, LEFT + static_cast<float>(i) * (tab + 8), 204, tab, 48, tabs[i].text,
+                       i == 0 ? ButtonBlue() : TabIdle(), Call(s, tabs[i].show));
         tabImages->emplace_back(button->GetComponent<engine::Image>());
         button->onClick.AddPersistentListener([tabImages, i] {
             for (std::size_t k = 0; k < tabImages->size(); ++k)

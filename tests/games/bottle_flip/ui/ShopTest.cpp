@@ -9,13 +9,13 @@
 #include "games/bottle_flip/ui/ShopScreen.h"
 
 #include "engine/core/LayerMask.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/sdl/SdlDrawListPainter.h"
 #include "platform/sdl/SdlTextCache.h"
 
