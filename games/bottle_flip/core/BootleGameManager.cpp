@@ -17,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/lib/SoundGroupSystem.h"
 
+#include <limits>
+
 namespace bottle_flip {
 
 engine::Ref<BootleGameManager> BootleGameManager::_instance;
@@ -174,7 +176,9 @@ int BootleGameManager::GemsReward() const {
 
 void BootleGameManager::SetSessionGamesPlayed(int value) {
     sessionGamesPlayed = value;
-    ++gameData->GamesPlayed;
+    // A stored count at the top of the range stays there.
+    if (gameData->GamesPlayed < std::numeric_limits<int>::max())
+        ++gameData->GamesPlayed;
     gameData->Save();
 }
 

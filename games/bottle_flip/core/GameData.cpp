@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace bottle_flip {
 
 const std::string GameData::version = "001";
@@ -202,7 +204,8 @@ void GameData::SetAlternateCameraModeEnabled(bool value) {
 void GameData::AddGems(int amountToAdd) {
     if (amountToAdd < 1)
         return;
-    Gems += amountToAdd;
+    // A stored count near the top of the range stays at the top.
+    Gems = Gems > std::numeric_limits<int>::max() - amountToAdd ? std::numeric_limits<int>::max() : Gems + amountToAdd;
     Save();
     OnAddGems.Raise(amountToAdd);
     OnChangeGems.Raise(Gems);
@@ -245,7 +248,9 @@ int GameData::IncreaseShowedAdsBottle(EBottleType type) {
     BottleStateData* s = GetBottleStateData(type);
     if (!s)
         return 0;
-    return ++s->adsShowed;
+    if (s->adsShowed < std::numeric_limits<int>::max())
+        ++s->adsShowed;
+    return s->adsShowed;
 }
 
 } // namespace bottle_flip
