@@ -13,11 +13,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
 #include "engine/lib/SoundGroupSystem.h"
-
-#include <limits>
 
 namespace bottle_flip {
 
@@ -177,8 +176,7 @@ int BootleGameManager::GemsReward() const {
 void BootleGameManager::SetSessionGamesPlayed(int value) {
     sessionGamesPlayed = value;
     // A stored count at the top of the range stays there.
-    if (gameData->GamesPlayed < std::numeric_limits<int>::max())
-        ++gameData->GamesPlayed;
+    gameData->GamesPlayed = engine::SaturatingAdd(gameData->GamesPlayed, 1);
     gameData->Save();
 }
 

@@ -1,12 +1,11 @@
 #include "games/bottle_flip/core/GameData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/lib/JsonUtility.h"
 #include "engine/store/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
-
-#include <limits>
 
 namespace bottle_flip {
 
@@ -205,7 +204,7 @@ void GameData::AddGems(int amountToAdd) {
     if (amountToAdd < 1)
         return;
     // A stored count near the top of the range stays at the top.
-    Gems = Gems > std::numeric_limits<int>::max() - amountToAdd ? std::numeric_limits<int>::max() : Gems + amountToAdd;
+    Gems = engine::SaturatingAdd(Gems, amountToAdd);
     Save();
     OnAddGems.Raise(amountToAdd);
     OnChangeGems.Raise(Gems);
@@ -248,8 +247,7 @@ int GameData::IncreaseShowedAdsBottle(EBottleType type) {
     BottleStateData* s = GetBottleStateData(type);
     if (!s)
         return 0;
-    if (s->adsShowed < std::numeric_limits<int>::max())
-        ++s->adsShowed;
+    s->adsShowed = engine::SaturatingAdd(s->adsShowed, 1);
     return s->adsShowed;
 }
 
