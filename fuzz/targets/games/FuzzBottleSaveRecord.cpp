@@ -89,10 +89,11 @@ void CheckReadAsDocument(GameData& record, const Json& document) {
 
 } // namespace
 
-// The stored save record is read, or replaced by a new one: a broken document
-// is kept under ".broken" with its log line, a `null` one gives a fresh record
-// stored at once, and nothing else of the store changes. A record written
-// back reads the same.
+// The stored save record is read and left as stored, or replaced by a new
+// one: a broken document is kept under ".broken" with its log line, a `null`
+// one gives a fresh record stored at once, and only a newly broken document
+// replaces an earlier broken copy. Every bottle has a state, a record
+// written back reads the same, and the counts read stay sound in use.
 int FuzzBottleSaveRecord(const std::uint8_t* data, std::size_t size) {
     QuietLog();
     engine::LogSettings::SetEnabled(true);
@@ -143,6 +144,19 @@ int FuzzBottleSaveRecord(const std::uint8_t* data, std::size_t size) {
     std::unique_ptr<GameData> again = GameData::LoadOrCreate();
     Check(log.Lines().empty(), "a record written back reads quietly", log.Lines().empty() ? "" : log.Lines()[0].text);
     Check(again->ToJson() == written, "a record written back reads the same", written + "\n" + again->ToJson());
+
+    // What the game does with the counts read: a gift, a purchase, a video watched.
+    const int gems = again->Gems;
+    again->AddGems(100);
+    Check(again->Gems >= gems, "a gift never takes gems away", engine::Str(gems, " -> ", again->Gems));
+    const int afterGift = again->Gems;
+    Check(again->DeductGems(1000) == (afterGift >= 1000), "a purchase is paid from the gems there are");
+    for (int i = 0; i < BOTTLE_TYPE_COUNT; ++i) {
+        const EBottleType type = static_cast<EBottleType>(i);
+        const int watched = again->GetBottleStateData(type)->adsShowed;
+        Check(again->IncreaseShowedAdsBottle(type) >= watched, "a video watched never lowers the count",
+              engine::Str("bottle ", i));
+    }
     return 0;
 }
 

@@ -194,7 +194,8 @@ int FuzzTaxiStoredValues(const std::uint8_t* data, std::size_t size) {
                                       PlantTaxiCar,
                                       {"GarageButton", "RandomUnLockButton", "CashRewardedButton", "CashSideButton",
                                        "SettingsButton", "AudioButton", "VibrationButton", "SecondChanceButton",
-                                       "NoThanksButton", "LevelCompleteButton", "DoubleEarningButton"}};
+                                       "NoThanksButton", "LevelCompleteButton", "DoubleEarningButton"},
+                                      4.0f};
     return PlantAndPlay(data, size, game);
 }
 

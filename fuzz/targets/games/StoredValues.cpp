@@ -133,6 +133,8 @@ int PlantAndPlay(const std::uint8_t* data, std::size_t size, const StoredValueGa
             engine.StepFrames(2);
             input.MouseMove(to);
             engine.StepFrames(2);
+            if (game.longestHold > 0.0f)
+                engine.StepSeconds(game.longestHold * static_cast<float>(in.Byte() % 16) / 15.0f);
             input.MouseUp(to);
             engine.StepSeconds(0.5f);
         }

@@ -49,6 +49,9 @@ struct StoredValueGame {
     // Controls the presses may also be, pressed by name through their click
     // event (a panel the game opens from them). Optional.
     std::vector<std::string> buttons;
+    // Seconds a press may be held, as the input says, for a game played by
+    // holding (0: every press is a short drag).
+    float longestHold = 0.0f;
 };
 
 int PlantAndPlay(const std::uint8_t* data, std::size_t size, const StoredValueGame& game);

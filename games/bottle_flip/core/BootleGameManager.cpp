@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
 #include "engine/lib/SoundGroupSystem.h"
@@ -174,7 +175,8 @@ int BootleGameManager::GemsReward() const {
 
 void BootleGameManager::SetSessionGamesPlayed(int value) {
     sessionGamesPlayed = value;
-    ++gameData->GamesPlayed;
+    // A stored count at the top of the range stays there.
+    gameData->GamesPlayed = engine::SaturatingAdd(gameData->GamesPlayed, 1);
     gameData->Save();
 }
 

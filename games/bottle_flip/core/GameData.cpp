@@ -1,6 +1,7 @@
 #include "games/bottle_flip/core/GameData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/lib/JsonUtility.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -202,7 +203,8 @@ void GameData::SetAlternateCameraModeEnabled(bool value) {
 void GameData::AddGems(int amountToAdd) {
     if (amountToAdd < 1)
         return;
-    Gems += amountToAdd;
+    // A stored count near the top of the range stays at the top.
+    Gems = engine::SaturatingAdd(Gems, amountToAdd);
     Save();
     OnAddGems.Raise(amountToAdd);
     OnChangeGems.Raise(Gems);
@@ -245,7 +247,8 @@ int GameData::IncreaseShowedAdsBottle(EBottleType type) {
     BottleStateData* s = GetBottleStateData(type);
     if (!s)
         return 0;
-    return ++s->adsShowed;
+    s->adsShowed = engine::SaturatingAdd(s->adsShowed, 1);
+    return s->adsShowed;
 }
 
 } // namespace bottle_flip

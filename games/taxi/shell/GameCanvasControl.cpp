@@ -1,6 +1,7 @@
 #include "games/taxi/shell/GameCanvasControl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TextCase.h"
 #include "engine/core/Transform.h"
@@ -78,7 +79,8 @@ void GameCanvasControl::OnApplicationPause(bool paused) {
 }
 
 std::string GameCanvasControl::CompletionTextFor(int level) {
-    int next;
+    // Wide: a stored level at the end of the int range has a next one too.
+    long long next;
     if (level >= 1 && level <= 5)
         next = 6;
     else if (level >= 6 && level <= 12)
@@ -86,7 +88,7 @@ std::string GameCanvasControl::CompletionTextFor(int level) {
     else if (level >= 13 && level <= 20)
         next = 21;
     else
-        next = level + 10 - (level - 1) % 10;
+        next = static_cast<long long>(level) + 10 - (static_cast<long long>(level) - 1) % 10;
     return "NEXT ON LEVEL " + std::to_string(next);
 }
 
@@ -151,7 +153,7 @@ void GameCanvasControl::ActivateGameCanvas() {
     if (engine::Text* text = currentLevelText.get())
         text->text = std::to_string(level);
     if (engine::Text* text = nexLevelText.get())
-        text->text = std::to_string(level + 1);
+        text->text = std::to_string(engine::SaturatingAdd(level, 1));
     if (engine::Image* card = CityNameImage.get())
         if (!cityNameSprites.empty())
             card->sprite = cityNameSprites[0];
@@ -269,7 +271,8 @@ void GameCanvasControl::NotTouching() {
 
 void GameCanvasControl::updateCashAmount(int cash) {
     CashCollectedInThisRun += cash;
-    PlayerPrefs::SetInt("Cash", PlayerPrefs::GetInt("Cash") + cash);
+    // A stored total at the end of the range stays there.
+    PlayerPrefs::SetInt("Cash", engine::SaturatingAdd(PlayerPrefs::GetInt("Cash"), cash));
     if (engine::RichText* text = CashAmountText.get())
         text->text = std::to_string(PlayerPrefs::GetInt("Cash"));
 }

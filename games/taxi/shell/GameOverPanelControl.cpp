@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
@@ -262,7 +263,8 @@ void GameOverPanelControl::OpenLevelCompleteButton() {
     engine::Log("[GameOverPanelControl] " + line);
     if (end)
         end->SetActive(true);
-    engine::PlayerPrefs::SetInt("GamesPlayed", engine::PlayerPrefs::GetInt("GamesPlayed") + 1);
+    // A stored count at the top of the range stays there.
+    engine::PlayerPrefs::SetInt("GamesPlayed", engine::SaturatingAdd(engine::PlayerPrefs::GetInt("GamesPlayed"), 1));
     if (DeviceSupport::Instance)
         DeviceSupport::Instance->GamesPlayed += 1;
 }

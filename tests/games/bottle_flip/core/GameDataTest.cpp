@@ -126,6 +126,15 @@ TEST_F(GameDataTest, GemsAreAddedAndSpentWithTheirEvents) {
     EXPECT_EQ(nlohmann::json::parse(Stored())["Gems"], 0);
 }
 
+TEST_F(GameDataTest, GemsAddedToAStoredCountNearTheTopStopThere) {
+    GameData& data = Load("{\"Gems\":2147483600}");
+    data.AddGems(100);
+    EXPECT_EQ(data.Gems, 2147483647);
+    EXPECT_EQ(nlohmann::json::parse(Stored())["Gems"], 2147483647);
+    EXPECT_TRUE(data.DeductGems(1000));
+    EXPECT_EQ(data.Gems, 2147482647);
+}
+
 TEST_F(GameDataTest, BottleStateLookups) {
     GameData& data = GameData::Instance();
     EXPECT_EQ(data.IncreaseShowedAdsBottle(EBottleType::Bottle12), 1);

@@ -23,6 +23,11 @@ TEST(HudTextTest, MilestoneByStoredLevel) {
         EXPECT_EQ(GameCanvasControl::CompletionTextFor(level), "NEXT ON LEVEL " + std::to_string(next)) << level;
 }
 
+TEST(HudTextTest, MilestonePastTheLastWholeNumber) {
+    EXPECT_EQ(GameCanvasControl::CompletionTextFor(2147483647), "NEXT ON LEVEL 2147483651");
+    EXPECT_EQ(GameCanvasControl::CompletionTextFor(2147483641), "NEXT ON LEVEL 2147483651");
+}
+
 struct HudTest : ShellFixture {
     GameCanvasControl& hud() { return *shell.hud; }
 };
