@@ -97,7 +97,7 @@ void VisitHidden(Transform* node, const Inherited& state, Walk& walk) {
         if (!(ComponentKinds::Of(*owned) & ComponentKinds::CANVAS_GROUP))
             continue;
         auto* group = static_cast<CanvasGroup*>(owned.get());
-        if (Live(group) && !group->IsDestroyRequested() && group->ignoreParentGroups) {
+        if (Live(group) && !group->IsDestroyRequested() && group->ignoreParentGroups()) {
             Transform* parent = node->parent();
             Visit(node, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), state, walk);
             return;
@@ -114,10 +114,10 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
     RectTransform* rect = RectTransform::From(node);
     // The transform's own kept matrix is this same product, unless the walk
     // started below an identity that the transform does not have.
-    Matrix4x4 toWorld = FrameCachesEnabled() && node->parent()
-                            ? node->localToWorldMatrix()
-                            : parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(),
-                                                             node->localScale());
+    Matrix4x4 toWorld =
+        FrameCachesEnabled() && node->parent()
+            ? node->localToWorldMatrix()
+            : parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(), node->localScale());
 
     // One look at the components: groups, masks and graphics.
     Graphic* graphics[4];
@@ -133,17 +133,17 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
             continue;
         if (kinds & ComponentKinds::CANVAS_GROUP) {
             auto* group = static_cast<CanvasGroup*>(behaviour);
-            if (group->ignoreParentGroups) {
+            if (group->ignoreParentGroups()) {
                 state.alpha = 1.0f;
                 state.blocks = true;
             }
-            state.alpha *= Mathf::Clamp01(group->alpha);
-            state.blocks = state.blocks && group->blocksRaycasts;
+            state.alpha *= Mathf::Clamp01(group->alpha());
+            state.blocks = state.blocks && group->blocksRaycasts();
         }
         if (kinds & (ComponentKinds::MASK | ComponentKinds::RECT_MASK))
             masking = rect != nullptr;
         if (kinds & ComponentKinds::MASK)
-            hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic;
+            hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic();
         if ((kinds & ComponentKinds::GRAPHIC) && graphicCount < 4)
             graphics[graphicCount++] = static_cast<Graphic*>(behaviour);
     }
@@ -167,7 +167,7 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
         element.corners = corners;
         element.onScreen = onScreen;
         element.localToWorld = toWorld;
-        element.hasClip = state.hasClip && graphics[i]->maskable;
+        element.hasClip = state.hasClip && graphics[i]->maskable();
         element.clip = state.clip;
         element.alpha = state.alpha;
         element.blocksRaycasts = state.blocks;
@@ -240,8 +240,8 @@ std::vector<Canvas*> CanvasSystem::RootCanvases() const {
     std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
         if (a.overlay != b.overlay)
             return !a.overlay;
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
-            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         return a.canvas->creationOrder < b.canvas->creationOrder;
     });
     std::vector<Canvas*> ordered;
@@ -261,8 +261,8 @@ std::uint64_t CanvasSystem::LayOut() {
     std::uint64_t all = roots.size();
     for (Canvas* canvas : roots) {
         Ref<Canvas> alive(canvas);
-        if (auto* scaler = static_cast<CanvasScaler*>(
-                ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
+        if (auto* scaler =
+                static_cast<CanvasScaler*>(ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
             Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
@@ -395,7 +395,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
     ForEachElement([&](const Element& element) {
         Graphic* graphic = element.graphic;
-        if (!graphic->raycastTarget || !element.blocksRaycasts || !element.onScreen)
+        if (!graphic->raycastTarget() || !element.blocksRaycasts || !element.onScreen)
             return;
         if (!RectTransformUtility::QuadContains(element.corners, screenPoint))
             return;
@@ -407,7 +407,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
         hit.canvas = element.canvas;
         hit.camera = element.camera;
         hit.screenPosition = screenPoint;
-        hit.sortingOrder = element.canvas->sortingOrder;
+        hit.sortingOrder = element.canvas->sortingOrder();
         hit.depth = element.depth;
         hits.push_back(hit);
     });
@@ -442,7 +442,7 @@ void CanvasSystem::Draw(DrawList& list) {
         if (element.canvas != current) {
             current = element.canvas;
             view = list.AddView(current->gameObject()->name, ViewKind::Canvas, Rect(0, 0, width, height),
-                                static_cast<float>(current->sortingOrder));
+                                static_cast<float>(current->sortingOrder()));
         }
         if (!element.visible || !element.onScreen)
             return;

@@ -4,6 +4,7 @@
 // canvas it is under, multiplied by the tint its selectable sets (faded over
 // time) and by the alpha of the canvas groups above it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/UiMesh.h"
@@ -23,11 +24,14 @@ public:
     Graphic();
     Graphic(const Graphic& other);
 
-    Color color = Color::white();
+    const Color& color() const { return colorValue; }
+    void SetColor(const Color& value) { CanvasMarks::Set(colorValue, value); }
     // Whether the element can be the target of pointer events.
-    bool raycastTarget = true;
+    bool raycastTarget() const { return raycastTargetValue; }
+    void SetRaycastTarget(bool value) { CanvasMarks::Set(raycastTargetValue, value); }
     // Whether masks above clip it.
-    bool maskable = true;
+    bool maskable() const { return maskableValue; }
+    void SetMaskable(bool value) { CanvasMarks::Set(maskableValue, value); }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) the object, or null.
@@ -63,6 +67,9 @@ private:
     float fadeDuration = 0.0f;
     float fadeRemaining = 0.0f;
     bool fadeUnscaled = true;
+    Color colorValue = Color::white();
+    bool raycastTargetValue = true;
+    bool maskableValue = true;
 };
 
 } // namespace engine

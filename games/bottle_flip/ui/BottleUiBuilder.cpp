@@ -35,8 +35,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -120,8 +120,8 @@ GameObject* Stretched(engine::Transform* parent, const std::string& name) {
 
 engine::Image* AddImage(GameObject* object, const Color& color, bool raycast) {
     auto* image = object->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
     return image;
 }
 
@@ -130,11 +130,11 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
                     const Color& color = TextLight()) {
     GameObject* object = Stretched(parent, name);
     auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -290,7 +290,7 @@ GameObject* BuildHud(engine::Transform* parent) {
     GamePlayUI* hud = WindowRoot<GamePlayUI>(parent, "GamePlayHUD", "HudView", &view);
     engine::Transform* v = view->transform();
     // Nothing here takes presses: they go to the backdrop behind.
-    view->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    view->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     hud->gemsLabel = Box(v, "HudGems", Edge::Top, LEFT, 16, 160, 48, "0", 28, GemColour());
 
     GameObject* bar = Place(v, "LevelProgress", Edge::Top, LEFT, 76, COLUMN, 50);
@@ -302,8 +302,8 @@ GameObject* BuildHud(engine::Transform* parent) {
     AddImage(track, Panel(), false);
     GameObject* fill = Stretched(track->transform(), "ProgressFill");
     engine::Image* fillImage = AddImage(fill, Color(0.98f, 0.75f, 0.2f, 1.0f), false);
-    fillImage->type = engine::Image::Type::Filled;
-    fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage->SetType(engine::Image::Type::Filled);
+    fillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillImage->SetFillAmount(0.0f);
     progress->levelProgress = fillImage;
     hud->levelProgress = progress;
@@ -351,7 +351,7 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     fade->duration = 0.8f;
     fade->delay = 0.4f;
     fade->autoPlay = false;
-    labelBox->GetComponent<engine::Image>()->color = Color(0, 0, 0, 0);
+    labelBox->GetComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
 
     GameObject* sparks = GameObject::Create("FlyingGemsParticles", effect->transform());
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
@@ -457,15 +457,16 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
                Call(s, &ShopScreen::ShowAdsPage));
     MakeButton(v, "ShopPageSpecial", Edge::Top, LEFT + 2 * (tab + 8), 204, tab, 48, "Special", ButtonBlue(),
                Call(s, &ShopScreen::ShowSpecialPage));
-    shop->unlockRandomButton = MakeButton(v, "UnlockRandomButton", Edge::Top, LEFT, 260, COLUMN, 48,
-                                          "Unlock random: 1000", ButtonOrange(), Call(s, &ShopScreen::OnUnlockRandomBtnClick));
+    shop->unlockRandomButton =
+        MakeButton(v, "UnlockRandomButton", Edge::Top, LEFT, 260, COLUMN, 48, "Unlock random: 1000", ButtonOrange(),
+                   Call(s, &ShopScreen::OnUnlockRandomBtnClick));
 
     // Each page lays its items out in rows of four.
     auto page = [&](const std::string& name) {
         GameObject* object = Place(v, name, Edge::Top, LEFT, 316, COLUMN, 4 * SHOP_STEP);
         auto* grid = object->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = Vector2(SHOP_ITEM, SHOP_ITEM);
-        grid->spacing = Vector2(SHOP_STEP - SHOP_ITEM, SHOP_STEP - SHOP_ITEM);
+        grid->SetCellSize(Vector2(SHOP_ITEM, SHOP_ITEM));
+        grid->SetSpacing(Vector2(SHOP_STEP - SHOP_ITEM, SHOP_STEP - SHOP_ITEM));
         return object;
     };
     shop->currencyPage = page("ShopListCurrency");

@@ -41,40 +41,40 @@ protected:
     static float Width(GameObject* object) { return Rt(object)->rect().width; }
     template <class Group> Group* AddGroup(const std::string& name, GameObject* parent) {
         auto* group = MakeRect(name, parent, {}, {300, 100})->AddComponent<Group>();
-        group->childForceExpandWidth = false;
+        group->SetChildForceExpandWidth(false);
         return group;
     }
     Text* AddLabel(GameObject* parent) {
         Text* label = MakeRect("Label", parent, {}, {10, 30})->AddComponent<Text>();
-        label->fontSize = 20;
-        label->text = "ab";
+        label->SetFontSize(20);
+        label->SetText("ab");
         return label;
     }
 };
 
 TEST_F(FrameCacheTest, ALabelIsDrawnWithWhatItHoldsInTheNextFrame) {
     Text* label = MakeRect("Score", canvas, {}, {200, 30})->AddComponent<Text>();
-    label->fontSize = 20;
-    label->text = "SCORE 1";
+    label->SetFontSize(20);
+    label->SetText("SCORE 1");
     Frames(3);
     ASSERT_NE(Drawn().FindText("SCORE 1"), nullptr);
 
-    label->text = "SCORE 2";
+    label->SetText("SCORE 2");
     const DrawList& changed = Drawn();
     EXPECT_EQ(changed.FindText("SCORE 1"), nullptr);
     ASSERT_NE(changed.FindText("SCORE 2"), nullptr);
 
-    label->fontSize = 10;
+    label->SetFontSize(10);
     EXPECT_EQ(Drawn().FindText("SCORE 2")->fontSize, 10.0f);
 
     // Wider text than the rect: a narrower rect wraps it, a wider one not.
-    label->text = "a long line that wraps";
-    label->verticalOverflow = VerticalWrapMode::Overflow;
+    label->SetText("a long line that wraps");
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
     Rt(label->gameObject())->SetSizeDelta({70, 30});
     EXPECT_NE(Drawn().FindText("a long line\nthat wraps"), nullptr);
     Rt(label->gameObject())->SetSizeDelta({400, 30});
     EXPECT_NE(Drawn().FindText("a long line that wraps"), nullptr);
-    label->text = "<b>bold</b> plain";
+    label->SetText("<b>bold</b> plain");
     EXPECT_NE(Drawn().FindText("bold"), nullptr) << "rich text is parsed again";
 }
 
@@ -90,7 +90,7 @@ TEST_F(FrameCacheTest, ASettledLayoutIsRedoneWhenWhatItReadsChanges) {
     Frames();
     EXPECT_NEAR(Width(a), 300, 1e-3f) << "a resized rect lays its children out again";
 
-    group->spacing = 100;
+    group->SetSpacing(100);
     Frames();
     EXPECT_NEAR(Width(b), 250, 1e-3f) << "a group's own setting";
 
@@ -100,20 +100,20 @@ TEST_F(FrameCacheTest, ASettledLayoutIsRedoneWhenWhatItReadsChanges) {
 
     // A fitted label grows with its text.
     Text* label = MakeRect("Label", canvas, {0, 200}, {10, 30})->AddComponent<Text>();
-    label->fontSize = 20;
-    label->text = "ab";
-    label->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    label->SetFontSize(20);
+    label->SetText("ab");
+    label->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     Frames(3);
     float two = Width(label->gameObject());
-    label->text = "abcd";
+    label->SetText("abcd");
     Frames();
     EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
 }
 
 TEST_F(FrameCacheTest, APanelChangedWhileHiddenIsLaidOutAndDrawnAsItIsWhenShownAgain) {
     Row* row = AddGroup<Row>("Popup", canvas);
-    row->childControlWidth = true;
-    row->childForceExpandWidth = true;
+    row->SetChildControlWidth(true);
+    row->SetChildForceExpandWidth(true);
     Text* label = AddLabel(row->gameObject());
     GameObject* other = MakeRect("Other", row->gameObject(), {}, {10, 30});
     Frames(3);
@@ -123,7 +123,7 @@ TEST_F(FrameCacheTest, APanelChangedWhileHiddenIsLaidOutAndDrawnAsItIsWhenShownA
     Frames(2);
     EXPECT_EQ(Drawn().FindText("ab"), nullptr);
     // Changed while hidden: its text, a child gone, its size.
-    label->text = "shown again";
+    label->SetText("shown again");
     other->SetActive(false);
     Rt(row->gameObject())->SetSizeDelta({200, 100});
     Frames(2);
@@ -153,7 +153,7 @@ TEST_F(FrameCacheTest, AChangeRelaysItsPanelAndTheGroupsAboveItOnly) {
     EXPECT_EQ((std::vector<int>{panelA->runs, rowA->runs, panelB->runs, rowB->runs}), settled)
         << "a settled layout is not run again";
 
-    labelA->text = "abcd";
+    labelA->SetText("abcd");
     Frames();
     EXPECT_NEAR(Width(labelA->gameObject()), 2 * two, 1e-3f);
     EXPECT_GT(rowA->runs, settled[1]);
@@ -164,7 +164,7 @@ TEST_F(FrameCacheTest, AChangeRelaysItsPanelAndTheGroupsAboveItOnly) {
 
 TEST_F(FrameCacheTest, AChangeDeepInNestedGroupsRelaysEachGroupAboveIt) {
     Column* outer = AddGroup<Column>("Outer", canvas);
-    outer->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    outer->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     Row* middle = AddGroup<Row>("Middle", outer->gameObject());
     Column* inner = AddGroup<Column>("Inner", middle->gameObject());
     Text* label = AddLabel(inner->gameObject());
@@ -174,7 +174,7 @@ TEST_F(FrameCacheTest, AChangeDeepInNestedGroupsRelaysEachGroupAboveIt) {
     float two = Width(outer->gameObject());
     std::vector<int> before{outer->runs, middle->runs, inner->runs, beside->runs};
 
-    label->text = "abcd";
+    label->SetText("abcd");
     Frames(3);
     EXPECT_NEAR(Width(outer->gameObject()), 2 * two, 1e-3f) << "the size went up through every group";
     EXPECT_NEAR(Width(label->gameObject()), 2 * two, 1e-3f);
@@ -205,10 +205,10 @@ TEST_F(FrameCacheTest, APointerStandingStillFindsWhatCameUnderIt) {
     Frames();
     EXPECT_EQ(image->tint(), button->colors.highlightedColor);
     EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     Frames();
     EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
-    image->raycastTarget = true;
+    image->SetRaycastTarget(true);
     Frames();
     EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
     GameObject::DestroyImmediate(image->gameObject());
@@ -234,7 +234,7 @@ TEST_F(FrameCacheTest, AnotherFontMeasurerMeasuresAndLaysOutAgain) {
     EXPECT_EQ(asked, 2) << "another size is another question";
 
     Text* label = MakeRect("Label", canvas, {}, {10, 30})->AddComponent<Text>();
-    label->text = "abcd";
+    label->SetText("abcd");
     EXPECT_EQ(label->preferredWidth(), 40);
     charWidth = 20;
     install();

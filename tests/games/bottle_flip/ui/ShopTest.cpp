@@ -9,11 +9,11 @@
 #include "games/bottle_flip/ui/ShopScreen.h"
 
 #include "engine/core/LayerMask.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -101,14 +101,14 @@ TEST_F(ShopTest, ChoosingAndUnlockingFollowTheGroup) {
     // A ForAds bottle: "x4", locked after three taps, unlocked by the fourth, chosen by the fifth.
     Tap("ShopPageAds");
     ShopBottleItemView* ads = Item(12);
-    EXPECT_EQ(ads->adsCountText->text, "x4");
+    EXPECT_EQ(ads->adsCountText->text(), "x4");
     EXPECT_TRUE(ads->adsCountRoot->activeSelf());
     for (int tap = 1; tap <= 3; ++tap) {
         Tap("ShopItem12");
         EXPECT_TRUE(Saved()) << tap;
     }
     EXPECT_FALSE(record.IsBottleUnlocked(EBottleType(12)));
-    EXPECT_EQ(ads->adsCountText->text, "x1");
+    EXPECT_EQ(ads->adsCountText->text(), "x1");
     Tap("ShopItem12");
     EXPECT_TRUE(record.IsBottleUnlocked(EBottleType(12)));
     EXPECT_EQ(static_cast<int>(record.CurrentBottle()), 0);
