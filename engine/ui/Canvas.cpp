@@ -97,6 +97,8 @@ void Canvas::FitToScreen(Vector2 screenSize) {
 }
 
 void Canvas::OnEnable() {
+    // Changes of the canvas's own object count even when it is no rect.
+    transform()->SetUiNode();
     CanvasSystem::Get().Register(this);
 }
 void Canvas::OnDisable() {

@@ -219,9 +219,12 @@ void AddOwn(Hasher& h, const Transform& node, const RectTransform* rect) {
     }
 }
 
-// A whole subtree, inactive parts included.
+// A whole subtree; below an inactive object only its being off counts
+// (all of it with the frame caches off).
 void AddTree(Hasher& h, const Transform& node) {
     AddOwn(h, node, RectTransform::From(&node));
+    if (!node.gameObject()->activeSelf() && FrameCachesEnabled())
+        return;
     h.Add(node.childCount());
     for (int i = 0; i < node.childCount(); ++i)
         AddTree(h, *node.GetChild(i));
@@ -268,19 +271,35 @@ void Walk(RectTransform& node, Hasher& all, const CanvasSignature::NodeVisit& vi
 
 } // namespace
 
-std::uint64_t CanvasSignature::Of(Canvas& canvas, const NodeVisit& visit) {
-    Hasher h;
+namespace {
+void AddSurroundings(Hasher& h, const Canvas& canvas) {
     h.Add(&canvas);
     h.Add(Screen::width());
     h.Add(Screen::height());
-    Transform* root = canvas.transform();
-    if (const Transform* parent = root->parent()) {
+    if (const Transform* parent = canvas.transform()->parent()) {
         Matrix4x4 toWorld = parent->localToWorldMatrix();
         for (int i = 0; i < 16; ++i)
             h.Add(toWorld[i]);
         h.Add(parent->gameObject()->activeInHierarchy());
     }
     AddCamera(h, canvas.EventCamera());
+}
+} // namespace
+
+std::uint64_t CanvasSignature::Surroundings(const Canvas& canvas) {
+    Hasher h;
+    AddSurroundings(h, canvas);
+    return h.h;
+}
+
+std::uint64_t CanvasSignature::Volatiles() {
+    return volatileCount;
+}
+
+std::uint64_t CanvasSignature::Of(Canvas& canvas, const NodeVisit& visit) {
+    Hasher h;
+    AddSurroundings(h, canvas);
+    Transform* root = canvas.transform();
     if (RectTransform* rect = RectTransform::From(root))
         Walk(*rect, h, visit);
     else

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -209,6 +210,7 @@ CanvasSystem* CanvasSystem::Find() {
 }
 
 void CanvasSystem::Register(Canvas* canvas) {
+    CanvasMarks::Mark();
     for (const Ref<Canvas>& known : canvases)
         if (known.get() == canvas)
             return;
@@ -217,6 +219,7 @@ void CanvasSystem::Register(Canvas* canvas) {
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
+    CanvasMarks::Mark();
     lastHits = HitCache{};
     std::erase_if(canvases, [canvas](const Ref<Canvas>& known) { return !known || known.get() == canvas; });
 }
@@ -255,17 +258,37 @@ void CanvasSystem::UpdateLayout() {
     LayOut();
 }
 
+std::uint64_t CanvasSystem::Around(const std::vector<Canvas*>& roots) {
+    std::uint64_t around = Combine(static_cast<std::uint64_t>(roots.size()), 0);
+    for (Canvas* canvas : roots)
+        around = Combine(around, CanvasSignature::Surroundings(*canvas));
+    return around;
+}
+
+bool CanvasSystem::Unchanged(std::uint64_t marks, std::uint64_t around, const std::vector<Canvas*>& roots) {
+    return FrameCachesEnabled() && marks == CanvasMarks::Count() && around == Around(roots);
+}
+
 std::uint64_t CanvasSystem::LayOut() {
     Vector2 screen = ScreenSize();
     std::vector<Canvas*> roots = RootCanvases();
-    std::uint64_t all = roots.size();
+    // Scalers and screen fitting first: what they change is marked.
     for (Canvas* canvas : roots) {
-        Ref<Canvas> alive(canvas);
         if (auto* scaler =
                 static_cast<CanvasScaler*>(ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
             Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
+    }
+    if (laidOut.valid && Unchanged(laidOut.marks, laidOut.around, roots))
+        return laidOut.signature;
+    // Another pass is due next time too while an element is not settled or
+    // a layout element of a type not known changes every time.
+    bool settled = true;
+    std::uint64_t volatiles = CanvasSignature::Volatiles();
+    std::uint64_t all = roots.size();
+    for (Canvas* canvas : roots) {
+        Ref<Canvas> alive(canvas);
         RectTransform* rect = canvas->rectTransform();
         changed.clear();
         std::uint64_t before = CanvasSignature::Of(*canvas, [this](RectTransform& node, std::uint64_t own) {
@@ -280,15 +303,19 @@ std::uint64_t CanvasSystem::LayOut() {
         RelayOut(rect);
         if (!alive) {
             all = Combine(all, 0);
+            settled = false;
             continue;
         }
         // Only an element the pass left as it found it is known to be
         // settled; the others are laid out again next time (fitters under
         // groups need two passes).
-        all = Combine(all, CanvasSignature::Of(*canvas, [](RectTransform& node, std::uint64_t own) {
+        all = Combine(all, CanvasSignature::Of(*canvas, [&settled](RectTransform& node, std::uint64_t own) {
                           node.settledSignature = own == node.passSignature ? own : 0;
+                          settled = settled && node.settledSignature != 0;
                       }));
     }
+    bool steady = settled && volatiles == CanvasSignature::Volatiles();
+    laidOut = LaidOut{steady, CanvasMarks::Count(), Around(roots), all};
     return all;
 }
 
@@ -373,16 +400,39 @@ void CanvasSystem::AnimationUpdate() {
     std::erase_if(fading, [](const Ref<Graphic>& ref) { return !ref || !ref->IsFading(); });
 }
 
-void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& visit) const {
-    for (Canvas* canvas : RootCanvases()) {
-        Walk walk{visit, canvas, canvas->EventCamera()};
+std::shared_ptr<const std::vector<CanvasSystem::Element>> CanvasSystem::Elements() const {
+    std::vector<Canvas*> roots = RootCanvases();
+    if (shown.elements && Unchanged(shown.marks, shown.around, roots))
+        return shown.elements;
+    auto elements = std::make_shared<std::vector<Element>>();
+    elements->reserve(shown.elements ? shown.elements->size() : 0);
+    const std::function<void(const Element&)> keep = [&elements](const Element& element) {
+        elements->push_back(element);
+    };
+    for (Canvas* canvas : roots) {
+        Walk walk{keep, canvas, canvas->EventCamera()};
         Transform* parent = canvas->transform()->parent();
         Visit(canvas->transform(), parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), Inherited{}, walk);
     }
+    shown = Shown{CanvasMarks::Count(), Around(roots), std::move(elements)};
+    return shown.elements;
+}
+
+void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& visit) const {
+    std::shared_ptr<const std::vector<Element>> elements = Elements();
+    for (const Element& element : *elements)
+        visit(element);
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
-    std::uint64_t signature = handedOver ? *handedOver : RaycastSignature(RootCanvases());
+    std::uint64_t signature = 0;
+    if (handedOver) {
+        signature = *handedOver;
+    } else {
+        std::vector<Canvas*> roots = RootCanvases();
+        signature = laidOut.valid && Unchanged(laidOut.marks, laidOut.around, roots) ? laidOut.signature
+                                                                                     : RaycastSignature(roots);
+    }
     handedOver.reset();
     if (lastHits.valid && lastHits.signature == signature && lastHits.point.x == screenPoint.x &&
         lastHits.point.y == screenPoint.y) {
