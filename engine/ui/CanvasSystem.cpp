@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/pointer/ColliderPresses.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -488,14 +489,18 @@ void CanvasSystem::Draw(DrawList& list) {
     UiDrawContext context;
     context.list = &list;
     context.screenHeight = height;
-    ForEachElement([&](const Element& element) {
+    std::shared_ptr<const std::vector<Element>> elements = Elements();
+    // The surroundings the elements were walked in: cameras among them.
+    const std::uint64_t around = shown.around;
+    static thread_local DrawKey key;
+    for (const Element& element : *elements) {
         if (element.canvas != current) {
             current = element.canvas;
             view = list.AddView(current->gameObject()->name, ViewKind::Canvas, Rect(0, 0, width, height),
                                 static_cast<float>(current->sortingOrder()));
         }
         if (!element.visible || !element.onScreen)
-            return;
+            continue;
         context.view = view;
         context.source = element.graphic->gameObject()->name;
         context.localToWorld = element.localToWorld;
@@ -506,8 +511,27 @@ void CanvasSystem::Draw(DrawList& list) {
         context.clip = element.hasClip
                            ? Rect(element.clip.x, height - element.clip.yMax(), element.clip.width, element.clip.height)
                            : Rect{};
-        element.graphic->Draw(context);
-    });
+        Graphic& graphic = *element.graphic;
+        DrawReplay* replay = graphic.replay.get();
+        const bool resting = replay && replay->Resting();
+        key.Clear();
+        if (!FrameCachesEnabled() || resting || !graphic.AddDrawKey(key)) {
+            graphic.Draw(context);
+            continue;
+        }
+        key.Add(around);
+        key.Add(context.view);
+        key.Add(context.source);
+        key.AddFloats(context.localToWorld);
+        key.Add(static_cast<const void*>(context.camera));
+        key.Add(context.screenHeight);
+        key.AddFloats(context.multiplier);
+        key.Add(context.hasClip);
+        key.AddFloats(context.clip);
+        if (!replay)
+            replay = (graphic.replay = std::make_unique<DrawReplay>()).get();
+        replay->Serve(key, list, [&] { graphic.Draw(context); });
+    }
 }
 
 } // namespace engine

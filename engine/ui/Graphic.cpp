@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ComponentKinds.h"
@@ -18,6 +19,21 @@ Graphic::Graphic() {
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other), colorValue(other.color()), raycastTargetValue(other.raycastTarget()),
       maskableValue(other.maskable()), tintColor(other.tintColor) {}
+
+Graphic::~Graphic() = default;
+
+bool Graphic::AddDrawKey(DrawKey&) const {
+    return false;
+}
+
+bool Graphic::AddRectAndColor(DrawKey& key, const std::type_info& type) const {
+    RectTransform* rt = rectTransform();
+    if (typeid(*this) != type || !rt)
+        return false;
+    key.AddFloats(rt->rect());
+    key.AddFloats(colorValue);
+    return true;
+}
 
 RectTransform* Graphic::rectTransform() const {
     return RectTransform::From(transform());

@@ -10,11 +10,14 @@
 #include "engine/ui/UiMesh.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace engine {
 
 class Camera;
 class Canvas;
+struct DrawKey;
+struct DrawReplay;
 class RectTransform;
 class Texture2D;
 struct UiDrawContext;
@@ -23,6 +26,7 @@ class Graphic : public Behaviour {
 public:
     Graphic();
     Graphic(const Graphic& other);
+    ~Graphic() override;
 
     const Color& color() const { return colorValue; }
     void SetColor(const Color& value) { CanvasMarks::Set(colorValue, value); }
@@ -59,8 +63,20 @@ public:
     virtual std::shared_ptr<const Texture2D> mainTexture() const { return nullptr; }
     // Appends the element to the draw list; the default draws PopulateMesh.
     virtual void Draw(UiDrawContext& context) const;
+    // Adds everything of its own that Draw reads (rect, colour, sprite,
+    // text...) to the key; false for a type that does not say (drawn afresh
+    // every frame), such as a subclass that draws its own way.
+    virtual bool AddDrawKey(DrawKey& key) const;
+
+protected:
+    // For a graphic of exactly `type` (a subclass may draw its own way): adds
+    // its rect and colour and answers true.
+    bool AddRectAndColor(DrawKey& key, const std::type_info& type) const;
 
 private:
+    friend class CanvasSystem;
+    // The commands of its last drawing, for the canvas to hand over again.
+    std::unique_ptr<DrawReplay> replay;
     Color tintColor = Color::white();
     Color fadeFrom = Color::white();
     Color fadeTo = Color::white();

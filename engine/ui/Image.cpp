@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +68,20 @@ std::shared_ptr<const Texture2D> Image::mainTexture() const {
 Vector2 Image::Uv(Vector2 n) const {
     Rect uv = spriteValue && spriteValue->texture() ? spriteValue->UvRect() : Rect(0, 0, 1, 1);
     return {uv.x + uv.width * n.x, uv.y + uv.height * (1.0f - n.y)};
+}
+
+bool Image::AddDrawKey(DrawKey& key) const {
+    if (!AddRectAndColor(key, typeid(Image)))
+        return false;
+    key.Add(static_cast<const void*>(spriteValue.get()));
+    key.Add(typeValue);
+    key.Add(fillMethodValue);
+    key.Add(fillOriginValue);
+    key.Add(fillClockwiseValue);
+    key.Add(fillCenterValue);
+    key.Add(fill);
+    key.Add(pixelsPerUnit());
+    return true;
 }
 
 void Image::PopulateMesh(UiMesh& mesh) const {

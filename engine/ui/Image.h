@@ -48,6 +48,7 @@ public:
 
     void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture2D> mainTexture() const override;
+    bool AddDrawKey(DrawKey& key) const override;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

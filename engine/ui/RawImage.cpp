@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/DrawKey.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +12,14 @@ void RawImage::SetNativeSize() {
         return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({textureValue->width() * uvRectValue.width, textureValue->height() * uvRectValue.height});
+}
+
+bool RawImage::AddDrawKey(DrawKey& key) const {
+    if (!AddRectAndColor(key, typeid(RawImage)))
+        return false;
+    key.Add(static_cast<const void*>(textureValue.get()));
+    key.AddFloats(uvRectValue);
+    return true;
 }
 
 void RawImage::PopulateMesh(UiMesh& mesh) const {

@@ -25,6 +25,7 @@ public:
     void SetNativeSize() override;
     void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture2D> mainTexture() const override { return textureValue; }
+    bool AddDrawKey(DrawKey& key) const override;
 
 private:
     std::shared_ptr<Texture2D> textureValue;

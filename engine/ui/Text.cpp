@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +89,22 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     return Wrapped(WrapWidth()).wrappedHeight;
+}
+
+bool Text::AddDrawKey(DrawKey& key) const {
+    if (!AddRectAndColor(key, typeid(Text)))
+        return false;
+    key.Add(textValue);
+    key.Add(fontSizeValue);
+    key.Add(fontStyleValue);
+    key.Add(alignmentValue);
+    key.Add(horizontalOverflowValue);
+    key.Add(verticalOverflowValue);
+    key.Add(supportRichTextValue);
+    key.Add(lineSpacingValue);
+    key.Add(fontValue);
+    key.Add(FontMetrics::Generation());
+    return true;
 }
 
 void Text::Draw(UiDrawContext& context) const {

@@ -61,6 +61,7 @@ public:
     float minHeight() const override { return 0.0f; }
 
     void Draw(UiDrawContext& context) const override;
+    bool AddDrawKey(DrawKey& key) const override;
 
 private:
     // What the layout was made from.

@@ -2,15 +2,24 @@
 // nothing they are made from changes; these show each is redone when it does.
 #include "UiFixture.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -215,6 +224,125 @@ TEST_F(FrameCacheTest, APointerStandingStillFindsWhatCameUnderIt) {
     Frames();
     EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
     EXPECT_TRUE(EventSystem::Current().RaycastAll(beside).empty());
+}
+
+// What a frame shows and answers: the draw list, the rects and the hits at
+// a row of points.
+struct Seen {
+    DrawList list;
+    std::vector<Rect> rects;
+    std::vector<std::string> hits;
+};
+
+Seen Look(const DrawList& list, const std::vector<Ref<GameObject>>& objects) {
+    Seen seen;
+    seen.list = list;
+    for (const Ref<GameObject>& object : objects)
+        if (object)
+            seen.rects.push_back(static_cast<RectTransform*>(object->transform())->rect());
+    for (float x = 20; x < 540; x += 40)
+        for (float y = 20; y < 960; y += 40) {
+            std::string names;
+            for (const RaycastResult& hit : EventSystem::Current().RaycastAll({x, y}))
+                names += hit.gameObject->name + ",";
+            seen.hits.push_back(names);
+        }
+    return seen;
+}
+
+void ExpectSame(const Seen& cached, const Seen& fresh) {
+    ASSERT_EQ(cached.list.commands.size(), fresh.list.commands.size());
+    for (std::size_t i = 0; i < fresh.list.commands.size(); ++i) {
+        const DrawCommand &a = cached.list.commands[i], &b = fresh.list.commands[i];
+        EXPECT_EQ(a.source, b.source) << i;
+        EXPECT_TRUE(a.color == b.color) << a.source;
+        EXPECT_EQ(a.text, b.text) << a.source;
+        EXPECT_EQ(a.vertexCount, b.vertexCount) << a.source;
+    }
+    ASSERT_EQ(cached.list.vertices.size(), fresh.list.vertices.size());
+    EXPECT_EQ(std::memcmp(cached.list.vertices.data(), fresh.list.vertices.data(),
+                          fresh.list.vertices.size() * sizeof(DrawVertex)),
+              0);
+    ASSERT_EQ(cached.rects.size(), fresh.rects.size());
+    for (std::size_t i = 0; i < fresh.rects.size(); ++i)
+        EXPECT_TRUE(cached.rects[i] == fresh.rects[i]) << "rect " << i;
+    EXPECT_EQ(cached.hits, fresh.hits);
+}
+
+TEST_F(FrameCacheTest, EachMarkedChangeIsLaidOutHitAndDrawnAsWithoutTheCaches) {
+    Row* bar = AddGroup<Row>("Bar", canvas);
+    bar->SetChildControlWidth(true);
+    Image* a = MakeImage("A", bar->gameObject(), {}, {10, 40});
+    Image* b = MakeImage("B", bar->gameObject(), {}, {10, 40});
+    Text* label = AddLabel(MakeRect("Tag", canvas, {0, 200}, {400, 60}));
+    label->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    label->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0.2f));
+    GameObject* popup = MakeImage("Popup", canvas, {0, -250}, {300, 200})->gameObject();
+    Image* popupButton = MakeImage("PopupButton", popup, {0, 0}, {120, 50});
+    popup->SetActive(false);
+    CanvasGroup* group = MakeRect("Group", canvas, {0, 350}, {500, 100})->AddComponent<CanvasGroup>();
+    Image* faded = MakeImage("Faded", group->gameObject(), {0, 0}, {200, 80});
+    GameObject* holder = MakeRect("Holder", canvas, {-150, -400}, {200, 100});
+    const std::vector<Ref<GameObject>> watched{bar->gameObject(),   a->gameObject(),           b->gameObject(),
+                                               label->gameObject(), popupButton->gameObject(), faded->gameObject()};
+    auto sprite = Sprite::Create(Texture2D::Create(8, 8));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"a hidden panel shown again", [&] { popup->SetActive(true); }},
+        {"a text changed", [&] { label->SetText("a longer text"); }},
+        {"a recoloured graphic", [&] { a->SetColor(Color::red()); }},
+        {"a tint", [&] { b->SetTint(Color(0.5f, 0.5f, 0.5f, 1)); }},
+        {"a canvas-group alpha change", [&] { group->SetAlpha(0.5f); }},
+        {"a group letting hits through", [&] { group->SetBlocksRaycasts(false); }},
+        {"a re-parented element", [&] { b->transform()->SetParent(holder->transform(), false); }},
+        {"an element moved",
+         [&] {
+             Rt(faded->gameObject())->SetAnchoredPosition({120, 0});
+         }},
+        {"an element resized",
+         [&] {
+             Rt(holder)->SetSizeDelta({260, 140});
+         }},
+        {"sibling order", [&] { popup->transform()->SetAsFirstSibling(); }},
+        {"a sprite and a type",
+         [&] {
+             a->SetSprite(sprite);
+             a->SetType(Image::Type::Sliced);
+         }},
+        {"a layout group's padding",
+         [&] {
+             bar->SetPadding({20, 10, 0, 0});
+         }},
+        {"a graphic disabled", [&] { popupButton->SetEnabled(false); }},
+        {"a component added", [&] { holder->AddComponent<Image>(); }},
+        {"a hit target off", [&] { a->SetRaycastTarget(false); }},
+        {"an element destroyed", [&] { Object::Destroy(faded->gameObject()); }},
+        {"a panel hidden again", [&] { popup->SetActive(false); }},
+    };
+    Frames(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frames();
+        const Seen cached = Look(RenderSystem::Get().LastDrawList(), watched);
+        SetFrameCachesEnabled(false);
+        CanvasSystem::Get().UpdateLayout();
+        DrawList list;
+        RenderSystem::Get().BuildDrawList(list);
+        const Seen fresh = Look(list, watched);
+        SetFrameCachesEnabled(true);
+        ExpectSame(cached, fresh);
+        Frames();
+    }
+
+    // Nothing marks a frame in which nothing changed.
+    const std::uint64_t marks = CanvasMarks::Count();
+    Frames(3);
+    EXPECT_EQ(CanvasMarks::Count(), marks);
 }
 
 TEST_F(FrameCacheTest, AnotherFontMeasurerMeasuresAndLaysOutAgain) {
