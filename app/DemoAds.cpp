@@ -30,7 +30,7 @@ engine::Text* MakeButton(GameObject* canvas, const std::string& name, Vector2 po
     rect->SetAnchorMax({0.5f, 0.0f});
     rect->SetSizeDelta({200.0f, 44.0f});
     rect->SetAnchoredPosition(position);
-    object->AddComponent<engine::Image>()->color = Color(0.55f, 0.30f, 0.85f);
+    object->AddComponent<engine::Image>()->SetColor(Color(0.55f, 0.30f, 0.85f));
     object->AddComponent<engine::Button>();
     GameObject* labelObject = GameObject::CreateWith<RectTransform>(name + " Label", object->transform());
     auto* labelRect = static_cast<RectTransform*>(labelObject->transform());
@@ -38,11 +38,11 @@ engine::Text* MakeButton(GameObject* canvas, const std::string& name, Vector2 po
     labelRect->SetAnchorMax({1.0f, 1.0f});
     labelRect->SetSizeDelta({0.0f, 0.0f});
     auto* label = labelObject->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = 20;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = Color::white();
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(20);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(Color::white());
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -77,7 +77,7 @@ void DemoAds::Build(GameObject* canvas) {
             state->videoLoaded = video.OnAdLoaded.Subscribe([&video] { video.Show(); });
             state->videoRewarded = video.OnAdRewarded.Subscribe([videoLabel](const engine::Reward& reward) {
                 if (videoLabel)
-                    videoLabel->text = "Reward: " + reward.type;
+                    videoLabel->SetText("Reward: " + reward.type);
             });
             video.LoadAd(engine::AdRequest::Builder().Build(), REWARDED_UNIT);
         });

@@ -47,17 +47,17 @@ GameObject* Filling(const std::string& name, GameObject* parent) {
 
 engine::Text* Label(GameObject* parent, const std::string& text, int fontSize) {
     auto* label = Filling(parent->name + " Label", parent)->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = Color::white();
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(Color::white());
+    label->SetRaycastTarget(false);
     return label;
 }
 
 engine::Image* Panel(GameObject* object, Color color) {
     auto* image = object->AddComponent<engine::Image>();
-    image->color = color;
+    image->SetColor(color);
     return image;
 }
 
@@ -67,9 +67,9 @@ void DemoUi::Build() {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("UI Canvas");
     canvasObject->AddComponent<engine::Canvas>();
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {540.0f, 960.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540.0f, 960.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
 
     engine::Ref<DemoSpinner> spinner;
     if (GameObject* box = GameObject::Find("Box"))
@@ -86,14 +86,14 @@ void DemoUi::Build() {
     button->GetComponent<engine::Button>()->onClick.AddPersistentListener([countLabel, taps] {
         ++*taps;
         if (countLabel)
-            countLabel->text = "Taps: " + std::to_string(*taps);
+            countLabel->SetText("Taps: " + std::to_string(*taps));
     });
 
     // Slider: spin speed from 0 to 360 degrees per second.
     GameObject* slider = Element("DemoSlider", canvasObject, {0.0f, 232.0f}, {320.0f, 20.0f});
     Panel(slider, Color(0.25f, 0.28f, 0.38f));
     GameObject* fill = Filling("DemoSliderFill", Filling("Fill Area", slider));
-    Panel(fill, Color(0.95f, 0.65f, 0.20f))->raycastTarget = false;
+    Panel(fill, Color(0.95f, 0.65f, 0.20f))->SetRaycastTarget(false);
     GameObject* handleArea = Filling("Handle Area", slider);
     GameObject* handle = GameObject::CreateWith<RectTransform>("DemoSliderHandle", handleArea->transform());
     Rect(handle)->SetSizeDelta({24.0f, 0.0f});
@@ -113,7 +113,7 @@ void DemoUi::Build() {
     GameObject* toggle = Element("DemoToggle", canvasObject, {160.0f, 105.0f}, {150.0f, 44.0f});
     Panel(toggle, Color(0.25f, 0.28f, 0.38f));
     GameObject* check = Element("DemoToggleCheck", toggle, {-52.0f, 22.0f}, {28.0f, 28.0f});
-    Panel(check, Color(0.25f, 0.80f, 0.35f))->raycastTarget = false;
+    Panel(check, Color(0.25f, 0.80f, 0.35f))->SetRaycastTarget(false);
     engine::Text* toggleLabel = Label(toggle, "Spin", 22);
     Rect(toggleLabel->gameObject())->SetOffsetMin({30.0f, 0.0f});
     auto* spin = toggle->AddComponent<engine::Toggle>();

@@ -32,16 +32,16 @@ void BuildGrid(int count) {
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
-    layout->cellSize = {24, 24};
-    layout->spacing = {2, 2};
+    layout->SetCellSize({24, 24});
+    layout->SetSpacing({2, 2});
     for (int i = 0; i < count; ++i) {
         GameObject* cell = GameObject::CreateWith<RectTransform>("Level", grid->transform());
         cell->AddComponent<Image>();
         cell->AddComponent<Button>();
         GameObject* label = GameObject::CreateWith<RectTransform>("Number", cell->transform());
         auto* text = label->AddComponent<Text>();
-        text->text = std::to_string(i + 1);
-        text->raycastTarget = false;
+        text->SetText(std::to_string(i + 1));
+        text->SetRaycastTarget(false);
     }
 }
 
@@ -114,14 +114,15 @@ void BM_UiLayoutOneLabelChanges(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) {
             GameObject* label = GameObject::CreateWith<RectTransform>("Label", row->transform());
             score = label->AddComponent<Text>();
-            score->text = std::string(1, '0'); // GCC 12 warns wrongly (-Wrestrict) on assigning a one-letter literal here
+            score->SetText(
+                std::string(1, '0')); // GCC 12 warns wrongly (-Wrestrict) on assigning a one-letter literal here
         }
     });
     engine.LoadSceneNow("s");
     engine.Step(1.0f / 60.0f);
     int frame = 0;
     for (auto _ : state) {
-        score->text = std::to_string(++frame % 2 ? 100 : 2000);
+        score->SetText(std::to_string(++frame % 2 ? 100 : 2000));
         CanvasSystem::Get().UpdateLayout();
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -147,8 +148,8 @@ void BM_UiRaycastBaseline_VectorWalk(benchmark::State& state) {
     std::vector<Rect> rects;
     const int columns = 540 / 26;
     for (int i = 0; i < count; ++i)
-        rects.emplace_back(static_cast<float>(i % columns) * 26.0f, 960.0f - static_cast<float>(i / columns + 1) * 26.0f,
-                           24.0f, 24.0f);
+        rects.emplace_back(static_cast<float>(i % columns) * 26.0f,
+                           960.0f - static_cast<float>(i / columns + 1) * 26.0f, 24.0f, 24.0f);
     const Vector2 point{100, 900};
     for (auto _ : state) {
         bool over = false;

@@ -82,7 +82,7 @@ void Extensions::SetAndFitTexture(engine::RawImage* image, std::shared_ptr<engin
                                   bool keepHeight) {
     if (!image)
         return;
-    image->texture = texture;
+    image->SetTexture(texture);
     engine::RectTransform* rect = image->rectTransform();
     const engine::Vector2 kept = rect->sizeDelta();
     image->SetNativeSize();

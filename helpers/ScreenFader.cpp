@@ -26,8 +26,11 @@ void ScreenFader::StartFadeIn() {
 
 void ScreenFader::SetAlpha(float alpha) {
     currentAlpha = alpha;
-    if (target)
-        target->color.a = alpha;
+    if (engine::Image* image = target.get()) {
+        engine::Color color = image->color();
+        color.a = alpha;
+        image->SetColor(color);
+    }
 }
 
 void ScreenFader::SetActiveRenderer(bool active) {

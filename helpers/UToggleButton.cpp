@@ -13,7 +13,7 @@ void UToggleButton::SetIsOn(bool value) {
 
 void UToggleButton::UpdateUI() {
     if (targetImage)
-        targetImage->sprite = _isOn ? onSprite : offSprite;
+        targetImage->SetSprite(_isOn ? onSprite : offSprite);
 }
 
 void UToggleButton::Start() {

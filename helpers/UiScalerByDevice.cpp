@@ -8,7 +8,7 @@ namespace helpers {
 
 void UiScalerByDevice::Start() {
     if (scaler)
-        scaler->referenceResolution = DeviceHelper::IsIPhoneX() ? iphoneXRes : normalRes;
+        scaler->SetReferenceResolution(DeviceHelper::IsIPhoneX() ? iphoneXRes : normalRes);
 }
 
 } // namespace helpers

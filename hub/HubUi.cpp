@@ -51,14 +51,14 @@ GameObject* MakeStretched(engine::Transform* parent, const std::string& name) {
 GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::Transform* parent) {
     GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
     auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = sortingOrder;
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(sortingOrder);
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = Vector2(REFERENCE_WIDTH, REFERENCE_HEIGHT);
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(Vector2(REFERENCE_WIDTH, REFERENCE_HEIGHT));
     // The whole reference area fits the window at any aspect: on taller or
     // wider windows the canvas grows, it never crops.
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     return object;
 }
 
@@ -76,13 +76,13 @@ GameObject* MakeCamera() {
 
 GameObject* MakePanel(engine::Transform* parent, const std::string& name, const Rect& rect, const Color& color) {
     GameObject* object = MakeRectObject(parent, name, rect);
-    object->AddComponent<engine::Image>()->color = color;
+    object->AddComponent<engine::Image>()->SetColor(color);
     return object;
 }
 
 GameObject* MakeFullPanel(engine::Transform* parent, const std::string& name, const Color& color) {
     GameObject* object = MakeStretched(parent, name);
-    object->AddComponent<engine::Image>()->color = color;
+    object->AddComponent<engine::Image>()->SetColor(color);
     return object;
 }
 
@@ -94,11 +94,11 @@ engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, cons
                         int fontSize, const Color& color, bool centred) {
     GameObject* object = MakeRectObject(parent, name, rect);
     auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = centred ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft;
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(centred ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -119,7 +119,7 @@ engine::Button* MakeButton(engine::Transform* parent, const std::string& name, c
 engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, const Rect& rect) {
     GameObject* object = MakePanel(parent, name, rect, Dark());
     GameObject* fill = MakeStretched(object->transform(), name + "Fill");
-    fill->AddComponent<engine::Image>()->color = Accent();
+    fill->AddComponent<engine::Image>()->SetColor(Accent());
     auto* slider = object->AddComponent<engine::Slider>();
     slider->fillRect = static_cast<RectTransform*>(fill->transform());
     slider->SetInteractable(false);
@@ -129,7 +129,7 @@ engine::Slider* MakeSlider(engine::Transform* parent, const std::string& name, c
 engine::Scrollbar* MakeScrollbar(engine::Transform* parent, const std::string& name, const Rect& rect) {
     GameObject* object = MakePanel(parent, name, rect, Dark());
     GameObject* handle = MakeStretched(object->transform(), name + "Handle");
-    handle->AddComponent<engine::Image>()->color = Accent();
+    handle->AddComponent<engine::Image>()->SetColor(Accent());
     auto* bar = object->AddComponent<engine::Scrollbar>();
     bar->handleRect = static_cast<RectTransform*>(handle->transform());
     bar->SetInteractable(false);
@@ -139,11 +139,11 @@ engine::Scrollbar* MakeScrollbar(engine::Transform* parent, const std::string& n
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label)
-        label->text = text;
+        label->SetText(text);
 }
 
 std::string GetText(const engine::Text* label) {
-    return label ? label->text : std::string();
+    return label ? label->text() : std::string();
 }
 
 Color Background() {

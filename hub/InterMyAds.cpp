@@ -58,10 +58,10 @@ void InterMyAds::Update() {
         // Scaled time: at time scale 0 the window cannot be closed yet.
         _timeClose -= engine::Time::deltaTime();
         if (engine::Text* label = _BtClose.get())
-            label->text = std::to_string(static_cast<int>(_timeClose));
+            label->SetText(std::to_string(static_cast<int>(_timeClose)));
     } else if (!_isOkToClose) {
         if (engine::Text* label = _BtClose.get())
-            label->text = "X";
+            label->SetText("X");
         _isOkToClose = true;
     }
 }
@@ -87,15 +87,15 @@ bool InterMyAds::ShowInterstitial() {
     HoldInput(true);
     transform()->SetAsLastSibling();
     if (engine::Image* icon = _iConGame.get()) {
-        icon->sprite = ads->_SpriteAdsGame[_indexAds];
-        icon->color = engine::Color::white();
+        icon->SetSprite(ads->_SpriteAdsGame[_indexAds]);
+        icon->SetColor(engine::Color::white());
     }
     if (engine::Text* label = _des.get())
-        label->text.clear();
+        label->SetText("");
     if (engine::Text* label = _BtClose.get())
-        label->text = "3";
+        label->SetText("3");
     if (engine::Text* label = _name.get())
-        label->text = ads->MyAdsClass[_indexAds]._Name;
+        label->SetText(ads->MyAdsClass[_indexAds]._Name);
     return true;
 }
 

@@ -514,13 +514,13 @@ void MyAds::ShowRecordOnSlot(int slot, int record, bool withName) {
         return;
     iconShownAt[record] = ++showCount;
     if (engine::Image* icon = _APP_APPEAR_Image[slot].get()) {
-        icon->sprite = _SpriteAdsGame[record];
-        icon->color = engine::Color::white();
+        icon->SetSprite(_SpriteAdsGame[record]);
+        icon->SetColor(engine::Color::white());
     }
     if (!withName || slot >= static_cast<int>(_APP_APPEAR_Text.size()))
         return;
     if (engine::Text* label = _APP_APPEAR_Text[slot].get())
-        label->text = MyAdsClass[record]._Name;
+        label->SetText(MyAdsClass[record]._Name);
 }
 
 } // namespace hub

@@ -36,7 +36,7 @@ GameObject* MakeLayer(engine::Transform* parent, const std::string& name) {
 // Clicks go to the control underneath.
 void PassClicks(engine::Graphic* graphic) {
     if (graphic)
-        graphic->raycastTarget = false;
+        graphic->SetRaycastTarget(false);
 }
 
 engine::Button* MakeClickable(GameObject* object, std::function<void()> onClick) {

@@ -83,8 +83,8 @@ void RemoveAdsByInstallGame::Refresh() {
         ads->NeedIcon(0);
     if (!ads || !icon || ads->_SpriteAdsGame.empty() || !ads->_SpriteAdsGame[0])
         return;
-    icon->sprite = ads->_SpriteAdsGame[0];
-    icon->color = engine::Color::white();
+    icon->SetSprite(ads->_SpriteAdsGame[0]);
+    icon->SetColor(engine::Color::white());
 }
 
 void RemoveAdsByInstallGame::Close() {

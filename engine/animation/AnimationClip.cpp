@@ -37,10 +37,15 @@ bool SetEngineProperty(Component& component, const std::string& property, float 
         return SetChannel(sprite->color, property, value);
     if (auto* text = dynamic_cast<TextMesh*>(&component))
         return SetChannel(text->color, property, value);
-    if (auto* graphic = dynamic_cast<Graphic*>(&component))
-        return SetChannel(graphic->color, property, value);
+    if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        Color color = graphic->color();
+        if (!SetChannel(color, property, value))
+            return false;
+        graphic->SetColor(color);
+        return true;
+    }
     if (auto* group = dynamic_cast<CanvasGroup*>(&component); group && property == "alpha") {
-        group->alpha = value;
+        group->SetAlpha(value);
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@ void Behaviour::SetEnabled(bool value) {
     if (enabledFlag == value)
         return;
     enabledFlag = value;
+    if (GameObject* object = gameObject())
+        CanvasMarks::MarkIfUi(object->transform());
     RefreshLifecycle();
 }
 

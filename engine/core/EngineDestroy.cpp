@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,8 +33,21 @@ void Engine::RequestDestroy(Object* object, float delay) {
     } else if (auto* b = dynamic_cast<Behaviour*>(object)) {
         SetDying(b, true);
     }
+    if (auto* c = dynamic_cast<Component*>(object); c && c->gameObject())
+        CanvasMarks::MarkIfUi(c->gameObject()->transform());
     destroyQueue.emplace_back(object);
 }
+
+namespace {
+// The canvases hear of a tree that goes when it is in a UI tree or holds one.
+void MarkIfUiTree(GameObject* root, const std::vector<GameObject*>& tree) {
+    bool ui = CanvasMarks::InUi(root->transform());
+    for (std::size_t i = 0; i < tree.size() && !ui; ++i)
+        ui = tree[i]->transform()->IsUiNode();
+    if (ui)
+        CanvasMarks::Mark();
+}
+} // namespace
 
 void Engine::SetDying(Behaviour* b, bool dying) {
     if (dying) {
@@ -49,10 +63,14 @@ void Engine::SetDying(Behaviour* b, bool dying) {
 }
 
 void Engine::SetTreeDying(GameObject* root, bool dying) {
+    // A dying element is no longer laid out, hit or drawn.
+    CanvasMarks::MarkIfUi(root->transform());
     std::vector<GameObject*> pending{root};
     while (!pending.empty()) {
         GameObject* o = pending.back();
         pending.pop_back();
+        if (o->transform()->IsUiNode())
+            CanvasMarks::Mark();
         if (o != root)
             o->destroyInherited = dying;
         if (!o->destroyRequested || o == root)
@@ -162,6 +180,7 @@ void Engine::ForgetBehaviour(Behaviour* b) {
 void Engine::DisableAndNotifyDestroy(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    MarkIfUiTree(root, tree);
     std::vector<Ref<Component>> live;
     for (GameObject* o : tree) {
         o->destroyRequested = true;
@@ -189,6 +208,7 @@ void Engine::DisableAndNotifyDestroy(GameObject* root) {
 void Engine::FreeTree(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    MarkIfUiTree(root, tree);
     if (Transform* parent = root->transform()->parent())
         parent->RemoveChild(root->transform());
     for (GameObject* o : tree) {
@@ -212,6 +232,8 @@ void Engine::FreeTree(GameObject* root) {
 
 void Engine::DestroyComponentNow(Component* c) {
     GameObject* owner = c->owner;
+    if (owner)
+        CanvasMarks::MarkIfUi(owner->transform());
     Ref<Component> alive(c);
     c->destroyRequested = true;
     if (auto* b = ComponentCast::As<Behaviour>(c))

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -56,6 +57,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement, const C
     }
     ++componentsStamp;
     transformComponent = raw;
+    CanvasMarks::MarkIfUi(raw);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
@@ -64,6 +66,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     raw->componentType = &type;
     components.push_back(std::move(component));
     ++componentsStamp;
+    CanvasMarks::MarkIfUi(transformComponent);
     Engine::Current().OnComponentAttached(raw);
     return raw;
 }
@@ -113,6 +116,7 @@ void GameObject::SetActive(bool active) {
     if (activeFlag == active)
         return;
     activeFlag = active;
+    CanvasMarks::MarkIfUi(transformComponent);
     std::vector<GameObject*> changed;
     RefreshActiveInTree(changed);
     Engine::Current().OnHierarchyActiveChanged(changed, active);
@@ -224,6 +228,7 @@ GameObject* GameObject::Clone(const GameObject& original, Transform* parent) {
         context.Apply();
     }
     if (parent) { // attached last: the parent may lie inside the original tree
+        CanvasMarks::MarkIfUi(parent);
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
         copy->transformComponent->OnParentChanged();

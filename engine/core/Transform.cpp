@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,12 +21,14 @@ bool FrameCachesEnabled() {
 }
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPos(other.localPos), localRot(other.localRot), localScl(other.localScl) {}
+    : Component(other), localPos(other.localPos), localRot(other.localRot), localScl(other.localScl),
+      uiNode(other.uiNode) {}
 
 Transform::~Transform() = default;
 
 void Transform::Touch() {
     changeStamp = nextStamp++;
+    CanvasMarks::MarkIfUi(this);
 }
 
 std::uint64_t Transform::WorldChangeStamp() const {
@@ -47,6 +50,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    // Leaving a UI tree changes it as much as joining one (Touch marks that).
+    CanvasMarks::MarkIfUi(parentTransform);
     if (parentTransform)
         parentTransform->RemoveChild(this);
     parentTransform = newParent;
@@ -153,17 +158,22 @@ void Transform::DetachChildren() {
         child->SetParent(nullptr, true);
 }
 
+// The stamp moves on every write, as physics and layout expect; the canvases
+// only hear of a value that changed.
 void Transform::SetLocalPosition(const Vector3& value) {
+    bool same = CanvasMarks::Same(localPos, value);
     localPos = value;
-    Touch();
+    same ? void(changeStamp = nextStamp++) : Touch();
 }
 void Transform::SetLocalRotation(const Quaternion& value) {
+    bool same = CanvasMarks::Same(localRot, value);
     localRot = value;
-    Touch();
+    same ? void(changeStamp = nextStamp++) : Touch();
 }
 void Transform::SetLocalScale(const Vector3& value) {
+    bool same = CanvasMarks::Same(localScl, value);
     localScl = value;
-    Touch();
+    same ? void(changeStamp = nextStamp++) : Touch();
 }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Quaternion::Euler(degrees));

@@ -86,6 +86,11 @@ public:
     std::uint64_t WorldChangeStamp() const;
     std::uint64_t LocalChangeStamp() const { return changeStamp; }
 
+    // Whether changes here and below count for the canvases (CanvasMarks):
+    // rect transforms and the transforms canvases sit on.
+    bool IsUiNode() const { return uiNode; }
+    void SetUiNode() { uiNode = true; }
+
 protected:
     // Lets subclasses (RectTransform) mark a change of their own values.
     void Touch();
@@ -103,6 +108,7 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     std::uint64_t changeStamp = 1;
+    bool uiNode = false;
     // localToWorldMatrix as of world stamp `worldStamp` (0: none yet) under
     // root `worldRoot` (a clone is linked to its parent without a stamp).
     mutable Matrix4x4 worldMatrix;

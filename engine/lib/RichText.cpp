@@ -9,7 +9,7 @@ namespace engine {
 
 std::vector<RichLine> RichText::Lines() const {
     RichTextLayout::Settings settings;
-    settings.color = color;
+    settings.color = color();
     settings.style = fontStyle;
     settings.size = fontSize;
     settings.richText = richText;

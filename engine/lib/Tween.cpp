@@ -13,6 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+#include <type_traits>
+
 namespace engine {
 namespace {
 
@@ -67,15 +69,36 @@ TweenHandle AxisAnchor(RectTransform* r, int axis, float to, float duration, con
         [r, axis](float v) { r->SetAnchoredPosition(WithAxis(r->anchoredPosition(), axis, v)); }, to, duration);
 }
 
+// UI graphics keep their colour behind a setter (it marks their canvas); the
+// renderers' colours are plain fields.
+template <class Target> Color ColorOf(const Target* target) {
+    if constexpr (std::is_base_of_v<Graphic, Target>)
+        return target->color();
+    else
+        return target->color;
+}
+
+template <class Target> void SetColorOf(Target* target, const Color& color) {
+    if constexpr (std::is_base_of_v<Graphic, Target>)
+        target->SetColor(color);
+    else
+        target->color = color;
+}
+
 template <class Target> TweenHandle ColorField(Target* target, const char* what, const Color& to, float duration) {
     return TargetTween<Color>(
-        target, what, [target] { return target->color; }, [target](Color c) { target->color = c; }, to, duration);
+        target, what, [target] { return ColorOf(target); }, [target](Color c) { SetColorOf(target, c); }, to, duration);
 }
 
 template <class Target> TweenHandle AlphaField(Target* target, const char* what, float alpha, float duration) {
     return TargetTween<float>(
-        target, what, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, alpha,
-        duration);
+        target, what, [target] { return ColorOf(target).a; },
+        [target](float a) {
+            Color c = ColorOf(target);
+            c.a = a;
+            SetColorOf(target, c);
+        },
+        alpha, duration);
 }
 
 TweenHandle MaterialTween(const std::shared_ptr<Material>& material, const char* what, std::function<Color()> getter,
@@ -225,7 +248,7 @@ TweenHandle Tween::SizeDelta(RectTransform* r, const Vector2& to, float duration
 
 TweenHandle Tween::Fade(CanvasGroup* group, float alpha, float duration) {
     return TargetTween<float>(
-        group, "Fade", [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, duration);
+        group, "Fade", [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha, duration);
 }
 
 // ---- colours ----------------------------------------------------------------

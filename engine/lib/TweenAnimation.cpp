@@ -46,15 +46,15 @@ void TweenAnimation::CaptureStart() {
         break;
     case TweenAnimationType::Fade:
         if (auto* group = object->GetComponent<CanvasGroup>())
-            startAlpha = group->alpha;
+            startAlpha = group->alpha();
         else if (auto* graphic = object->GetComponent<Graphic>())
-            startAlpha = graphic->color.a;
+            startAlpha = graphic->color().a;
         else if (auto* mesh = object->GetComponent<TextMesh>())
             startAlpha = mesh->color.a;
         break;
     case TweenAnimationType::Color:
         if (auto* graphic = object->GetComponent<Graphic>())
-            startColor = graphic->color;
+            startColor = graphic->color();
         else if (auto* mesh = object->GetComponent<TextMesh>())
             startColor = mesh->color;
         break;
@@ -83,15 +83,15 @@ void TweenAnimation::ApplyStart() {
         break;
     case TweenAnimationType::Fade:
         if (auto* group = object->GetComponent<CanvasGroup>())
-            group->alpha = startAlpha;
+            group->SetAlpha(startAlpha);
         else if (auto* graphic = object->GetComponent<Graphic>())
-            graphic->color.a = startAlpha;
+            graphic->SetColor(Color(graphic->color().r, graphic->color().g, graphic->color().b, startAlpha));
         else if (auto* mesh = object->GetComponent<TextMesh>())
             mesh->color.a = startAlpha;
         break;
     case TweenAnimationType::Color:
         if (auto* graphic = object->GetComponent<Graphic>())
-            graphic->color = startColor;
+            graphic->SetColor(startColor);
         else if (auto* mesh = object->GetComponent<TextMesh>())
             mesh->color = startColor;
         break;

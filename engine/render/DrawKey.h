@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,33 @@ struct DrawReplay {
     // Keeps what the list gained since the given sizes.
     void Save(const DrawList& list, std::size_t firstCommand, std::size_t firstVertex, std::size_t firstIndex);
     void AppendTo(DrawList& list) const;
+
+    // Counts a frame of rest down; true while the drawer should draw afresh
+    // without making a key.
+    bool Resting() {
+        if (rest > 0)
+            --rest;
+        return rest > 0;
+    }
+    // With the drawer's key made: hands the list the kept commands when the
+    // key is the one they were made from, or draws afresh with `draw` and
+    // keeps what it added.
+    template <class Draw> void Serve(DrawKey& made, DrawList& list, Draw&& draw) {
+        if (valid && key == made) {
+            misses = 0;
+            AppendTo(list);
+            return;
+        }
+        if (++misses >= 2) {
+            misses = 0;
+            rest = 8;
+        }
+        const std::size_t commandsBefore = list.commands.size(), verticesBefore = list.vertices.size(),
+                          indicesBefore = list.indices.size();
+        draw();
+        Save(list, commandsBefore, verticesBefore, indicesBefore);
+        std::swap(key, made);
+    }
 };
 
 } // namespace engine

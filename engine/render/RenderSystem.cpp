@@ -213,30 +213,16 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
     for (const Item& item : items) {
         Renderer& renderer = *item.renderer;
         DrawReplay* replay = renderer.replay.get();
-        if (replay && replay->rest > 0)
-            --replay->rest;
+        const bool resting = replay && replay->Resting();
         key.Clear();
-        if (!reuse || cameraMoved || (replay && replay->rest > 0) || !renderer.AddDrawKey(key)) {
+        if (!reuse || cameraMoved || resting || !renderer.AddDrawKey(key)) {
             renderer.Draw(context);
             continue;
         }
         key.Add(cameraGeneration);
         if (!replay)
             replay = (renderer.replay = std::make_unique<DrawReplay>()).get();
-        if (replay->valid && replay->key == key) {
-            replay->misses = 0;
-            replay->AppendTo(out);
-            continue;
-        }
-        if (++replay->misses >= 2) {
-            replay->misses = 0;
-            replay->rest = 8;
-        }
-        const std::size_t commands = out.commands.size(), vertices = out.vertices.size(),
-                          indices = out.indices.size();
-        renderer.Draw(context);
-        replay->Save(out, commands, vertices, indices);
-        std::swap(replay->key, key);
+        replay->Serve(key, out, [&] { renderer.Draw(context); });
     }
     if (Application::isDevelopmentBuild())
         DrawDebugLines(context);

@@ -28,11 +28,11 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector2 anchor, V
 
 Text* Label(GameObject* object, const std::string& text, int size) {
     Text* label = object->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->color = Color::white();
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(Color::white());
+    label->SetRaycastTarget(false);
     return label;
 }
 } // namespace
@@ -41,17 +41,17 @@ GameObject* AdOverlay::Create(const AdPresentation& presentation) {
     GameObject* root = GameObject::CreateWith<RectTransform>("AdOverlay");
     Object::DontDestroyOnLoad(root);
     Canvas* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = SORTING_ORDER;
+    canvas->SetSortingOrder(SORTING_ORDER);
     CanvasScaler* scaler = root->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {540.0f, 960.0f};
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540.0f, 960.0f});
 
     // Stretched over the whole window; it takes the presses meant for the game.
     GameObject* backdrop = GameObject::CreateWith<RectTransform>("AdBackdrop", root->transform());
     Rt(backdrop)->SetAnchorMin({0.0f, 0.0f});
     Rt(backdrop)->SetAnchorMax({1.0f, 1.0f});
     Rt(backdrop)->SetSizeDelta({0.0f, 0.0f});
-    backdrop->AddComponent<Image>()->color = Color(0.08f, 0.08f, 0.11f, 0.97f);
+    backdrop->AddComponent<Image>()->SetColor(Color(0.08f, 0.08f, 0.11f, 0.97f));
 
     Label(Child("AdTitle", root, {0.5f, 0.5f}, {0.0f, 160.0f}, {500.0f, 60.0f}), "Advertisement", 40);
     const char* kind = presentation.format() == AdFormat::Rewarded ? "Rewarded video" : "Interstitial";
@@ -61,13 +61,13 @@ GameObject* AdOverlay::Create(const AdPresentation& presentation) {
         Label(Child("AdCountdown", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 90.0f}), presentation.StatusText(), 56);
 
     GameObject* close = Child(CLOSE_NAME, root, {1.0f, 1.0f}, {-80.0f, -50.0f}, {140.0f, 64.0f});
-    close->AddComponent<Image>()->color = Color(0.85f, 0.85f, 0.88f, 1.0f);
+    close->AddComponent<Image>()->SetColor(Color(0.85f, 0.85f, 0.88f, 1.0f));
     close->AddComponent<Button>()->onClick.AddPersistentListener([] {
         if (AdNetwork* network = AdNetwork::Find())
             network->CloseShowing();
     });
     Text* closeLabel = Label(Child("AdCloseLabel", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 64.0f}), "Close", 28);
-    closeLabel->color = Color(0.1f, 0.1f, 0.12f, 1.0f);
+    closeLabel->SetColor(Color(0.1f, 0.1f, 0.12f, 1.0f));
     return root;
 }
 
@@ -75,7 +75,7 @@ void AdOverlay::Update() {
     AdNetwork* network = AdNetwork::Find();
     const AdPresentation* showing = network ? network->Showing() : nullptr;
     if (status && showing)
-        status->text = showing->StatusText();
+        status->SetText(showing->StatusText());
 }
 
 } // namespace engine

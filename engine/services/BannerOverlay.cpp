@@ -39,10 +39,10 @@ Vector2 Dock(AdPosition position) {
 GameObject* BannerOverlay::Create(const std::vector<const BannerView*>& banners) {
     GameObject* root = GameObject::CreateWith<RectTransform>("AdBannerOverlay");
     Object::DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = SORTING_ORDER;
+    root->AddComponent<Canvas>()->SetSortingOrder(SORTING_ORDER);
     CanvasScaler* scaler = root->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {540.0f, 960.0f};
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540.0f, 960.0f});
 
     for (const BannerView* banner : banners) {
         GameObject* strip = GameObject::CreateWith<RectTransform>(STRIP_NAME, root->transform());
@@ -52,18 +52,18 @@ GameObject* BannerOverlay::Create(const std::vector<const BannerView*>& banners)
         Rt(strip)->SetPivot(dock);
         Rt(strip)->SetAnchoredPosition({0.0f, 0.0f});
         Rt(strip)->SetSizeDelta({static_cast<float>(banner->size().width), static_cast<float>(banner->size().height)});
-        strip->AddComponent<Image>()->color = Color(0.95f, 0.8f, 0.2f, 1.0f);
+        strip->AddComponent<Image>()->SetColor(Color(0.95f, 0.8f, 0.2f, 1.0f));
 
         GameObject* label = GameObject::CreateWith<RectTransform>("AdBannerLabel", strip->transform());
         Rt(label)->SetAnchorMin({0.0f, 0.0f});
         Rt(label)->SetAnchorMax({1.0f, 1.0f});
         Rt(label)->SetSizeDelta({0.0f, 0.0f});
         Text* text = label->AddComponent<Text>();
-        text->text = "Advertisement";
-        text->fontSize = 20;
-        text->alignment = TextAnchor::MiddleCenter;
-        text->color = Color(0.1f, 0.1f, 0.1f, 1.0f);
-        text->raycastTarget = false;
+        text->SetText("Advertisement");
+        text->SetFontSize(20);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
+        text->SetRaycastTarget(false);
     }
     return root;
 }

@@ -17,9 +17,9 @@ Canvas::Canvas() {
     SetReceivesFrameCallbacks(false);
 }
 Canvas::Canvas(const Canvas& other)
-    : Behaviour(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder), worldCamera(other.worldCamera),
-      planeDistance(other.planeDistance), scaleFactor(other.scaleFactor),
-      referencePixelsPerUnit(other.referencePixelsPerUnit) {
+    : Behaviour(other), renderModeValue(other.renderMode()), sortingOrderValue(other.sortingOrder()),
+      worldCameraValue(other.worldCamera()), planeDistanceValue(other.planeDistance()),
+      scaleFactorValue(other.scaleFactor()), referencePixelsPerUnitValue(other.referencePixelsPerUnit()) {
     SetReceivesFrameCallbacks(false);
 }
 
@@ -42,13 +42,13 @@ RectTransform* Canvas::rectTransform() const {
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = rootCanvas();
-    switch (root->renderMode) {
+    switch (root->renderMode()) {
     case RenderMode::ScreenSpaceOverlay:
         return nullptr;
     case RenderMode::ScreenSpaceCamera:
-        return root->worldCamera.get();
+        return root->worldCamera().get();
     case RenderMode::WorldSpace:
-        return root->worldCamera ? root->worldCamera.get() : Camera::main();
+        return root->worldCamera() ? root->worldCamera().get() : Camera::main();
     }
     return nullptr;
 }
@@ -63,17 +63,17 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::FitToScreen(Vector2 screenSize) {
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode == RenderMode::WorldSpace || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+    if (!rt || renderModeValue == RenderMode::WorldSpace || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
         return;
-    float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    float scale = scaleFactorValue > 0.0f ? scaleFactorValue : 1.0f;
     Vector3 position{screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f};
     Quaternion rotation = Quaternion::identity();
     float worldScale = scale;
-    if (Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr) {
+    if (Camera* camera = renderModeValue == RenderMode::ScreenSpaceCamera ? worldCameraValue.get() : nullptr) {
         Transform* view = camera->transform();
-        position = view->position() + view->forward() * planeDistance;
+        position = view->position() + view->forward() * planeDistanceValue;
         rotation = view->rotation();
-        worldScale = scale * 2.0f * camera->HalfHeightAt(planeDistance) / screenSize.y;
+        worldScale = scale * 2.0f * camera->HalfHeightAt(planeDistanceValue) / screenSize.y;
     }
     if (!Same(rt->anchorMin(), Vector2::zero()))
         rt->SetAnchorMin(Vector2::zero());
@@ -97,6 +97,8 @@ void Canvas::FitToScreen(Vector2 screenSize) {
 }
 
 void Canvas::OnEnable() {
+    // Changes of the canvas's own object count even when it is no rect.
+    transform()->SetUiNode();
     CanvasSystem::Get().Register(this);
 }
 void Canvas::OnDisable() {

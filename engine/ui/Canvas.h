@@ -11,6 +11,7 @@
 // each, lower sortingOrder first, then creation order; inside a canvas, the
 // hierarchy in sibling order (later siblings draw on top).
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -26,16 +27,22 @@ public:
     Canvas();
     Canvas(const Canvas& other);
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;
+    RenderMode renderMode() const { return renderModeValue; }
+    void SetRenderMode(RenderMode value) { CanvasMarks::Set(renderModeValue, value); }
+    int sortingOrder() const { return sortingOrderValue; }
+    void SetSortingOrder(int value) { CanvasMarks::Set(sortingOrderValue, value); }
     // Camera mode: the camera; world space: the camera that sees it (the
     // main camera when empty).
-    Ref<Camera> worldCamera;
-    float planeDistance = 100.0f;
+    const Ref<Camera>& worldCamera() const { return worldCameraValue; }
+    void SetWorldCamera(const Ref<Camera>& value) { CanvasMarks::Set(worldCameraValue, value); }
+    float planeDistance() const { return planeDistanceValue; }
+    void SetPlaneDistance(float value) { CanvasMarks::Set(planeDistanceValue, value); }
     // Canvas units to screen pixels; a CanvasScaler drives it.
-    float scaleFactor = 1.0f;
+    float scaleFactor() const { return scaleFactorValue; }
+    void SetScaleFactor(float value) { CanvasMarks::Set(scaleFactorValue, value); }
     // Reference pixels per unit for sprites shown by images on this canvas.
-    float referencePixelsPerUnit = 100.0f;
+    float referencePixelsPerUnit() const { return referencePixelsPerUnitValue; }
+    void SetReferencePixelsPerUnit(float value) { CanvasMarks::Set(referencePixelsPerUnitValue, value); }
 
     bool isRootCanvas() const;
     // The top-most canvas above (or this one).
@@ -59,6 +66,12 @@ public:
 private:
     friend class CanvasSystem;
     long long creationOrder = 0;
+    RenderMode renderModeValue = RenderMode::ScreenSpaceOverlay;
+    int sortingOrderValue = 0;
+    Ref<Camera> worldCameraValue;
+    float planeDistanceValue = 100.0f;
+    float scaleFactorValue = 1.0f;
+    float referencePixelsPerUnitValue = 100.0f;
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ template <class Visit> void ForEachGroup(const GameObject& object, Visit visit) 
                 continue;
             if (!visit(*group))
                 return;
-            stop = stop || group->ignoreParentGroups;
+            stop = stop || group->ignoreParentGroups();
         }
         if (stop)
             return;
@@ -34,7 +34,7 @@ CanvasGroup::CanvasGroup() {
 float CanvasGroup::AlphaFor(const GameObject& object) {
     float alpha = 1.0f;
     ForEachGroup(object, [&](const CanvasGroup& group) {
-        alpha *= Mathf::Clamp01(group.alpha);
+        alpha *= Mathf::Clamp01(group.alpha());
         return true;
     });
     return alpha;
@@ -43,7 +43,7 @@ float CanvasGroup::AlphaFor(const GameObject& object) {
 bool CanvasGroup::InteractableFor(const GameObject& object) {
     bool result = true;
     ForEachGroup(object, [&](const CanvasGroup& group) {
-        result = group.interactable;
+        result = group.interactable();
         return result;
     });
     return result;
@@ -52,7 +52,7 @@ bool CanvasGroup::InteractableFor(const GameObject& object) {
 bool CanvasGroup::BlocksRaycastsFor(const GameObject& object) {
     bool result = true;
     ForEachGroup(object, [&](const CanvasGroup& group) {
-        result = group.blocksRaycasts;
+        result = group.blocksRaycasts();
         return result;
     });
     return result;

@@ -15,13 +15,14 @@ CanvasScaler::CanvasScaler() {
 }
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize)
-        return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+    if (uiScaleModeValue == ScaleMode::ConstantPixelSize)
+        return scaleFactorValue > 0.0f ? scaleFactorValue : 1.0f;
+    if (referenceResolutionValue.x <= 0.0f || referenceResolutionValue.y <= 0.0f || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f)
         return 1.0f;
-    float widthRatio = screenSize.x / referenceResolution.x;
-    float heightRatio = screenSize.y / referenceResolution.y;
-    switch (screenMatchMode) {
+    float widthRatio = screenSize.x / referenceResolutionValue.x;
+    float heightRatio = screenSize.y / referenceResolutionValue.y;
+    switch (screenMatchModeValue) {
     case ScreenMatchMode::Expand:
         return Mathf::Min(widthRatio, heightRatio);
     case ScreenMatchMode::Shrink:
@@ -33,16 +34,16 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     // as tall as the reference like the reference itself.
     float logWidth = std::log2(widthRatio);
     float logHeight = std::log2(heightRatio);
-    float blended = Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight);
+    float blended = Mathf::Lerp(logWidth, logHeight, matchWidthOrHeightValue);
     return std::exp2(blended);
 }
 
 void CanvasScaler::Handle(Vector2 screenSize) {
     auto* canvas = static_cast<Canvas*>(ComponentKinds::First(*gameObject(), ComponentKinds::CANVAS));
-    if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace)
+    if (!canvas || !canvas->isRootCanvas() || canvas->renderMode() == RenderMode::WorldSpace)
         return;
-    canvas->scaleFactor = ScaleFor(screenSize);
-    canvas->referencePixelsPerUnit = referencePixelsPerUnit;
+    canvas->SetScaleFactor(ScaleFor(screenSize));
+    canvas->SetReferencePixelsPerUnit(referencePixelsPerUnitValue);
 }
 
 } // namespace engine

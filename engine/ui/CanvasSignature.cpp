@@ -51,21 +51,19 @@ struct Hasher {
         Add(r.height);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    void Add(E e) {
-        Add(static_cast<int>(e));
-    }
+    requires std::is_enum_v<E>
+    void Add(E e) { Add(static_cast<int>(e)); }
     void Add(const std::string& s) { Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
 };
 
 std::uint64_t volatileCount = 0;
 
 void AddPadding(Hasher& h, const LayoutGroup& group) {
-    h.Add(group.padding.left);
-    h.Add(group.padding.right);
-    h.Add(group.padding.top);
-    h.Add(group.padding.bottom);
-    h.Add(group.childAlignment);
+    h.Add(group.padding().left);
+    h.Add(group.padding().right);
+    h.Add(group.padding().top);
+    h.Add(group.padding().bottom);
+    h.Add(group.childAlignment());
 }
 
 // The fields of a layout element or controller; false for a type not known.
@@ -93,50 +91,50 @@ bool AddLayout(Hasher& h, const Component& component) {
     const LayoutType type = LayoutTypeOf(component);
     if (type == TEXT) {
         const auto& text = static_cast<const Text&>(component);
-        h.Add(text.text);
-        h.Add(text.fontSize);
-        h.Add(text.fontStyle);
-        h.Add(text.horizontalOverflow);
-        h.Add(text.verticalOverflow);
-        h.Add(text.supportRichText);
-        h.Add(text.lineSpacing);
+        h.Add(text.text());
+        h.Add(text.fontSize());
+        h.Add(text.fontStyle());
+        h.Add(text.horizontalOverflow());
+        h.Add(text.verticalOverflow());
+        h.Add(text.supportRichText());
+        h.Add(text.lineSpacing());
         return true;
     }
     if (type == IMAGE) {
         const auto& image = static_cast<const Image&>(component);
-        h.Add(image.sprite.get());
-        if (image.sprite) {
-            h.Add(image.sprite->rect());
-            h.Add(image.sprite->pixelsPerUnit());
+        h.Add(image.sprite().get());
+        if (image.sprite()) {
+            h.Add(image.sprite()->rect());
+            h.Add(image.sprite()->pixelsPerUnit());
         }
-        h.Add(image.type);
+        h.Add(image.type());
         return true;
     }
     if (type == FITTER) {
         const auto& fitter = static_cast<const ContentSizeFitter&>(component);
-        h.Add(fitter.horizontalFit);
-        h.Add(fitter.verticalFit);
+        h.Add(fitter.horizontalFit());
+        h.Add(fitter.verticalFit());
         return true;
     }
     if (type == GRID) {
         const auto& grid = static_cast<const GridLayoutGroup&>(component);
         AddPadding(h, grid);
-        h.Add(grid.startCorner);
-        h.Add(grid.startAxis);
-        h.Add(grid.cellSize);
-        h.Add(grid.spacing);
-        h.Add(grid.constraint);
-        h.Add(grid.constraintCount);
+        h.Add(grid.startCorner());
+        h.Add(grid.startAxis());
+        h.Add(grid.cellSize());
+        h.Add(grid.spacing());
+        h.Add(grid.constraint());
+        h.Add(grid.constraintCount());
         return true;
     }
     if (type == LINE_GROUP) {
         const auto* group = static_cast<const HorizontalOrVerticalLayoutGroup*>(&component);
         AddPadding(h, *group);
-        h.Add(group->spacing);
-        h.Add(group->childForceExpandWidth);
-        h.Add(group->childForceExpandHeight);
-        h.Add(group->childControlWidth);
-        h.Add(group->childControlHeight);
+        h.Add(group->spacing());
+        h.Add(group->childForceExpandWidth());
+        h.Add(group->childForceExpandHeight());
+        h.Add(group->childControlWidth());
+        h.Add(group->childControlHeight());
         h.Add(static_cast<const void*>(&typeid(component)));
         return true;
     }
@@ -187,44 +185,46 @@ void AddOwn(Hasher& h, const Transform& node, const RectTransform* rect) {
             h.Add(static_cast<const Behaviour&>(component).enabled());
         if (kinds & ComponentKinds::GRAPHIC) {
             const auto& graphic = static_cast<const Graphic&>(component);
-            h.Add(graphic.raycastTarget);
-            h.Add(graphic.maskable);
+            h.Add(graphic.raycastTarget());
+            h.Add(graphic.maskable());
         }
         if (kinds & ComponentKinds::CANVAS_GROUP) {
             const auto& group = static_cast<const CanvasGroup&>(component);
-            h.Add(group.alpha);
-            h.Add(group.interactable);
-            h.Add(group.blocksRaycasts);
-            h.Add(group.ignoreParentGroups);
+            h.Add(group.alpha());
+            h.Add(group.interactable());
+            h.Add(group.blocksRaycasts());
+            h.Add(group.ignoreParentGroups());
         }
         if (kinds & ComponentKinds::MASK)
-            h.Add(static_cast<const Mask&>(component).showMaskGraphic);
-        if ((kinds & (ComponentKinds::LAYOUT_ELEMENT | ComponentKinds::LAYOUT_CONTROLLER)) &&
-            !AddLayout(h, component))
+            h.Add(static_cast<const Mask&>(component).showMaskGraphic());
+        if ((kinds & (ComponentKinds::LAYOUT_ELEMENT | ComponentKinds::LAYOUT_CONTROLLER)) && !AddLayout(h, component))
             h.Add(++volatileCount);
         if (kinds & ComponentKinds::CANVAS) {
             const auto& canvas = static_cast<const Canvas&>(component);
-            h.Add(canvas.renderMode);
-            h.Add(canvas.sortingOrder);
-            h.Add(canvas.worldCamera.get());
-            h.Add(canvas.planeDistance);
-            h.Add(canvas.scaleFactor);
-            h.Add(canvas.referencePixelsPerUnit);
+            h.Add(canvas.renderMode());
+            h.Add(canvas.sortingOrder());
+            h.Add(canvas.worldCamera().get());
+            h.Add(canvas.planeDistance());
+            h.Add(canvas.scaleFactor());
+            h.Add(canvas.referencePixelsPerUnit());
         } else if (kinds & ComponentKinds::CANVAS_SCALER) {
             const auto& scaler = static_cast<const CanvasScaler&>(component);
-            h.Add(scaler.uiScaleMode);
-            h.Add(scaler.scaleFactor);
-            h.Add(scaler.referenceResolution);
-            h.Add(scaler.screenMatchMode);
-            h.Add(scaler.matchWidthOrHeight);
-            h.Add(scaler.referencePixelsPerUnit);
+            h.Add(scaler.uiScaleMode());
+            h.Add(scaler.scaleFactor());
+            h.Add(scaler.referenceResolution());
+            h.Add(scaler.screenMatchMode());
+            h.Add(scaler.matchWidthOrHeight());
+            h.Add(scaler.referencePixelsPerUnit());
         }
     }
 }
 
-// A whole subtree, inactive parts included.
+// A whole subtree; below an inactive object only its being off counts
+// (all of it with the frame caches off).
 void AddTree(Hasher& h, const Transform& node) {
     AddOwn(h, node, RectTransform::From(&node));
+    if (!node.gameObject()->activeSelf() && FrameCachesEnabled())
+        return;
     h.Add(node.childCount());
     for (int i = 0; i < node.childCount(); ++i)
         AddTree(h, *node.GetChild(i));
@@ -271,19 +271,35 @@ void Walk(RectTransform& node, Hasher& all, const CanvasSignature::NodeVisit& vi
 
 } // namespace
 
-std::uint64_t CanvasSignature::Of(Canvas& canvas, const NodeVisit& visit) {
-    Hasher h;
+namespace {
+void AddSurroundings(Hasher& h, const Canvas& canvas) {
     h.Add(&canvas);
     h.Add(Screen::width());
     h.Add(Screen::height());
-    Transform* root = canvas.transform();
-    if (const Transform* parent = root->parent()) {
+    if (const Transform* parent = canvas.transform()->parent()) {
         Matrix4x4 toWorld = parent->localToWorldMatrix();
         for (int i = 0; i < 16; ++i)
             h.Add(toWorld[i]);
         h.Add(parent->gameObject()->activeInHierarchy());
     }
     AddCamera(h, canvas.EventCamera());
+}
+} // namespace
+
+std::uint64_t CanvasSignature::Surroundings(const Canvas& canvas) {
+    Hasher h;
+    AddSurroundings(h, canvas);
+    return h.h;
+}
+
+std::uint64_t CanvasSignature::Volatiles() {
+    return volatileCount;
+}
+
+std::uint64_t CanvasSignature::Of(Canvas& canvas, const NodeVisit& visit) {
+    Hasher h;
+    AddSurroundings(h, canvas);
+    Transform* root = canvas.transform();
     if (RectTransform* rect = RectTransform::From(root))
         Walk(*rect, h, visit);
     else

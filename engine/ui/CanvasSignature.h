@@ -23,6 +23,12 @@ public:
     // Called with each rect node and the hash of its own state.
     using NodeVisit = std::function<void(RectTransform& node, std::uint64_t own)>;
     static std::uint64_t Of(Canvas& canvas, const NodeVisit& visit = {});
+    // The part of Of that lies outside the canvas's tree: the screen size,
+    // the place its parent gives it and its event camera.
+    static std::uint64_t Surroundings(const Canvas& canvas);
+    // Grows with every layout element of a type not known here that a walk
+    // met (its node changes every time).
+    static std::uint64_t Volatiles();
 };
 
 } // namespace engine

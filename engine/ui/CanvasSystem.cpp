@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -8,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/pointer/ColliderPresses.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -97,7 +99,7 @@ void VisitHidden(Transform* node, const Inherited& state, Walk& walk) {
         if (!(ComponentKinds::Of(*owned) & ComponentKinds::CANVAS_GROUP))
             continue;
         auto* group = static_cast<CanvasGroup*>(owned.get());
-        if (Live(group) && !group->IsDestroyRequested() && group->ignoreParentGroups) {
+        if (Live(group) && !group->IsDestroyRequested() && group->ignoreParentGroups()) {
             Transform* parent = node->parent();
             Visit(node, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), state, walk);
             return;
@@ -114,10 +116,10 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
     RectTransform* rect = RectTransform::From(node);
     // The transform's own kept matrix is this same product, unless the walk
     // started below an identity that the transform does not have.
-    Matrix4x4 toWorld = FrameCachesEnabled() && node->parent()
-                            ? node->localToWorldMatrix()
-                            : parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(),
-                                                             node->localScale());
+    Matrix4x4 toWorld =
+        FrameCachesEnabled() && node->parent()
+            ? node->localToWorldMatrix()
+            : parentToWorld * Matrix4x4::TRS(node->localPosition(), node->localRotation(), node->localScale());
 
     // One look at the components: groups, masks and graphics.
     Graphic* graphics[4];
@@ -133,17 +135,17 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
             continue;
         if (kinds & ComponentKinds::CANVAS_GROUP) {
             auto* group = static_cast<CanvasGroup*>(behaviour);
-            if (group->ignoreParentGroups) {
+            if (group->ignoreParentGroups()) {
                 state.alpha = 1.0f;
                 state.blocks = true;
             }
-            state.alpha *= Mathf::Clamp01(group->alpha);
-            state.blocks = state.blocks && group->blocksRaycasts;
+            state.alpha *= Mathf::Clamp01(group->alpha());
+            state.blocks = state.blocks && group->blocksRaycasts();
         }
         if (kinds & (ComponentKinds::MASK | ComponentKinds::RECT_MASK))
             masking = rect != nullptr;
         if (kinds & ComponentKinds::MASK)
-            hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic;
+            hidesMaskGraphic = !static_cast<Mask*>(behaviour)->showMaskGraphic();
         if ((kinds & ComponentKinds::GRAPHIC) && graphicCount < 4)
             graphics[graphicCount++] = static_cast<Graphic*>(behaviour);
     }
@@ -167,7 +169,7 @@ void Visit(Transform* node, const Matrix4x4& parentToWorld, Inherited state, Wal
         element.corners = corners;
         element.onScreen = onScreen;
         element.localToWorld = toWorld;
-        element.hasClip = state.hasClip && graphics[i]->maskable;
+        element.hasClip = state.hasClip && graphics[i]->maskable();
         element.clip = state.clip;
         element.alpha = state.alpha;
         element.blocksRaycasts = state.blocks;
@@ -209,6 +211,7 @@ CanvasSystem* CanvasSystem::Find() {
 }
 
 void CanvasSystem::Register(Canvas* canvas) {
+    CanvasMarks::Mark();
     for (const Ref<Canvas>& known : canvases)
         if (known.get() == canvas)
             return;
@@ -217,6 +220,7 @@ void CanvasSystem::Register(Canvas* canvas) {
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
+    CanvasMarks::Mark();
     lastHits = HitCache{};
     std::erase_if(canvases, [canvas](const Ref<Canvas>& known) { return !known || known.get() == canvas; });
 }
@@ -240,8 +244,8 @@ std::vector<Canvas*> CanvasSystem::RootCanvases() const {
     std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
         if (a.overlay != b.overlay)
             return !a.overlay;
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
-            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         return a.canvas->creationOrder < b.canvas->creationOrder;
     });
     std::vector<Canvas*> ordered;
@@ -255,17 +259,37 @@ void CanvasSystem::UpdateLayout() {
     LayOut();
 }
 
+std::uint64_t CanvasSystem::Around(const std::vector<Canvas*>& roots) {
+    std::uint64_t around = Combine(static_cast<std::uint64_t>(roots.size()), 0);
+    for (Canvas* canvas : roots)
+        around = Combine(around, CanvasSignature::Surroundings(*canvas));
+    return around;
+}
+
+bool CanvasSystem::Unchanged(std::uint64_t marks, std::uint64_t around, const std::vector<Canvas*>& roots) {
+    return FrameCachesEnabled() && marks == CanvasMarks::Count() && around == Around(roots);
+}
+
 std::uint64_t CanvasSystem::LayOut() {
     Vector2 screen = ScreenSize();
     std::vector<Canvas*> roots = RootCanvases();
-    std::uint64_t all = roots.size();
+    // Scalers and screen fitting first: what they change is marked.
     for (Canvas* canvas : roots) {
-        Ref<Canvas> alive(canvas);
-        if (auto* scaler = static_cast<CanvasScaler*>(
-                ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
+        if (auto* scaler =
+                static_cast<CanvasScaler*>(ComponentKinds::First(*canvas->gameObject(), ComponentKinds::CANVAS_SCALER));
             Live(scaler))
             scaler->Handle(screen);
         canvas->FitToScreen(screen);
+    }
+    if (laidOut.valid && Unchanged(laidOut.marks, laidOut.around, roots))
+        return laidOut.signature;
+    // Another pass is due next time too while an element is not settled or
+    // a layout element of a type not known changes every time.
+    bool settled = true;
+    std::uint64_t volatiles = CanvasSignature::Volatiles();
+    std::uint64_t all = roots.size();
+    for (Canvas* canvas : roots) {
+        Ref<Canvas> alive(canvas);
         RectTransform* rect = canvas->rectTransform();
         changed.clear();
         std::uint64_t before = CanvasSignature::Of(*canvas, [this](RectTransform& node, std::uint64_t own) {
@@ -280,15 +304,19 @@ std::uint64_t CanvasSystem::LayOut() {
         RelayOut(rect);
         if (!alive) {
             all = Combine(all, 0);
+            settled = false;
             continue;
         }
         // Only an element the pass left as it found it is known to be
         // settled; the others are laid out again next time (fitters under
         // groups need two passes).
-        all = Combine(all, CanvasSignature::Of(*canvas, [](RectTransform& node, std::uint64_t own) {
+        all = Combine(all, CanvasSignature::Of(*canvas, [&settled](RectTransform& node, std::uint64_t own) {
                           node.settledSignature = own == node.passSignature ? own : 0;
+                          settled = settled && node.settledSignature != 0;
                       }));
     }
+    bool steady = settled && volatiles == CanvasSignature::Volatiles();
+    laidOut = LaidOut{steady, CanvasMarks::Count(), Around(roots), all};
     return all;
 }
 
@@ -373,16 +401,39 @@ void CanvasSystem::AnimationUpdate() {
     std::erase_if(fading, [](const Ref<Graphic>& ref) { return !ref || !ref->IsFading(); });
 }
 
-void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& visit) const {
-    for (Canvas* canvas : RootCanvases()) {
-        Walk walk{visit, canvas, canvas->EventCamera()};
+std::shared_ptr<const std::vector<CanvasSystem::Element>> CanvasSystem::Elements() const {
+    std::vector<Canvas*> roots = RootCanvases();
+    if (shown.elements && Unchanged(shown.marks, shown.around, roots))
+        return shown.elements;
+    auto elements = std::make_shared<std::vector<Element>>();
+    elements->reserve(shown.elements ? shown.elements->size() : 0);
+    const std::function<void(const Element&)> keep = [&elements](const Element& element) {
+        elements->push_back(element);
+    };
+    for (Canvas* canvas : roots) {
+        Walk walk{keep, canvas, canvas->EventCamera()};
         Transform* parent = canvas->transform()->parent();
         Visit(canvas->transform(), parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), Inherited{}, walk);
     }
+    shown = Shown{CanvasMarks::Count(), Around(roots), std::move(elements)};
+    return shown.elements;
+}
+
+void CanvasSystem::ForEachElement(const std::function<void(const Element&)>& visit) const {
+    std::shared_ptr<const std::vector<Element>> elements = Elements();
+    for (const Element& element : *elements)
+        visit(element);
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
-    std::uint64_t signature = handedOver ? *handedOver : RaycastSignature(RootCanvases());
+    std::uint64_t signature = 0;
+    if (handedOver) {
+        signature = *handedOver;
+    } else {
+        std::vector<Canvas*> roots = RootCanvases();
+        signature = laidOut.valid && Unchanged(laidOut.marks, laidOut.around, roots) ? laidOut.signature
+                                                                                     : RaycastSignature(roots);
+    }
     handedOver.reset();
     if (lastHits.valid && lastHits.signature == signature && lastHits.point.x == screenPoint.x &&
         lastHits.point.y == screenPoint.y) {
@@ -395,7 +446,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
     ForEachElement([&](const Element& element) {
         Graphic* graphic = element.graphic;
-        if (!graphic->raycastTarget || !element.blocksRaycasts || !element.onScreen)
+        if (!graphic->raycastTarget() || !element.blocksRaycasts || !element.onScreen)
             return;
         if (!RectTransformUtility::QuadContains(element.corners, screenPoint))
             return;
@@ -407,7 +458,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
         hit.canvas = element.canvas;
         hit.camera = element.camera;
         hit.screenPosition = screenPoint;
-        hit.sortingOrder = element.canvas->sortingOrder;
+        hit.sortingOrder = element.canvas->sortingOrder();
         hit.depth = element.depth;
         hits.push_back(hit);
     });
@@ -438,14 +489,18 @@ void CanvasSystem::Draw(DrawList& list) {
     UiDrawContext context;
     context.list = &list;
     context.screenHeight = height;
-    ForEachElement([&](const Element& element) {
+    std::shared_ptr<const std::vector<Element>> elements = Elements();
+    // The surroundings the elements were walked in: cameras among them.
+    const std::uint64_t around = shown.around;
+    static thread_local DrawKey key;
+    for (const Element& element : *elements) {
         if (element.canvas != current) {
             current = element.canvas;
             view = list.AddView(current->gameObject()->name, ViewKind::Canvas, Rect(0, 0, width, height),
-                                static_cast<float>(current->sortingOrder));
+                                static_cast<float>(current->sortingOrder()));
         }
         if (!element.visible || !element.onScreen)
-            return;
+            continue;
         context.view = view;
         context.source = element.graphic->gameObject()->name;
         context.localToWorld = element.localToWorld;
@@ -456,8 +511,27 @@ void CanvasSystem::Draw(DrawList& list) {
         context.clip = element.hasClip
                            ? Rect(element.clip.x, height - element.clip.yMax(), element.clip.width, element.clip.height)
                            : Rect{};
-        element.graphic->Draw(context);
-    });
+        Graphic& graphic = *element.graphic;
+        DrawReplay* replay = graphic.replay.get();
+        const bool resting = replay && replay->Resting();
+        key.Clear();
+        if (!FrameCachesEnabled() || resting || !graphic.AddDrawKey(key)) {
+            graphic.Draw(context);
+            continue;
+        }
+        key.Add(around);
+        key.Add(context.view);
+        key.Add(context.source);
+        key.AddFloats(context.localToWorld);
+        key.Add(static_cast<const void*>(context.camera));
+        key.Add(context.screenHeight);
+        key.AddFloats(context.multiplier);
+        key.Add(context.hasClip);
+        key.AddFloats(context.clip);
+        if (!replay)
+            replay = (graphic.replay = std::make_unique<DrawReplay>()).get();
+        replay->Serve(key, list, [&] { graphic.Draw(context); });
+    }
 }
 
 } // namespace engine

@@ -8,7 +8,10 @@
 // the one after its last settled pass has its layout redone from the
 // top-most of the layout groups above it, all that subtree, and nothing else.
 // A raycast at the point of the last one over an unchanged set of canvases
-// answers what it found then.
+// answers what it found then. Nothing is walked while no change was marked
+// (CanvasMarks) and the screen, the root canvases, their parents and their
+// cameras are as before: the layout, the raycasts and the drawing of such
+// a frame share what the last walk found.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Matrix4x4.h"
@@ -20,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -95,6 +99,13 @@ public:
 private:
     static std::uint64_t Combine(std::uint64_t signature, std::uint64_t canvas);
     std::uint64_t RaycastSignature(const std::vector<Canvas*>& roots) const;
+    // The screen and each root canvas's surroundings (see CanvasSignature).
+    static std::uint64_t Around(const std::vector<Canvas*>& roots);
+    // Whether nothing was marked since `marks` and the surroundings hashed
+    // then are still `around` (never with the frame caches off).
+    static bool Unchanged(std::uint64_t marks, std::uint64_t around, const std::vector<Canvas*>& roots);
+    // Every shown element in draw order, walked again only after a change.
+    std::shared_ptr<const std::vector<Element>> Elements() const;
     // Lays out the root canvases; answers the signature of them all after.
     std::uint64_t LayOut();
     // Lays out again the subtrees the changed elements belong to.
@@ -110,6 +121,21 @@ private:
         std::vector<RaycastResult> hits;
     };
     mutable HitCache lastHits;
+    // What the last layout pass left, while it needs no other pass.
+    struct LaidOut {
+        bool valid = false;
+        std::uint64_t marks = 0;
+        std::uint64_t around = 0;
+        std::uint64_t signature = 0;
+    };
+    LaidOut laidOut;
+    struct Shown {
+        std::uint64_t marks = 0;
+        std::uint64_t around = 0;
+        // Shared, so a walk needed while a visit runs leaves the list in use.
+        std::shared_ptr<const std::vector<Element>> elements;
+    };
+    mutable Shown shown;
     // The signature the pointer phase's layout left, for the event system's
     // raycast right after it (nothing runs between them); used once.
     mutable std::optional<std::uint64_t> handedOver;

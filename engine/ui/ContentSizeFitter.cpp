@@ -10,7 +10,7 @@ ContentSizeFitter::ContentSizeFitter() {
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    FitMode mode = axis == 0 ? horizontalFitValue : verticalFitValue;
     auto* rect = RectTransform::From(transform());
     if (mode == FitMode::Unconstrained || !rect)
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ComponentKinds.h"
@@ -16,8 +17,23 @@ Graphic::Graphic() {
 }
 
 Graphic::Graphic(const Graphic& other)
-    : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget), maskable(other.maskable),
-      tintColor(other.tintColor) {}
+    : Behaviour(other), colorValue(other.color()), raycastTargetValue(other.raycastTarget()),
+      maskableValue(other.maskable()), tintColor(other.tintColor) {}
+
+Graphic::~Graphic() = default;
+
+bool Graphic::AddDrawKey(DrawKey&) const {
+    return false;
+}
+
+bool Graphic::AddRectAndColor(DrawKey& key, const std::type_info& type) const {
+    RectTransform* rt = rectTransform();
+    if (typeid(*this) != type || !rt)
+        return false;
+    key.AddFloats(rt->rect());
+    key.AddFloats(colorValue);
+    return true;
+}
 
 RectTransform* Graphic::rectTransform() const {
     return RectTransform::From(transform());
@@ -91,7 +107,7 @@ void Graphic::PopulateMesh(UiMesh& mesh) const {
     Rect r = rt->rect();
     const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    mesh.AddQuad(corners, color, uvs);
+    mesh.AddQuad(corners, colorValue, uvs);
 }
 
 void Graphic::Draw(UiDrawContext& context) const {
@@ -99,7 +115,7 @@ void Graphic::Draw(UiDrawContext& context) const {
     thread_local UiMesh mesh;
     mesh.Clear();
     PopulateMesh(mesh);
-    context.DrawMesh(mesh, mainTexture(), color);
+    context.DrawMesh(mesh, mainTexture(), colorValue);
 }
 
 } // namespace engine

@@ -4,16 +4,20 @@
 // canvas it is under, multiplied by the tint its selectable sets (faded over
 // time) and by the alpha of the canvas groups above it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/UiMesh.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace engine {
 
 class Camera;
 class Canvas;
+struct DrawKey;
+struct DrawReplay;
 class RectTransform;
 class Texture2D;
 struct UiDrawContext;
@@ -22,12 +26,16 @@ class Graphic : public Behaviour {
 public:
     Graphic();
     Graphic(const Graphic& other);
+    ~Graphic() override;
 
-    Color color = Color::white();
+    const Color& color() const { return colorValue; }
+    void SetColor(const Color& value) { CanvasMarks::Set(colorValue, value); }
     // Whether the element can be the target of pointer events.
-    bool raycastTarget = true;
+    bool raycastTarget() const { return raycastTargetValue; }
+    void SetRaycastTarget(bool value) { CanvasMarks::Set(raycastTargetValue, value); }
     // Whether masks above clip it.
-    bool maskable = true;
+    bool maskable() const { return maskableValue; }
+    void SetMaskable(bool value) { CanvasMarks::Set(maskableValue, value); }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) the object, or null.
@@ -55,14 +63,29 @@ public:
     virtual std::shared_ptr<const Texture2D> mainTexture() const { return nullptr; }
     // Appends the element to the draw list; the default draws PopulateMesh.
     virtual void Draw(UiDrawContext& context) const;
+    // Adds everything of its own that Draw reads (rect, colour, sprite,
+    // text...) to the key; false for a type that does not say (drawn afresh
+    // every frame), such as a subclass that draws its own way.
+    virtual bool AddDrawKey(DrawKey& key) const;
+
+protected:
+    // For a graphic of exactly `type` (a subclass may draw its own way): adds
+    // its rect and colour and answers true.
+    bool AddRectAndColor(DrawKey& key, const std::type_info& type) const;
 
 private:
+    friend class CanvasSystem;
+    // The commands of its last drawing, for the canvas to hand over again.
+    std::unique_ptr<DrawReplay> replay;
     Color tintColor = Color::white();
     Color fadeFrom = Color::white();
     Color fadeTo = Color::white();
     float fadeDuration = 0.0f;
     float fadeRemaining = 0.0f;
     bool fadeUnscaled = true;
+    Color colorValue = Color::white();
+    bool raycastTargetValue = true;
+    bool maskableValue = true;
 };
 
 } // namespace engine

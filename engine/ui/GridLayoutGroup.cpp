@@ -17,36 +17,38 @@ int CeilDiv(int count, int per) {
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     int count = static_cast<int>(rectChildren().size());
-    int fixed = std::max(1, constraintCount);
+    int fixed = std::max(1, constraintCountValue);
     int minColumns = 0, preferredColumns = 0;
-    if (constraint == Constraint::FixedColumnCount) {
+    if (constraintValue == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = fixed;
-    } else if (constraint == Constraint::FixedRowCount) {
+    } else if (constraintValue == Constraint::FixedRowCount) {
         minColumns = preferredColumns = CeilDiv(count, fixed);
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
-    float pad = static_cast<float>(padding.horizontal());
-    SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * minColumns - spacing.x,
-                          pad + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1.0f, 0);
+    float pad = static_cast<float>(padding().horizontal());
+    SetLayoutInputForAxis(pad + (cellSizeValue.x + spacingValue.x) * minColumns - spacingValue.x,
+                          pad + (cellSizeValue.x + spacingValue.x) * preferredColumns - spacingValue.x, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     int count = static_cast<int>(rectChildren().size());
-    int fixed = std::max(1, constraintCount);
+    int fixed = std::max(1, constraintCountValue);
     int minRows = 0;
-    if (constraint == Constraint::FixedColumnCount) {
+    if (constraintValue == Constraint::FixedColumnCount) {
         minRows = CeilDiv(count, fixed);
-    } else if (constraint == Constraint::FixedRowCount) {
+    } else if (constraintValue == Constraint::FixedRowCount) {
         minRows = fixed;
     } else {
         float width = Rect()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                                 (cellSize.x + spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacingValue.x + 0.001f) /
+                                                    (cellSizeValue.x + spacingValue.x))));
         minRows = CeilDiv(count, cellCountX);
     }
-    float minSpace = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
+    float minSpace =
+        static_cast<float>(padding().vertical()) + (cellSizeValue.y + spacingValue.y) * minRows - spacingValue.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
@@ -56,8 +58,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     // Sizes on the first pass, positions on the second (they need both).
     if (axis == 0) {
         for (RectTransform* child : children) {
-            SetChildAlongAxis(child, 0, 0.0f, cellSize.x);
-            SetChildAlongAxis(child, 1, 0.0f, cellSize.y);
+            SetChildAlongAxis(child, 0, 0.0f, cellSizeValue.x);
+            SetChildAlongAxis(child, 1, 0.0f, cellSizeValue.y);
         }
         return;
     }
@@ -65,30 +67,32 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         return;
     float width = Rect()->rect().width;
     float height = Rect()->rect().height;
-    int fixed = std::max(1, constraintCount);
+    int fixed = std::max(1, constraintCountValue);
     int cellCountX = 1, cellCountY = 1;
-    if (constraint == Constraint::FixedColumnCount) {
+    if (constraintValue == Constraint::FixedColumnCount) {
         cellCountX = fixed;
         if (count > cellCountX)
             cellCountY = CeilDiv(count, cellCountX);
-    } else if (constraint == Constraint::FixedRowCount) {
+    } else if (constraintValue == Constraint::FixedRowCount) {
         cellCountY = fixed;
         if (count > cellCountY)
             cellCountX = CeilDiv(count, cellCountY);
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                                   (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
-                                                                   (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSizeValue.x + spacingValue.x <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacingValue.x + 0.001f) /
+                                                          (cellSizeValue.x + spacingValue.x))));
+        cellCountY =
+            cellSizeValue.y + spacingValue.y <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((height - padding().vertical() + spacingValue.y + 0.001f) /
+                                                          (cellSizeValue.y + spacingValue.y))));
     }
-    int cornerX = static_cast<int>(startCorner) % 2;
-    int cornerY = static_cast<int>(startCorner) / 2;
+    int cornerX = static_cast<int>(startCornerValue) % 2;
+    int cornerY = static_cast<int>(startCornerValue) / 2;
     int perMainAxis, actualX, actualY;
-    if (startAxis == Axis::Horizontal) {
+    if (startAxisValue == Axis::Horizontal) {
         perMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, count);
         actualY = std::clamp(cellCountY, 1, CeilDiv(count, perMainAxis));
@@ -97,18 +101,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, count);
         actualX = std::clamp(cellCountX, 1, CeilDiv(count, perMainAxis));
     }
-    Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
-                     actualY * cellSize.y + (actualY - 1) * spacing.y};
+    Vector2 required{actualX * cellSizeValue.x + (actualX - 1) * spacingValue.x,
+                     actualY * cellSizeValue.y + (actualY - 1) * spacingValue.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
-        int x = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
-        int y = startAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
+        int x = startAxisValue == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
+        int y = startAxisValue == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
         if (cornerX == 1)
             x = actualX - 1 - x;
         if (cornerY == 1)
             y = actualY - 1 - y;
-        SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
-        SetChildAlongAxis(children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+        SetChildAlongAxis(children[i], 0, start.x + (cellSizeValue.x + spacingValue.x) * x, cellSizeValue.x);
+        SetChildAlongAxis(children[i], 1, start.y + (cellSizeValue.y + spacingValue.y) * y, cellSizeValue.y);
     }
 }
 

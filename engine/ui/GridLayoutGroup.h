@@ -2,6 +2,7 @@
 // Places the active children in a grid of equal cells, filling rows (or
 // columns) from a start corner; the column or row count is free (as many as
 // fit) or fixed.
+#include "engine/core/CanvasMarks.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -15,12 +16,18 @@ public:
     GridLayoutGroup() = default;
     GridLayoutGroup(const GridLayoutGroup& other) = default;
 
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Vector2 cellSize{100.0f, 100.0f};
-    Vector2 spacing;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Corner startCorner() const { return startCornerValue; }
+    void SetStartCorner(Corner value) { CanvasMarks::Set(startCornerValue, value); }
+    Axis startAxis() const { return startAxisValue; }
+    void SetStartAxis(Axis value) { CanvasMarks::Set(startAxisValue, value); }
+    const Vector2& cellSize() const { return cellSizeValue; }
+    void SetCellSize(const Vector2& value) { CanvasMarks::Set(cellSizeValue, value); }
+    const Vector2& spacing() const { return spacingValue; }
+    void SetSpacing(const Vector2& value) { CanvasMarks::Set(spacingValue, value); }
+    Constraint constraint() const { return constraintValue; }
+    void SetConstraint(Constraint value) { CanvasMarks::Set(constraintValue, value); }
+    int constraintCount() const { return constraintCountValue; }
+    void SetConstraintCount(int value) { CanvasMarks::Set(constraintCountValue, value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -29,6 +36,12 @@ public:
 
 private:
     void SetCellsAlongAxis(int axis);
+    Corner startCornerValue = Corner::UpperLeft;
+    Axis startAxisValue = Axis::Horizontal;
+    Vector2 cellSizeValue{100.0f, 100.0f};
+    Vector2 spacingValue;
+    Constraint constraintValue = Constraint::Flexible;
+    int constraintCountValue = 2;
 };
 
 } // namespace engine

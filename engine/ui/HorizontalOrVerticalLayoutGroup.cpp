@@ -22,9 +22,9 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    float combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+    bool controlSize = axis == 0 ? childControlWidthValue : childControlHeightValue;
+    bool forceExpand = axis == 0 ? childForceExpandWidthValue : childForceExpandHeightValue;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = rectChildren();
@@ -36,14 +36,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
             totalPreferred = Mathf::Max(preferred + combinedPadding, totalPreferred);
             totalFlexible = Mathf::Max(flexible, totalFlexible);
         } else {
-            totalMin += min + spacing;
-            totalPreferred += preferred + spacing;
+            totalMin += min + spacingValue;
+            totalPreferred += preferred + spacingValue;
             totalFlexible += flexible;
         }
     }
     if (!alongOtherAxis && !children.empty()) {
-        totalMin -= spacing;
-        totalPreferred -= spacing;
+        totalMin -= spacingValue;
+        totalPreferred -= spacingValue;
     }
     totalPreferred = Mathf::Max(totalMin, totalPreferred);
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
@@ -51,13 +51,13 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     float size = axis == 0 ? Rect()->rect().width : Rect()->rect().height;
-    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    bool controlSize = axis == 0 ? childControlWidthValue : childControlHeightValue;
+    bool forceExpand = axis == 0 ? childForceExpandWidthValue : childForceExpandHeightValue;
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = rectChildren();
     if (alongOtherAxis) {
-        float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        float innerSize = size - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
         for (RectTransform* child : children) {
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -70,14 +70,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         return;
     }
-    float position = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    float position = static_cast<float>(axis == 0 ? padding().left : padding().top);
     float flexibleMultiplier = 0.0f;
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (GetTotalFlexibleSize(axis) == 0.0f)
             position =
                 GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                         static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+                                         static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
         else
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
@@ -93,7 +93,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             SetChildAlongAxis(child, axis, position, childSize);
         else
             SetChildAlongAxis(child, axis, position + (childSize - child->sizeDelta()[axis]) * alignment);
-        position += childSize + spacing;
+        position += childSize + spacingValue;
     }
 }
 

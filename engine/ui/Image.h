@@ -2,6 +2,7 @@
 // Shows a sprite (or a flat colour without one) in its rect: stretched
 // (simple), as nine slices keeping the sprite's borders (sliced), or partly
 // filled (filled: horizontal, vertical or radial around the centre).
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -24,12 +25,18 @@ public:
     Image() = default;
     Image(const Image& other) = default;
 
-    std::shared_ptr<Sprite> sprite;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool fillCenter = true;
+    const std::shared_ptr<Sprite>& sprite() const { return spriteValue; }
+    void SetSprite(const std::shared_ptr<Sprite>& value) { CanvasMarks::Set(spriteValue, value); }
+    Type type() const { return typeValue; }
+    void SetType(Type value) { CanvasMarks::Set(typeValue, value); }
+    FillMethod fillMethod() const { return fillMethodValue; }
+    void SetFillMethod(FillMethod value) { CanvasMarks::Set(fillMethodValue, value); }
+    int fillOrigin() const { return fillOriginValue; }
+    void SetFillOrigin(int value) { CanvasMarks::Set(fillOriginValue, value); }
+    bool fillClockwise() const { return fillClockwiseValue; }
+    void SetFillClockwise(bool value) { CanvasMarks::Set(fillClockwiseValue, value); }
+    bool fillCenter() const { return fillCenterValue; }
+    void SetFillCenter(bool value) { CanvasMarks::Set(fillCenterValue, value); }
 
     float fillAmount() const { return fill; }
     // Clamped to [0, 1].
@@ -41,6 +48,7 @@ public:
 
     void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture2D> mainTexture() const override;
+    bool AddDrawKey(DrawKey& key) const override;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
@@ -56,6 +64,12 @@ private:
     Vector2 Uv(Vector2 normalized) const;
 
     float fill = 1.0f;
+    std::shared_ptr<Sprite> spriteValue;
+    Type typeValue = Type::Simple;
+    FillMethod fillMethodValue = FillMethod::Radial360;
+    int fillOriginValue = 0;
+    bool fillClockwiseValue = true;
+    bool fillCenterValue = true;
 };
 
 } // namespace engine

@@ -61,7 +61,7 @@ void InputField::Set(const std::string& text, bool notify) {
 
 void InputField::UpdateLabel() {
     if (Text* label = textComponent.get())
-        label->text = value;
+        label->SetText(value);
     if (Graphic* hint = placeholder.get())
         hint->SetEnabled(value.empty());
 }

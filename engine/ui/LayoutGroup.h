@@ -2,6 +2,7 @@
 // Base of the components that place their active children: padding, child
 // alignment and the sizes the group asks of its own parent.
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/ILayoutElement.h"
@@ -26,8 +27,10 @@ public:
     LayoutGroup();
     LayoutGroup(const LayoutGroup& other) = default;
 
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    const RectOffset& padding() const { return paddingValue; }
+    void SetPadding(const RectOffset& value) { CanvasMarks::Set(paddingValue, value); }
+    TextAnchor childAlignment() const { return childAlignmentValue; }
+    void SetChildAlignment(TextAnchor value) { CanvasMarks::Set(childAlignmentValue, value); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return totalMin[0]; }
@@ -59,6 +62,8 @@ private:
     float totalMin[2] = {0.0f, 0.0f};
     float totalPreferred[2] = {0.0f, 0.0f};
     float totalFlexible[2] = {0.0f, 0.0f};
+    RectOffset paddingValue;
+    TextAnchor childAlignmentValue = TextAnchor::UpperLeft;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/CanvasMarks.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ComponentKinds.h"
 
@@ -76,25 +77,25 @@ void RectTransform::OnParentChanged() {
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
     Refresh();
-    anchorMinValue = value;
+    CanvasMarks::Set(anchorMinValue, value);
     Refresh();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
     Refresh();
-    anchorMaxValue = value;
+    CanvasMarks::Set(anchorMaxValue, value);
     Refresh();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
     Refresh();
-    pivotValue = value;
+    CanvasMarks::Set(pivotValue, value);
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
     Refresh();
-    sizeDeltaValue = value;
+    CanvasMarks::Set(sizeDeltaValue, value);
     Refresh();
 }
 
@@ -158,9 +159,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     max[axis] = anchor;
     delta[axis] = size;
     Refresh();
-    anchorMinValue = min;
-    anchorMaxValue = max;
-    sizeDeltaValue = delta;
+    CanvasMarks::Set(anchorMinValue, min);
+    CanvasMarks::Set(anchorMaxValue, max);
+    CanvasMarks::Set(sizeDeltaValue, delta);
     Refresh();
     Vector2 position = anchoredPosition();
     position[axis] = fromEnd ? -inset - size * (1.0f - pivotValue[axis]) : inset + size * pivotValue[axis];

@@ -23,7 +23,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { SetUiNode(); }
     RectTransform(const RectTransform& other) = default;
 
     // The transform as a RectTransform, or null (cheaper than dynamic_cast).

@@ -79,7 +79,7 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect.get()) {
         Vector2 min = Vector2::zero(), max = Vector2::one();
         auto* image = fill->gameObject()->GetComponent<Image>();
-        if (image && image->type == Image::Type::Filled) {
+        if (image && image->type() == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else if (reverse()) {
             min[a] = 1.0f - n;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
@@ -9,20 +10,22 @@
 namespace engine {
 
 Text::Text() {
-    color = Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);
+    SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f));
 }
 
 const Text::LayoutCache& Text::Layout() const {
     const LayoutKey& key = cache.key;
     std::uint64_t metrics = FontMetrics::Generation();
-    if (cache.valid && key.text == text && key.richText == supportRichText && key.color == color &&
-        key.style == fontStyle && key.size == fontSize && key.lineSpacing == lineSpacing && key.metrics == metrics)
+    if (cache.valid && key.text == textValue && key.richText == supportRichTextValue && key.color == color() &&
+        key.style == fontStyleValue && key.size == fontSizeValue && key.lineSpacing == lineSpacingValue &&
+        key.metrics == metrics)
         return cache;
     cache = LayoutCache{};
-    cache.key = {text, supportRichText, color, fontStyle, fontSize, lineSpacing, metrics};
-    cache.runs = TextLayout::Parse(text, supportRichText, color, fontStyle, static_cast<float>(fontSize));
+    cache.key = {textValue, supportRichTextValue, color(), fontStyleValue, fontSizeValue, lineSpacingValue, metrics};
+    cache.runs =
+        TextLayout::Parse(textValue, supportRichTextValue, color(), fontStyleValue, static_cast<float>(fontSizeValue));
     cache.uniform = TextLayout::Uniform(cache.runs);
-    cache.unboundedWidth = TextLayout::Width(TextLayout::Break(cache.runs, 0.0f, lineSpacing));
+    cache.unboundedWidth = TextLayout::Width(TextLayout::Break(cache.runs, 0.0f, lineSpacingValue));
     cache.valid = true;
     return cache;
 }
@@ -32,7 +35,7 @@ const Text::LayoutCache& Text::Wrapped(float width) const {
     if (cache.wrappedValid && cache.width == width)
         return cache;
     cache.width = width;
-    cache.wrapped = TextLayout::Break(cache.runs, width, lineSpacing);
+    cache.wrapped = TextLayout::Break(cache.runs, width, lineSpacingValue);
     cache.wrappedHeight = TextLayout::Height(cache.wrapped);
     cache.wrappedValid = true;
     cache.shownValid = false;
@@ -41,14 +44,14 @@ const Text::LayoutCache& Text::Wrapped(float width) const {
 
 float Text::WrapWidth() const {
     RectTransform* rt = rectTransform();
-    return horizontalOverflow == HorizontalWrapMode::Wrap && rt ? Mathf::Max(rt->rect().width, 0.001f) : 0.0f;
+    return horizontalOverflowValue == HorizontalWrapMode::Wrap && rt ? Mathf::Max(rt->rect().width, 0.001f) : 0.0f;
 }
 
 const Text::LayoutCache& Text::Shown() const {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    float width = horizontalOverflow == HorizontalWrapMode::Wrap ? Mathf::Max(r.width, 0.001f) : 0.0f;
-    bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    float width = horizontalOverflowValue == HorizontalWrapMode::Wrap ? Mathf::Max(r.width, 0.001f) : 0.0f;
+    bool truncate = verticalOverflowValue == VerticalWrapMode::Truncate;
     Wrapped(width);
     if (cache.shownValid && cache.truncate == truncate && (!truncate || cache.height == r.height))
         return cache;
@@ -88,9 +91,25 @@ float Text::preferredHeight() const {
     return Wrapped(WrapWidth()).wrappedHeight;
 }
 
+bool Text::AddDrawKey(DrawKey& key) const {
+    if (!AddRectAndColor(key, typeid(Text)))
+        return false;
+    key.Add(textValue);
+    key.Add(fontSizeValue);
+    key.Add(fontStyleValue);
+    key.Add(alignmentValue);
+    key.Add(horizontalOverflowValue);
+    key.Add(verticalOverflowValue);
+    key.Add(supportRichTextValue);
+    key.Add(lineSpacingValue);
+    key.Add(fontValue);
+    key.Add(FontMetrics::Generation());
+    return true;
+}
+
 void Text::Draw(UiDrawContext& context) const {
     RectTransform* rt = rectTransform();
-    if (!rt || !context.list || text.empty())
+    if (!rt || !context.list || textValue.empty())
         return;
     const LayoutCache& layout = Shown();
     const std::vector<TextLine>& lines = layout.shown;
@@ -108,23 +127,23 @@ void Text::Draw(UiDrawContext& context) const {
         const TextRun& style = layout.runs.front();
         DrawCommand& command =
             context.list->AddText(context.view, context.source, layout.shownText, style.size * scale,
-                                  style.color * context.multiplier, box, alignment, style.style);
-        command.font = font;
+                                  style.color * context.multiplier, box, alignmentValue, style.style);
+        command.font = fontValue;
         command.wrap = false;
         context.Clip(command);
         return;
     }
     // Mixed styles: one command per run, placed here.
     float blockHeight = TextLayout::Height(lines) * scale;
-    float y = box.y + (box.height - blockHeight) * TextAnchorYFromTop(alignment);
+    float y = box.y + (box.height - blockHeight) * TextAnchorYFromTop(alignmentValue);
     for (const TextLine& line : lines) {
-        float x = box.x + (box.width - line.width * scale) * TextAnchorX(alignment);
+        float x = box.x + (box.width - line.width * scale) * TextAnchorX(alignmentValue);
         for (const PlacedRun& placed : line.runs) {
             Rect runBox{x + placed.x * scale, y, placed.width * scale, line.height * scale};
             DrawCommand& command = context.list->AddText(context.view, context.source, placed.run.text,
                                                          placed.run.size * scale, placed.run.color * context.multiplier,
                                                          runBox, TextAnchor::LowerLeft, placed.run.style);
-            command.font = font;
+            command.font = fontValue;
             context.Clip(command);
         }
         y += line.height * scale;

@@ -6,6 +6,7 @@
 // The layout is kept until the text, its style, size, spacing, overflow
 // modes, the rect's size or the font measurer change: labels that stand
 // still are not measured again every frame.
+#include "engine/core/CanvasMarks.h"
 #include "engine/render/FontStyle.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
@@ -26,18 +27,28 @@ public:
     Text();
     Text(const Text& other) = default;
 
-    std::string text;
-    int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
-    bool supportRichText = true;
-    float lineSpacing = 1.0f;
+    const std::string& text() const { return textValue; }
+    void SetText(const std::string& value) { CanvasMarks::Set(textValue, value); }
+    int fontSize() const { return fontSizeValue; }
+    void SetFontSize(int value) { CanvasMarks::Set(fontSizeValue, value); }
+    FontStyle fontStyle() const { return fontStyleValue; }
+    void SetFontStyle(FontStyle value) { CanvasMarks::Set(fontStyleValue, value); }
+    TextAnchor alignment() const { return alignmentValue; }
+    void SetAlignment(TextAnchor value) { CanvasMarks::Set(alignmentValue, value); }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflowValue; }
+    void SetHorizontalOverflow(HorizontalWrapMode value) { CanvasMarks::Set(horizontalOverflowValue, value); }
+    VerticalWrapMode verticalOverflow() const { return verticalOverflowValue; }
+    void SetVerticalOverflow(VerticalWrapMode value) { CanvasMarks::Set(verticalOverflowValue, value); }
+    bool supportRichText() const { return supportRichTextValue; }
+    void SetSupportRichText(bool value) { CanvasMarks::Set(supportRichTextValue, value); }
+    float lineSpacing() const { return lineSpacingValue; }
+    void SetLineSpacing(float value) { CanvasMarks::Set(lineSpacingValue, value); }
     // The font's name for the back end.
-    std::string font;
+    const std::string& font() const { return fontValue; }
+    void SetFont(const std::string& value) { CanvasMarks::Set(fontValue, value); }
     // Kept for scenes that set it; has no effect.
-    bool resizeTextForBestFit = false;
+    bool resizeTextForBestFit() const { return resizeTextForBestFitValue; }
+    void SetResizeTextForBestFit(bool value) { CanvasMarks::Set(resizeTextForBestFitValue, value); }
 
     // The lines as they are shown in the current rect.
     std::vector<TextLine> Lines() const;
@@ -50,6 +61,7 @@ public:
     float minHeight() const override { return 0.0f; }
 
     void Draw(UiDrawContext& context) const override;
+    bool AddDrawKey(DrawKey& key) const override;
 
 private:
     // What the layout was made from.
@@ -87,6 +99,16 @@ private:
     float WrapWidth() const;
 
     mutable LayoutCache cache;
+    std::string textValue;
+    int fontSizeValue = 14;
+    FontStyle fontStyleValue = FontStyle::Normal;
+    TextAnchor alignmentValue = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflowValue = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflowValue = VerticalWrapMode::Truncate;
+    bool supportRichTextValue = true;
+    float lineSpacingValue = 1.0f;
+    std::string fontValue;
+    bool resizeTextForBestFitValue = false;
 };
 
 } // namespace engine

@@ -370,7 +370,7 @@ void BuildSteering() {
 engine::Text* Label(engine::Transform* parent, const std::string& name, const Rect& rect, const std::string& text,
                     int size) {
     engine::Text* label = ui::MakeLabel(parent, name, rect, text, size, ui::Light());
-    label->raycastTarget = false;
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -394,7 +394,7 @@ void BuildRatePopUp(engine::Transform* root, engine::Button* openButton) {
             ui::MakePanel(p, "Star" + std::to_string(i + 1), Rect(25.0f + 68.0f * i, 84, 60, 60), ui::Background());
         auto* toggle = object->AddComponent<engine::Toggle>();
         engine::Image* on = ui::MakeImage(object->transform(), "On", Rect(6, 6, 48, 48), Color(1.0f, 0.8f, 0.2f, 1));
-        on->raycastTarget = false;
+        on->SetRaycastTarget(false);
         toggle->graphic = on;
         auto* select = object->AddComponent<Rate::SelectStarButton>();
         auto* star = object->AddComponent<Rate::Star>();

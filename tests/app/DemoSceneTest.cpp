@@ -59,7 +59,7 @@ TEST(DemoSceneTest, ShowsAStandInInterstitialAndRewardedVideo) {
     EXPECT_TRUE(engine::AdNetwork::Current().FinishShowing());
     engine.StepFrames(2);
     EXPECT_EQ(Count(engine, "rewarded", "reward"), 1);
-    EXPECT_EQ(engine::GameObject::Find("DemoRewarded Label")->GetComponent<engine::Text>()->text, "Reward: coins");
+    EXPECT_EQ(engine::GameObject::Find("DemoRewarded Label")->GetComponent<engine::Text>()->text(), "Reward: coins");
 }
 
 } // namespace

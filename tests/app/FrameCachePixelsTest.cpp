@@ -74,23 +74,45 @@ struct FrameCachePixelsTest : ProgramRunFixture {
 TEST_F(FrameCachePixelsTest, TheHubAndEachGameLookTheSameWithoutTheCaches) {
     ASSERT_EQ(Run("first", "wait 7\nquit\n"), 0) << errors;
     const std::string open = "wait 7\nads close\nframes 2\n";
-    ExpectSamePixels("hub", open + "screenshot SHOT\ntap 270 300\nframes 3\nscreenshot SHOT\nquit\n", 2);
+    struct Case {
+        std::string name;
+        // Stored before the run (a maze level and theme), when not empty.
+        std::string theme;
+        std::string script;
+        int shots;
+    };
+    std::vector<Case> cases{
+        {"hub", "", open + "screenshot SHOT\ntap 270 300\nframes 3\nscreenshot SHOT\nquit\n", 2},
+        // A hidden popup shown, closed and shown again, its buttons tinted
+        // under the pointer.
+        {"hub-popup", "",
+         open + "click InstallReward\nframes 2\nscreenshot SHOT\ntap 270 708\nframes 2\nscreenshot SHOT\n"
+                "click InstallReward\nframes 2\nscreenshot SHOT\nquit\n",
+         3},
+        {"snake", "",
+         open + "click PlaySnake\nwait 1\ntap 300 650\nwait 1\nscreenshot SHOT\n"
+                "drag 300 650 200 650 0.3\nwait 1\nscreenshot SHOT\nquit\n",
+         2},
+        // A card dragged off its pile and let go flies back; then the clock
+        // and the table settle again.
+        {"solitaire", "",
+         open + "click PlaySolite\nwait 1.5\nclick Classic\nwait 2\nscreenshot SHOT\n"
+                "drag 41 210 300 600 0.5\nframes 3\nscreenshot SHOT\nwait 1.5\nscreenshot SHOT\nquit\n",
+         3},
+    };
     // Level 49 in each theme: at rest, and with the ball sliding over tiles it paints.
-    for (const char* theme : {"classic", "disco", "worm"}) {
-        Store("CurrentLevel", "int", "49");
-        Store("StoredThemeId", "string", theme);
-        ExpectSamePixels(std::string("maze-") + theme,
+    for (const char* theme : {"classic", "disco", "worm"})
+        cases.push_back({std::string("maze-") + theme, theme,
                          open + "click PlayObrintBallp\nwait 1\nscreenshot SHOT\nkey UpArrow\nwait 0.6\n"
                                 "screenshot SHOT\nkey RightArrow\nwait 0.6\nscreenshot SHOT\nquit\n",
-                         3);
+                         3});
+    for (const Case& c : cases) {
+        if (!c.theme.empty()) {
+            Store("CurrentLevel", "int", "49");
+            Store("StoredThemeId", "string", c.theme);
+        }
+        ExpectSamePixels(c.name, c.script, c.shots);
     }
-    ExpectSamePixels("snake", open + "click PlaySnake\nwait 1\ntap 300 650\nwait 1\nscreenshot SHOT\n"
-                                     "drag 300 650 200 650 0.3\nwait 1\nscreenshot SHOT\nquit\n",
-                     2);
-    // A card dragged off its pile and let go flies back.
-    ExpectSamePixels("solitaire", open + "click PlaySolite\nwait 1.5\nclick Classic\nwait 2\nscreenshot SHOT\n"
-                                         "drag 41 210 300 600 0.5\nframes 3\nscreenshot SHOT\nquit\n",
-                     2);
 }
 
 } // namespace

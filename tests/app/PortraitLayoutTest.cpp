@@ -38,7 +38,7 @@ std::vector<std::string> OutsideTheWindow(const engine::Engine& engine, Size siz
             return;
         const bool control = object.GetComponent<engine::Selectable>() != nullptr;
         const auto* text = object.GetComponent<engine::Text>();
-        if (!control && !(text && text->enabled() && !text->text.empty()))
+        if (!control && !(text && text->enabled() && !text->text().empty()))
             return;
         std::optional<engine::Rect> rect = engine::CanvasSystem::ScreenRectOf(object);
         if (!rect)

@@ -171,13 +171,13 @@ TEST_F(AudioPlayerTest, ToggleRaisesOnEverySetAndAlternatesSprites) {
     std::vector<bool> raised;
     toggle->onValueChangedEvent.AddListener([&](bool v) { raised.push_back(v); });
     engine.StepFrames(1); // Start draws the current state
-    EXPECT_EQ(toggle->targetImage->sprite, off);
+    EXPECT_EQ(toggle->targetImage->sprite(), off);
     toggle->SetIsOn(false);
     EXPECT_EQ(raised, std::vector<bool>{false}); // same value, raised all the same
     toggle->button->onClick.Invoke();
-    EXPECT_EQ(toggle->targetImage->sprite, on);
+    EXPECT_EQ(toggle->targetImage->sprite(), on);
     toggle->button->onClick.Invoke();
-    EXPECT_EQ(toggle->targetImage->sprite, off);
+    EXPECT_EQ(toggle->targetImage->sprite(), off);
     EXPECT_EQ(raised, (std::vector<bool>{false, true, false}));
 }
 

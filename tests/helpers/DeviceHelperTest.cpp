@@ -91,7 +91,7 @@ TEST_P(VariantsTest, EachComponentPicksItsVariantAtStart) {
     engine.StepFrames(2);
     EXPECT_EQ(normal->activeSelf(), !tall);
     EXPECT_EQ(notch->activeSelf(), tall);
-    EXPECT_EQ(scaler->referenceResolution, tall ? engine::Vector2(1125, 2436) : engine::Vector2(1080, 1920));
+    EXPECT_EQ(scaler->referenceResolution(), tall ? engine::Vector2(1125, 2436) : engine::Vector2(1080, 1920));
     EXPECT_EQ(position->transform()->position().x, tall ? 2.0f : 1.0f);
     EXPECT_EQ(scale->transform()->localScale().x, tall ? 0.5f : 1.0f);
     EXPECT_EQ(rect->anchoredPosition(), tall ? engine::Vector2(10, -30) : engine::Vector2(10, 20)); // once

@@ -46,7 +46,7 @@ TEST_F(ScreenFaderTest, StartsOpaqueAndClearsThenDeactivates) {
     engine.StepSeconds(1.05f, 60.0f);
     EXPECT_FALSE(fader->gameObject()->activeSelf());
     EXPECT_EQ(fader->CurrentAlpha(), 0.0f);
-    EXPECT_EQ(fader->target->color.a, 0.0f);
+    EXPECT_EQ(fader->target->color().a, 0.0f);
 }
 
 TEST_F(ScreenFaderTest, FadeInTakesOneSecondAtAnyFrameRateAndRaisesOnce) {

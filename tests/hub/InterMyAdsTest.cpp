@@ -76,14 +76,14 @@ TEST_F(InterMyAdsTest, AMissingIconKeepsTheWindowHiddenButTheChoiceMovesOn) {
 TEST_F(InterMyAdsTest, ShowingFillsTheWindowAndCountsDownToTheCross) {
     StartWithThreeApps();
     ASSERT_TRUE(window()->ShowInterstitial());
-    EXPECT_EQ(window()->_iConGame->sprite, ads()->_SpriteAdsGame[0]);
-    EXPECT_EQ(window()->_name->text, "App A");
-    EXPECT_EQ(window()->_des->text, "");
-    std::vector<std::string> labels{window()->_BtClose->text};
+    EXPECT_EQ(window()->_iConGame->sprite(), ads()->_SpriteAdsGame[0]);
+    EXPECT_EQ(window()->_name->text(), "App A");
+    EXPECT_EQ(window()->_des->text(), "");
+    std::vector<std::string> labels{window()->_BtClose->text()};
     for (int frame = 0; frame < 4 * 60; ++frame) {
         engine.StepFrames(1);
-        if (window()->_BtClose->text != labels.back())
-            labels.push_back(window()->_BtClose->text);
+        if (window()->_BtClose->text() != labels.back())
+            labels.push_back(window()->_BtClose->text());
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"3", "2", "1", "0", "X"}));
     EXPECT_TRUE(window()->_isOkToClose);
@@ -114,7 +114,7 @@ TEST_F(InterMyAdsTest, AtTimeScaleZeroOnlyTheAppTapCloses) {
     ASSERT_TRUE(window()->ShowInterstitial());
     engine::Time::SetTimeScale(0.0f);
     engine.StepSeconds(5.0f);
-    EXPECT_EQ(window()->_BtClose->text, "3");
+    EXPECT_EQ(window()->_BtClose->text(), "3");
     Click("CloseAds");
     EXPECT_TRUE(window()->gameObject()->activeSelf());
     Click("ClickAds");

@@ -136,8 +136,8 @@ TEST_F(PromotionTest, TwoRecordsSetTheDelaysAndAskForTheLargerIcon) {
     EXPECT_EQ(server.IconRequests("a=s144"), 0);
     // Record 0's icon on every slot, the scene's names until the first rotation.
     for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(ads()->_APP_APPEAR_Image[slot]->sprite, ads()->_SpriteAdsGame[0]);
-        EXPECT_NE(ads()->_APP_APPEAR_Text[slot]->text, "App A");
+        EXPECT_EQ(ads()->_APP_APPEAR_Image[slot]->sprite(), ads()->_SpriteAdsGame[0]);
+        EXPECT_NE(ads()->_APP_APPEAR_Text[slot]->text(), "App A");
     }
 }
 
@@ -181,10 +181,10 @@ TEST_F(PromotionTest, RotationSkipsTheInstalledRecordWithTheBannerOneAhead) {
         EXPECT_EQ(ads()->_indexAds, tiles) << "turn " << turn;
         EXPECT_EQ(ads()->idadsbanner, banner) << "turn " << turn;
         for (int slot = 0; slot < 3; ++slot) {
-            EXPECT_EQ(ads()->_APP_APPEAR_Text[slot]->text, names[tiles]);
-            EXPECT_EQ(ads()->_APP_APPEAR_Image[slot]->sprite, ads()->_SpriteAdsGame[tiles]);
+            EXPECT_EQ(ads()->_APP_APPEAR_Text[slot]->text(), names[tiles]);
+            EXPECT_EQ(ads()->_APP_APPEAR_Image[slot]->sprite(), ads()->_SpriteAdsGame[tiles]);
         }
-        EXPECT_EQ(ads()->_APP_APPEAR_Text[3]->text, names[banner]);
+        EXPECT_EQ(ads()->_APP_APPEAR_Text[3]->text(), names[banner]);
     }
     EXPECT_EQ(AnalyticsValues("Myads"), std::vector<std::string>{"CheckMyAds/OKkey_b"});
 }
@@ -196,7 +196,7 @@ TEST_F(PromotionTest, AllInstalledAlwaysShowsRecordZero) {
     for (int turn = 0; turn < 3; ++turn) {
         engine.StepSeconds(7.1f);
         EXPECT_EQ(ads()->_indexAds, 0);
-        EXPECT_EQ(ads()->_APP_APPEAR_Text[0]->text, "App A");
+        EXPECT_EQ(ads()->_APP_APPEAR_Text[0]->text(), "App A");
     }
     EXPECT_EQ(AnalyticsValues("Myads").size(), 3u); // once per record
 }
@@ -233,7 +233,7 @@ TEST_F(PromotionTest, TheRotationSkipsARecordWhoseIconKeepsFailing) {
         const int tiles = turn % 2 == 0 ? 1 : 0;
         EXPECT_EQ(ads()->_indexAds, tiles) << "turn " << turn;
         EXPECT_EQ(ads()->idadsbanner, 1 - tiles) << "turn " << turn;
-        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite, ads()->_SpriteAdsGame[tiles]);
+        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite(), ads()->_SpriteAdsGame[tiles]);
     }
     EXPECT_EQ(ads()->_SpriteAdsGame[2], nullptr);
     // Retries went on, further and further apart: at 2, 6 and 14 s of the 28.
@@ -274,8 +274,9 @@ TEST_F(PromotionTest, IconsStayUnderTheBudgetAndComeBackBeforeTheyAreShown) {
     server.ServeIcon("big", PlainPng(512, 512));
     std::string list = "h";
     for (int i = 0; i < 40; ++i)
-        list += Record(i, "key_" + std::to_string(i), "App " + std::to_string(i), "https://s.example/" + std::to_string(i),
-                       "com.app" + std::to_string(i), 0, server.Icon("big?" + std::to_string(i)));
+        list +=
+            Record(i, "key_" + std::to_string(i), "App " + std::to_string(i), "https://s.example/" + std::to_string(i),
+                   "com.app" + std::to_string(i), 0, server.Icon("big?" + std::to_string(i)));
     Start(list);
     ASSERT_TRUE(WaitForIcons());
     EXPECT_LE(ads()->IconBytes(), hub::MyAds::ICON_BUDGET_BYTES);
@@ -290,7 +291,7 @@ TEST_F(PromotionTest, IconsStayUnderTheBudgetAndComeBackBeforeTheyAreShown) {
         ASSERT_TRUE(StepUntil([&] { return ads()->_indexAds != before; }, 20.0)) << "turn " << turn;
         ASSERT_TRUE(ads()->_SpriteAdsGame[ads()->_indexAds]) << "turn " << turn;
         EXPECT_EQ(ads()->_indexAds, (before + 1) % 40) << "turn " << turn;
-        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite, ads()->_SpriteAdsGame[ads()->_indexAds]);
+        EXPECT_EQ(ads()->_APP_APPEAR_Image[0]->sprite(), ads()->_SpriteAdsGame[ads()->_indexAds]);
         EXPECT_LE(ads()->IconBytes(), hub::MyAds::ICON_BUDGET_BYTES);
     }
 }

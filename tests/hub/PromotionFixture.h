@@ -230,7 +230,7 @@ protected:
         hub::MyTipView* toast = hub::MyTipView::instance.get();
         if (!toast || !toast->gameObject()->activeInHierarchy() || !toast->lblText)
             return "";
-        return toast->lblText->text;
+        return toast->lblText->text();
     }
 
     std::vector<std::string> OpenedUrls() {

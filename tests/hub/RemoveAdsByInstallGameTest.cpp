@@ -99,11 +99,11 @@ TEST_F(RemoveAdsByInstallGameTest, ThePopupPicksUpRecordZerosIconWithinThreeSeco
     server.HoldIcons(true);
     StartWithTwoApps();
     popup()->Show();
-    EXPECT_EQ(popup()->_IconGame->sprite, nullptr);
+    EXPECT_EQ(popup()->_IconGame->sprite(), nullptr);
     server.HoldIcons(false);
     ASSERT_TRUE(StepUntil([this] { return ads()->_SpriteAdsGame[0] != nullptr; }));
     engine.StepSeconds(3.1f);
-    EXPECT_EQ(popup()->_IconGame->sprite, ads()->_SpriteAdsGame[0]);
+    EXPECT_EQ(popup()->_IconGame->sprite(), ads()->_SpriteAdsGame[0]);
 }
 
 TEST_F(RemoveAdsByInstallGameTest, TheLinkOpensRecordZeroOrAsksForTheNetwork) {

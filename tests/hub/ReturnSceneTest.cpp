@@ -47,7 +47,7 @@ struct ReturnFixture : HubFlowFixture {
     }
     std::string Label() {
         engine::GameObject* label = engine::GameObject::Find("LoadingLabel");
-        return label ? label->GetComponent<engine::Text>()->text : "(none)";
+        return label ? label->GetComponent<engine::Text>()->text() : "(none)";
     }
 };
 

@@ -22,7 +22,7 @@ struct ToastAndRate : HubFixture {
         }
     }
     static bool ToastShown() { return MyTipView::instance->gameObject()->activeSelf(); }
-    static std::string ToastText() { return MyTipView::instance->lblText->text; }
+    static std::string ToastText() { return MyTipView::instance->lblText->text(); }
 };
 
 TEST_F(ToastAndRate, ToastAndPopupStartHidden) {

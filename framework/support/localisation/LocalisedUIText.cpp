@@ -14,7 +14,7 @@ void LocalisedUIText::Awake() {
         text = engine::TextCase::ToUpper(text);
     else if (caseMode == ECaseMode::ForceLowerCase)
         text = engine::TextCase::ToLower(text);
-    uiText->text = text;
+    uiText->SetText(text);
 }
 
 } // namespace UniLocalisation

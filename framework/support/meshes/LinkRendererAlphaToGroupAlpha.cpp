@@ -4,7 +4,7 @@ namespace vashk {
 
 void LinkRendererAlphaToGroupAlpha::UpdateLink() {
     if (rendererFrom && groupTo)
-        groupTo->alpha = 1.0f - (1.0f - rendererFrom->color.a) * scale;
+        groupTo->SetAlpha(1.0f - (1.0f - rendererFrom->color().a) * scale);
 }
 
 } // namespace vashk

@@ -19,7 +19,7 @@ void BestScoreCounter::OnEnable() {
 
 void BestScoreCounter::Refresh() {
     if (engine::Text* text = textComponent.get())
-        text->text = std::to_string(ScoreManager::StoredBestScore());
+        text->SetText(std::to_string(ScoreManager::StoredBestScore()));
 }
 
 } // namespace GameFramework::SimpleGame

@@ -15,7 +15,7 @@ void CountdownCounter::Update() {
         return;
     // An int keeps a slightly negative remainder from showing as "-0".
     const int shown = std::max(0, static_cast<int>(std::ceil(manager->CountdownRemainingTime())));
-    text->text = std::to_string(shown);
+    text->SetText(std::to_string(shown));
 }
 
 } // namespace GameFramework::SimpleGame

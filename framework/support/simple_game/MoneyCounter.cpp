@@ -16,7 +16,7 @@ void MoneyCounter::OnEnable() {
 
 void MoneyCounter::Refresh() {
     if (engine::Text* text = textComponent.get())
-        text->text = std::to_string(MoneyManager::StoredMoney());
+        text->SetText(std::to_string(MoneyManager::StoredMoney()));
 }
 
 } // namespace GameFramework::SimpleGame

@@ -25,7 +25,7 @@ void ScoreCounter::Refresh() {
         return;
     }
     text->SetEnabled(true);
-    text->text = std::to_string(score);
+    text->SetText(std::to_string(score));
 }
 
 } // namespace GameFramework::SimpleGame

@@ -10,7 +10,7 @@ void UiRendererSlave::Awake() {
 
 void UiRendererSlave::LateUpdate() {
     if (master && slave)
-        slave->color = master->color;
+        slave->SetColor(master->color());
 }
 
 } // namespace UniUI

@@ -13,8 +13,8 @@
 namespace bottle_flip {
 
 TweakableFloat::TweakableFloat(const TweakableFloat& other)
-    : engine::Behaviour(other), slider(other.slider), label(other.label), value(other.value),
-      minValue(other.minValue), maxValue(other.maxValue), stepValue(other.stepValue), nameParam(other.nameParam),
+    : engine::Behaviour(other), slider(other.slider), label(other.label), value(other.value), minValue(other.minValue),
+      maxValue(other.maxValue), stepValue(other.stepValue), nameParam(other.nameParam),
       FloatValue(other.FloatValue.Value()) {}
 
 void TweakableFloat::Start() {
@@ -27,14 +27,14 @@ void TweakableFloat::Start() {
         slider->onValueChanged.AddListener([this](float next) { OnSliderChange(next); });
     }
     if (label)
-        label->text = nameParam;
+        label->SetText(nameParam);
     OnSliderChange(v);
 }
 
 void TweakableFloat::OnSliderChange(float v) {
     FloatValue.SetValue(v);
     if (value)
-        value->text = engine::Str(std::floor(v * 1000.0f) / 1000.0f);
+        value->SetText(engine::Str(std::floor(v * 1000.0f) / 1000.0f));
     engine::PlayerPrefs::SetFloat(StoredKey(nameParam), v);
     engine::PlayerPrefs::Save();
 }
@@ -95,8 +95,8 @@ float RigidBodyInfoUI::NormalizeAndClapAngle(float a) {
 void RigidBodyInfoUI::Update() {
     if (!label || !body)
         return;
-    label->text = engine::Str("avZ:", body->angularVelocity().z, "\nnaZ:",
-                              NormalizeAndClapAngle(-body->rotation().eulerAngles().z), "\nvY:", body->velocity().y);
+    label->SetText(engine::Str("avZ:", body->angularVelocity().z, "\nnaZ:",
+                               NormalizeAndClapAngle(-body->rotation().eulerAngles().z), "\nvY:", body->velocity().y));
 }
 
 void DebugManager::Awake() {

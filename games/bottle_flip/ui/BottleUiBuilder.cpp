@@ -152,8 +152,8 @@ GameObject* ModelMount(engine::Transform* parent, const std::string& name, float
 
 engine::Image* AddImage(GameObject* object, const Color& color, bool raycast) {
     auto* image = object->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
     return image;
 }
 
@@ -162,11 +162,11 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
                     const Color& color = TextLight()) {
     GameObject* object = Stretched(parent, name);
     auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -322,7 +322,7 @@ GameObject* BuildHud(engine::Transform* parent) {
     GamePlayUI* hud = WindowRoot<GamePlayUI>(parent, "GamePlayHUD", "HudView", &view);
     engine::Transform* v = view->transform();
     // Nothing here takes presses: they go to the backdrop behind.
-    view->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    view->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     hud->gemsLabel = Box(v, "HudGems", Edge::Top, LEFT, 16, 160, 48, "0", 28, GemColour());
 
     GameObject* bar = Place(v, "LevelProgress", Edge::Top, LEFT, 76, COLUMN, 50);
@@ -334,8 +334,8 @@ GameObject* BuildHud(engine::Transform* parent) {
     AddImage(track, Panel(), false);
     GameObject* fill = Stretched(track->transform(), "ProgressFill");
     engine::Image* fillImage = AddImage(fill, Color(0.98f, 0.75f, 0.2f, 1.0f), false);
-    fillImage->type = engine::Image::Type::Filled;
-    fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage->SetType(engine::Image::Type::Filled);
+    fillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillImage->SetFillAmount(0.0f);
     progress->levelProgress = fillImage;
     hud->levelProgress = progress;
@@ -387,7 +387,7 @@ GameObject* BuildFlyingGems(engine::Transform* parent, engine::Transform* from, 
     fade->duration = 0.8f;
     fade->delay = 0.4f;
     fade->autoPlay = false;
-    labelBox->GetComponent<engine::Image>()->color = Color(0, 0, 0, 0);
+    labelBox->GetComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
 
     GameObject* sparks = GameObject::Create("FlyingGemsParticles", effect->transform());
     // Drawn by the interface's model camera, in front of the screens.
@@ -520,7 +520,7 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
         button->onClick.AddPersistentListener([tabImages, i] {
             for (std::size_t k = 0; k < tabImages->size(); ++k)
                 if (engine::Image* image = (*tabImages)[k].get())
-                    image->color = static_cast<int>(k) == i ? ButtonBlue() : TabIdle();
+                    image->SetColor(static_cast<int>(k) == i ? ButtonBlue() : TabIdle());
         });
     }
     shop->unlockRandomButton = MakeButton(v, "UnlockRandomButton", Edge::Top, LEFT, 260, COLUMN, 48,
@@ -530,8 +530,8 @@ GameObject* BuildShop(engine::Transform* parent, std::shared_ptr<BottlesSettings
     auto page = [&](const std::string& name) {
         GameObject* object = Place(v, name, Edge::Top, LEFT, 316, COLUMN, 4 * (SHOP_ITEM_HEIGHT + SHOP_GAP));
         auto* grid = object->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = Vector2(SHOP_ITEM, SHOP_ITEM_HEIGHT);
-        grid->spacing = Vector2(SHOP_GAP, SHOP_GAP);
+        grid->SetCellSize(Vector2(SHOP_ITEM, SHOP_ITEM_HEIGHT));
+        grid->SetSpacing(Vector2(SHOP_GAP, SHOP_GAP));
         return object;
     };
     shop->currencyPage = page("ShopListCurrency");

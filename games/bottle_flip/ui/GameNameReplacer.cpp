@@ -15,7 +15,7 @@ std::string GameNameReplacer::Replace(std::string text, const std::string& param
 
 void GameNameReplacer::Awake() {
     if (target)
-        target->text = Replace(target->text, parameter, engine::Application::productName());
+        target->SetText(Replace(target->text(), parameter, engine::Application::productName()));
 }
 
 } // namespace bottle_flip

@@ -38,7 +38,7 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnChangeGems(int) {
     if (diamondsValueText)
-        diamondsValueText->text = std::to_string(GameData::Instance().Gems);
+        diamondsValueText->SetText(std::to_string(GameData::Instance().Gems));
 }
 
 void GameOverUI::OnShowBegin() {
@@ -55,13 +55,13 @@ void GameOverUI::OnShowBegin() {
     OnChangeGems(0);
     if (gemsLabel) {
         gemsLabel->gameObject()->SetActive(WinStatus);
-        gemsLabel->text = "+" + std::to_string(manager ? manager->GemsReward() : 0);
+        gemsLabel->SetText("+" + std::to_string(manager ? manager->GemsReward() : 0));
     }
     if (WinStatus) {
         if (fadeAnimator)
             fadeAnimator->SetTrigger("Fade");
         if (txtHeader)
-            txtHeader->text = "LEVEL COMPLETED!";
+            txtHeader->SetText("LEVEL COMPLETED!");
     } else {
         if (fadeAnimator)
             fadeAnimator->SetTrigger(manager && manager->NeedRevive() ? "Idle" : "Fade");
@@ -69,7 +69,7 @@ void GameOverUI::OnShowBegin() {
         if (GamePlayControl::Instance && GamePlayControl::Instance->ProgressControl())
             progress = GamePlayControl::Instance->ProgressControl()->CurrentProgressNormalized;
         if (txtHeader)
-            txtHeader->text = std::to_string(WholePercent(progress)) + "% COMPLETED";
+            txtHeader->SetText(std::to_string(WholePercent(progress)) + "% COMPLETED");
     }
     if (manager && manager->SessionGamesPlayed() == 5) {
         if (hub::MyRate* rate = hub::MyRate::GetInstance())

@@ -24,7 +24,7 @@ void GamePlayUI::OnCreated() {
 
 void GamePlayUI::UpdateGems() {
     if (gemsLabel)
-        gemsLabel->text = std::to_string(GameData::Instance().Gems);
+        gemsLabel->SetText(std::to_string(GameData::Instance().Gems));
 }
 
 void GamePlayUI::OnShowBegin() {

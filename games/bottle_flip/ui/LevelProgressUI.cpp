@@ -26,9 +26,9 @@ void LevelProgressUI::LevelStart() {
     if (!progress)
         return;
     if (labelA)
-        labelA->text = std::to_string(progress->CurrentLevel + 1);
+        labelA->SetText(std::to_string(progress->CurrentLevel + 1));
     if (labelB)
-        labelB->text = std::to_string(progress->CurrentLevel + 2);
+        labelB->SetText(std::to_string(progress->CurrentLevel + 2));
 }
 
 void LevelProgressUI::UpdateProgress() {

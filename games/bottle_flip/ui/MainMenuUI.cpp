@@ -30,7 +30,7 @@ void MainMenuUI::OnShowBegin() {
 
 void MainMenuUI::OnChangeGems(int) {
     if (diamondsValueText)
-        diamondsValueText->text = std::to_string(GameData::Instance().Gems);
+        diamondsValueText->SetText(std::to_string(GameData::Instance().Gems));
 }
 
 void MainMenuUI::OnPlayClick() {
@@ -61,7 +61,7 @@ void MainMenuUI::OnSoundBtnClick() {
 
 void MainMenuUI::UpdateSoundButton() {
     if (soundIcon)
-        soundIcon->sprite = GameData::Instance().SoundIsOn() ? soundOnSprite : soundOffSprite;
+        soundIcon->SetSprite(GameData::Instance().SoundIsOn() ? soundOnSprite : soundOffSprite);
 }
 
 void MainMenuUI::OnVibroBtnClick() {

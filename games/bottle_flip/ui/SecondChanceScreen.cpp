@@ -25,9 +25,9 @@ void SecondChanceScreen::OnShowBegin() {
     if (GamePlayControl::Instance && GamePlayControl::Instance->ProgressControl())
         progress = GamePlayControl::Instance->ProgressControl()->CurrentProgressNormalized;
     if (completePercentText)
-        completePercentText->text = std::to_string(GameOverUI::WholePercent(progress)) + "%";
+        completePercentText->SetText(std::to_string(GameOverUI::WholePercent(progress)) + "%");
     if (diamondsValueText)
-        diamondsValueText->text = std::to_string(GameData::Instance().Gems);
+        diamondsValueText->SetText(std::to_string(GameData::Instance().Gems));
 }
 
 void SecondChanceScreen::SecondChanceStart() {

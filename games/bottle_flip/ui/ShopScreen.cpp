@@ -95,7 +95,7 @@ void ShopBottleItemView::UpdateView(bool createModel) {
         const BottleStateData* state = record.GetBottleStateData(data.bottleType);
         const int showed = state ? state->adsShowed : 0;
         if (adsCountText)
-            adsCountText->text = "x" + std::to_string(Constants::SHP_ADS_COUNT_FOR_UNLOCK - showed);
+            adsCountText->SetText("x" + std::to_string(Constants::SHP_ADS_COUNT_FOR_UNLOCK - showed));
     }
     SetShown(borderImage.get(), data.bottleType == record.CurrentBottle());
     SetShown(instaIconImage.get(), data.isInstagram && !unlocked);
@@ -169,7 +169,7 @@ void ShopScreen::OnCreated() {
 
 void ShopScreen::OnChangeGems(int) {
     if (diamondsValueText)
-        diamondsValueText->text = std::to_string(GameData::Instance().Gems);
+        diamondsValueText->SetText(std::to_string(GameData::Instance().Gems));
 }
 
 void ShopScreen::OnShowBegin() {

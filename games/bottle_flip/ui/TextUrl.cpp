@@ -13,7 +13,7 @@ void TextUrl::Awake() {
 void TextUrl::OnPointerClick(engine::PointerEventData&) {
     // The hub's link opener refuses anything but web and store addresses.
     if (label)
-        hub::OpenLink(label->text);
+        hub::OpenLink(label->text());
 }
 
 } // namespace bottle_flip

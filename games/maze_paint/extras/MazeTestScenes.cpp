@@ -1,7 +1,7 @@
 #include "games/maze_paint/extras/MazeTestScenes.h"
 
-#include "games/maze_paint/screens/UHapticOnClick.h"
 #include "games/maze_paint/extras/UTestMenu.h"
+#include "games/maze_paint/screens/UHapticOnClick.h"
 
 #include "hub/HubUi.h"
 #include "hub/MainAll.h"
@@ -27,8 +27,9 @@ namespace ui = hub::ui;
 engine::Transform* Canvas(const std::string& title) {
     ui::MakeCamera();
     GameObject* canvas = ui::MakeCanvas("TestCanvas", 0);
-    ui::MakeFullPanel(canvas->transform(), "Background", ui::Background())->GetComponent<engine::Image>()->raycastTarget =
-        false;
+    ui::MakeFullPanel(canvas->transform(), "Background", ui::Background())
+        ->GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
     ui::MakeLabel(canvas->transform(), "Title", Rect(20, 40, 500, 60), title, 36, ui::Light());
     return canvas->transform();
 }
@@ -45,7 +46,7 @@ engine::InputField* Field(engine::Transform* root, const std::string& name, floa
     GameObject* object = ui::MakePanel(root, name, Rect(330, y, 180, 56), ui::Dark());
     auto* field = object->AddComponent<engine::InputField>();
     engine::Text* text = ui::MakeLabel(object->transform(), name + "Text", Rect(10, 0, 160, 56), "", 26, ui::Light());
-    text->raycastTarget = false;
+    text->SetRaycastTarget(false);
     field->textComponent = text;
     return field;
 }
@@ -55,7 +56,7 @@ engine::Toggle* Toggle(engine::Transform* root, const std::string& name, float y
     GameObject* object = ui::MakePanel(root, name, Rect(330, y, 110, 56), ui::Dark());
     auto* toggle = object->AddComponent<engine::Toggle>();
     engine::Image* check = ui::MakeImage(object->transform(), name + "On", Rect(58, 6, 46, 44), ui::Accent());
-    check->raycastTarget = false;
+    check->SetRaycastTarget(false);
     toggle->graphic = check;
     return toggle;
 }

@@ -8,7 +8,7 @@ namespace maze_paint {
 void FlashCanvas::OnFeverFire() {
     if (!alpha)
         return;
-    alpha->alpha = StartAlpha;
+    alpha->SetAlpha(StartAlpha);
     engine::Tween::Fade(alpha.get(), 0.0f, fadeTime).SetEase(easeType);
 }
 

@@ -2,15 +2,15 @@
 
 #include "games/maze_paint/screens/UColorizer.h"
 
+#include "games/maze_paint/extras/UDebugNextLevel.h"
+#include "games/maze_paint/extras/UTestMenuButton.h"
 #include "games/maze_paint/points/ComboManager.h"
 #include "games/maze_paint/points/GamePointsManager.h"
 #include "games/maze_paint/points/Gem.h"
 #include "games/maze_paint/points/GemSpawner.h"
 #include "games/maze_paint/points/GemView.h"
-#include "games/maze_paint/extras/UDebugNextLevel.h"
 #include "games/maze_paint/screens/UGamePoints.h"
 #include "games/maze_paint/screens/UHapticOnClick.h"
-#include "games/maze_paint/extras/UTestMenuButton.h"
 
 #include "hub/HubUi.h"
 
@@ -46,7 +46,7 @@ void AddPoints(engine::Transform* root) {
     GameObject::Create("GamePointsManager")->AddComponent<GamePointsManager>();
     GameObject::Create("ComboManager")->AddComponent<ComboManager>();
     engine::Text* label = ui::MakeLabel(root, "GamePoints", Rect(140, 80, 260, 40), "0", 26, ui::Light());
-    label->raycastTarget = false;
+    label->SetRaycastTarget(false);
     // Coloured by the theme, as the level label above it.
     label->gameObject()->AddComponent<UColorizer>();
     GameObject* anchor = GameObject::Create("PointsAnchor", label->transform());
@@ -80,7 +80,8 @@ GameObject* GameSceneExtras::BuildGemTemplate(engine::Transform* parent) {
     auto* gem = object->AddComponent<Gem>();
     gem->gemTakenSound = GemSounds();
     object->AddComponent<GemView>()->gem = gem;
-    GameObject* shape = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "GemShape", object->transform());
+    GameObject* shape =
+        engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Cube, "GemShape", object->transform());
     shape->transform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
     shape->transform()->SetLocalRotation(engine::Quaternion::Euler(45.0f, 0.0f, 45.0f));
     shape->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});

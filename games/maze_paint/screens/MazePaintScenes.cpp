@@ -1,15 +1,14 @@
 #include "games/maze_paint/screens/MazePaintScenes.h"
 
-#include "games/maze_paint/levels/DataManager.h"
-#include "games/maze_paint/views/FramingCameraController.h"
-#include "games/maze_paint/levels/GameConfig.h"
-#include "games/maze_paint/screens/GameSceneExtras.h"
+#include "games/maze_paint/extras/MazeTestScenes.h"
 #include "games/maze_paint/field/GridBuilder.h"
 #include "games/maze_paint/field/GridHelper.h"
 #include "games/maze_paint/field/GridManager.h"
-#include "games/maze_paint/extras/MazeTestScenes.h"
-#include "games/maze_paint/themes/MazeThemes.h"
 #include "games/maze_paint/field/ObrintGrid.h"
+#include "games/maze_paint/levels/DataManager.h"
+#include "games/maze_paint/levels/GameConfig.h"
+#include "games/maze_paint/levels/WorldManager.h"
+#include "games/maze_paint/screens/GameSceneExtras.h"
 #include "games/maze_paint/screens/UAnimatedPopup.h"
 #include "games/maze_paint/screens/UBackButtonHandler.h"
 #include "games/maze_paint/screens/UColorizer.h"
@@ -24,11 +23,12 @@
 #include "games/maze_paint/screens/UThemesScreen.h"
 #include "games/maze_paint/screens/UTutorial.h"
 #include "games/maze_paint/screens/UVictory.h"
+#include "games/maze_paint/screens/VignetteCanvas.h"
+#include "games/maze_paint/themes/MazeThemes.h"
+#include "games/maze_paint/views/FramingCameraController.h"
 #include "games/maze_paint/views/SouthBorder.h"
 #include "games/maze_paint/views/VictoryParticles.h"
-#include "games/maze_paint/screens/VignetteCanvas.h"
 #include "games/maze_paint/views/WallBatchView.h"
-#include "games/maze_paint/levels/WorldManager.h"
 
 #include "helpers/UToggleButton.h"
 
@@ -40,8 +40,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/Resources.h"
@@ -68,7 +68,7 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
     // A dark label on a light button (the accent), so it stays readable.
     if (color.grayscale() > 0.5f)
         if (auto* text = button->GetComponentInChildren<engine::Text>())
-            text->color = ui::Dark();
+            text->SetColor(ui::Dark());
     return button;
 }
 
@@ -81,7 +81,7 @@ helpers::UToggleButton* Switch(engine::Transform* parent, const std::string& nam
     auto* toggle = object->AddComponent<helpers::UToggleButton>();
     toggle->button = object->AddComponent<engine::Button>();
     engine::Image* knob = ui::MakeImage(object->transform(), name + "On", Rect(58, 6, 46, 44), ui::Accent());
-    knob->raycastTarget = false;
+    knob->SetRaycastTarget(false);
     toggle->targetImage = knob;
     toggle->onSprite = on;
     toggle->offSprite = off;
@@ -186,10 +186,10 @@ void BuildScreens(const DataManager& catalogue) {
 
     // The vignette: clear in play, half dark over a won level of a theme with the victory colour animation.
     GameObject* vignette = ui::MakeFullPanel(root, "Vignette", Color(0.0f, 0.0f, 0.0f, 1.0f));
-    vignette->GetComponent<engine::Image>()->raycastTarget = false;
+    vignette->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* group = vignette->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0.0f;
-    group->blocksRaycasts = false;
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
     vignette->AddComponent<VignetteCanvas>()->alpha = group;
 
     // The victory press area lies under the controls; it shows only once the level is won.
@@ -201,7 +201,7 @@ void BuildScreens(const DataManager& catalogue) {
     });
     // A dark band under the texts: the won field under them may be any of the theme's colours.
     GameObject* band = ui::MakePanel(press->transform(), "VictoryBand", Rect(0, 140, 540, 170), Color(0, 0, 0, 0.7f));
-    band->GetComponent<engine::Image>()->raycastTarget = false;
+    band->GetComponent<engine::Image>()->SetRaycastTarget(false);
     engine::Text* text = ui::MakeLabel(band->transform(), "VictoryText", Rect(20, 20, 500, 80), "", 40, ui::Light());
     ui::MakeLabel(band->transform(), "VictoryHint", Rect(20, 110, 500, 40), "Tap to continue", 24, ui::Light());
     press->SetActive(false);
@@ -223,7 +223,7 @@ void BuildScreens(const DataManager& catalogue) {
 
     // Above the bottom row of controls (settings, the testers' buttons), so none of them lies under it.
     GameObject* hint = ui::MakePanel(root, "TutorialHint", Rect(70, 730, 400, 70), Color(0, 0, 0, 0.7f));
-    hint->GetComponent<engine::Image>()->raycastTarget = false;
+    hint->GetComponent<engine::Image>()->SetRaycastTarget(false);
     ui::MakeLabel(hint->transform(), "TutorialText", Rect(0, 0, 400, 70), "Swipe to paint the maze", 26, ui::Light());
     GameObject::Create("Tutorial", root)->AddComponent<UTutorial>()->tutorialRoot = hint;
     // The game's own review popup; the hub's rate popup is the one a rate level shows.
@@ -244,7 +244,7 @@ void BuildScreens(const DataManager& catalogue) {
     progress->levelCurrent = ui::MakeLabel(root, "LevelCurrent", Rect(190, 118, 60, 30), "", 20, ui::Light(), false);
     progress->levelNext = ui::MakeLabel(root, "LevelNext", Rect(290, 118, 60, 30), "", 20, ui::Light(), false);
     for (engine::Text* label : {progress->levelCurrent.get(), progress->levelNext.get()}) {
-        label->raycastTarget = false;
+        label->SetRaycastTarget(false);
         label->gameObject()->AddComponent<UColorizer>();
     }
     GameObject::Create("StartupScreen", root)->AddComponent<UStartupScreen>();
@@ -260,7 +260,7 @@ void BuildScreens(const DataManager& catalogue) {
     engine::Button* themesButton = Button(s, "ThemesButton", Rect(30, 310, 380, 60), "Themes", ui::Accent());
     GameObject* marker = ui::MakePanel(themesButton->transform(), "ThemesAttentionMarker", Rect(352, -8, 24, 24),
                                        Color(1.0f, 0.3f, 0.3f, 1.0f));
-    marker->GetComponent<engine::Image>()->raycastTarget = false;
+    marker->GetComponent<engine::Image>()->SetRaycastTarget(false);
     settingsPopup->closePopupButton.push_back(Button(s, "SettingsClose", Rect(120, 390, 200, 56), "Close", ui::Dark()));
 
     // Themes.
@@ -276,7 +276,7 @@ void BuildScreens(const DataManager& catalogue) {
         select->targetTheme = themes[i];
         select->mainImage = b->GetComponent<engine::Image>();
         GameObject* mark = ui::MakePanel(b->transform(), "Selected", Rect(8, 8, 16, 64), ui::Accent());
-        mark->GetComponent<engine::Image>()->raycastTarget = false;
+        mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
         select->selectedImage = mark;
         themesPopup->selectThemeButtons.push_back(select);
     }

@@ -1,9 +1,9 @@
 #include "games/maze_paint/screens/UColorizer.h"
 
 #include "games/maze_paint/levels/DataManager.h"
+#include "games/maze_paint/levels/WorldManager.h"
 #include "games/maze_paint/store/PlayerAccount.h"
 #include "games/maze_paint/themes/ThemeMaterials.h"
-#include "games/maze_paint/levels/WorldManager.h"
 
 namespace maze_paint {
 
@@ -34,7 +34,7 @@ void UColorizer::UpdateColors() {
         return;
     auto theme = DataManager::HasInstance() ? DataManager::GetInstance()->CurrentTheme() : nullptr;
     const bool dark = _worldManager->IsGameWin() && theme && theme->VictoryColorAnimation;
-    _graphic->color = dark ? _worldColorManager->uiColorDark : _worldColorManager->uiColorLight;
+    _graphic->SetColor(dark ? _worldColorManager->uiColorDark : _worldColorManager->uiColorLight);
 }
 
 } // namespace maze_paint

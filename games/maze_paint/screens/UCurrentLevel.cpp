@@ -6,7 +6,7 @@ namespace maze_paint {
 
 void UCurrentLevel::DisplayScore() {
     if (scoreText && WorldManager::HasInstance())
-        scoreText->text = "Level " + std::to_string(WorldManager::GetInstance()->LevelInfo()->NumHuman);
+        scoreText->SetText("Level " + std::to_string(WorldManager::GetInstance()->LevelInfo()->NumHuman));
 }
 
 } // namespace maze_paint

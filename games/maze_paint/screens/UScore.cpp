@@ -14,9 +14,9 @@ void UScore::Start() {
     // Wide enough for the last level's successor.
     const long long level = _worldManager->CurrentLevel();
     if (levelCurrent)
-        levelCurrent->text = std::to_string(level + 1);
+        levelCurrent->SetText(std::to_string(level + 1));
     if (levelNext)
-        levelNext->text = std::to_string(level + 2);
+        levelNext->SetText(std::to_string(level + 2));
 }
 
 } // namespace maze_paint

@@ -38,7 +38,7 @@ void UVictory::DisplayVictory() {
         std::string shown = victoryText;
         if (std::size_t at = shown.find("{0}"); at != std::string::npos)
             shown.replace(at, 3, std::to_string(WorldManager::GetInstance()->LevelInfo()->NumHuman));
-        text->text = shown;
+        text->SetText(shown);
     }
     Invoke("EnableGoToNextLevel", GoToNextLevelDelay, [this] { EnableGoToNextLevel(); });
 }

@@ -18,13 +18,13 @@ void LevelController::InitData(const MapData& record, int index) {
     IsLock = record.IsLock;
     gameObject()->name = "Level" + std::to_string(index + 1);
     if (LevelText)
-        LevelText->text = std::to_string(index + 1);
+        LevelText->SetText(std::to_string(index + 1));
     for (int i = 0; i < 3; ++i)
         if (StarList[i])
-            StarList[i]->color = engine::Color(1, 1, 1, i < Star ? 1.0f : 0.0f);
+            StarList[i]->SetColor(engine::Color(1, 1, 1, i < Star ? 1.0f : 0.0f));
     if (Block)
-        Block->color = IsLock ? engine::Color(137 / 255.0f, 137 / 255.0f, 137 / 255.0f, 1.0f)
-                              : engine::Color(137 / 255.0f, 137 / 255.0f, 137 / 255.0f, 0.0f);
+        Block->SetColor(IsLock ? engine::Color(137 / 255.0f, 137 / 255.0f, 137 / 255.0f, 1.0f)
+                               : engine::Color(137 / 255.0f, 137 / 255.0f, 137 / 255.0f, 0.0f));
 }
 
 void LevelController::OnThisLevelClick() {

@@ -48,7 +48,7 @@ bool MainSettingController::InView() const {
 void MainSettingController::CheckSound() {
     bool on = !SoluteSoundManager::instance || SoluteSoundManager::instance->IsOnAudio();
     if (SoundBtn)
-        SoundBtn->color = on ? ON : OFF;
+        SoundBtn->SetColor(on ? ON : OFF);
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
 }
 
@@ -56,9 +56,9 @@ void MainSettingController::CheckUiModeKlondike() {
     SoluteSceneManager* manager = SoluteSceneManager::instance.get();
     bool one = !manager || manager->GetGameMode() == 1;
     if (OneDrawKlon)
-        OneDrawKlon->color = one ? ON : OFF;
+        OneDrawKlon->SetColor(one ? ON : OFF);
     if (ThreeDrawKlon)
-        ThreeDrawKlon->color = one ? OFF : ON;
+        ThreeDrawKlon->SetColor(one ? OFF : ON);
 }
 
 void MainSettingController::OnSoundClick() {

@@ -8,7 +8,7 @@ namespace solitaire {
 
 void MapBoxController::InitData(int level, const std::vector<MapData>& records, int levelPerMap) {
     if (Level)
-        Level->text = "Map " + std::to_string(level);
+        Level->SetText("Map " + std::to_string(level));
     for (std::size_t i = 0; i < CurrentLevelList.size(); ++i) {
         LevelController* button = CurrentLevelList[i].get();
         if (!button)

@@ -68,13 +68,13 @@ void PlayGameController::Update() {
 void PlayGameController::SetMoveCount(int value) {
     m_MoveCount = value;
     if (MoveText)
-        MoveText->text = MoveString(value);
+        MoveText->SetText(MoveString(value));
 }
 
 void PlayGameController::SetTime(int value) {
     m_Time = value;
     if (TimeText)
-        TimeText->text = TimeString(value);
+        TimeText->SetText(TimeString(value));
 }
 
 void PlayGameController::AddTime() {
@@ -156,7 +156,7 @@ void PlayGameController::ActiveHintButton(bool isShow) {
 void PlayGameController::ShowAutoWinButton(bool isShow) {
     isAuto = isShow;
     if (UndoText)
-        UndoText->text = isShow ? "Auto" : "Undo";
+        UndoText->SetText(isShow ? "Auto" : "Undo");
 }
 
 void PlayGameController::LoadLevelText() {
@@ -164,9 +164,9 @@ void PlayGameController::LoadLevelText() {
     if (!LevelText)
         return;
     if (manager && manager->m_GameMode == SoluteSceneManager::GameMode::Arcade)
-        LevelText->text = "Level: " + std::to_string(manager->CurrentLevel + 1);
+        LevelText->SetText("Level: " + std::to_string(manager->CurrentLevel + 1));
     else
-        LevelText->text = "";
+        LevelText->SetText("");
 }
 
 void PlayGameController::ShowWin() {
@@ -255,8 +255,8 @@ void PlayGameController::RunLose() {
 
 void PlayGameController::ShowPlayGame() {
     if (PlayGame) {
-        PlayGame->alpha = 1;
-        PlayGame->blocksRaycasts = true;
+        PlayGame->SetAlpha(1);
+        PlayGame->SetBlocksRaycasts(true);
     }
     if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
         rt->SetAnchoredPosition(engine::Vector2(0, 0));
@@ -288,8 +288,8 @@ void PlayGameController::OnButtonBackClick() {
 
 void PlayGameController::HidePlayGame() {
     if (PlayGame) {
-        PlayGame->alpha = 0;
-        PlayGame->blocksRaycasts = false;
+        PlayGame->SetAlpha(0);
+        PlayGame->SetBlocksRaycasts(false);
     }
     if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
         rt->SetAnchoredPosition(engine::Vector2(10000, 10000));

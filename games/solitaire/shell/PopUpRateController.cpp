@@ -20,22 +20,22 @@ void Place(engine::Transform* t, float x, float y) {
 
 void PopUpRateController::ShowPopUpRate() {
     if (Alpha) {
-        Alpha->alpha = 1;
-        Alpha->blocksRaycasts = true;
+        Alpha->SetAlpha(1);
+        Alpha->SetBlocksRaycasts(true);
     }
     Place(transform(), 0, 150);
 }
 
 void PopUpRateController::HidePopUpRate() {
     if (Alpha) {
-        Alpha->alpha = 0;
-        Alpha->blocksRaycasts = false;
+        Alpha->SetAlpha(0);
+        Alpha->SetBlocksRaycasts(false);
     }
     Place(transform(), 10000, 10000);
 }
 
 bool PopUpRateController::Shown() const {
-    return Alpha && Alpha->alpha == 1.0f;
+    return Alpha && Alpha->alpha() == 1.0f;
 }
 
 void PopUpRateController::OnButtonNotNowClick() {

@@ -57,13 +57,13 @@ void PopupController::Awake() {
 }
 
 bool PopupController::Shown() const {
-    return Alpha && Alpha->alpha == 1.0f;
+    return Alpha && Alpha->alpha() == 1.0f;
 }
 
 void PopupController::ShowPopup(int time) {
     if (Alpha) {
-        Alpha->alpha = 1;
-        Alpha->blocksRaycasts = true;
+        Alpha->SetAlpha(1);
+        Alpha->SetBlocksRaycasts(true);
     }
     Activate(Panel, true);
     Place(transform(), 0, 150);
@@ -80,7 +80,7 @@ void PopupController::ShowPopup(int time) {
         }
         int n = std::min(manager->CurrentLevel + 1, manager->MapNumber * manager->LevelPerMap);
         if (Level)
-            Level->text = "Level " + std::to_string(n);
+            Level->SetText("Level " + std::to_string(n));
         if (n >= 1 && manager->NumberLevelShowPopUp > 0 && n % manager->NumberLevelShowPopUp == 0 && rate)
             rate->ShowPopUpRate();
         return;
@@ -91,18 +91,18 @@ void PopupController::ShowPopup(int time) {
         std::vector<int> top = manager->GetTopScore();
         for (int i = 0; i < 3; ++i)
             if (top[i] != SoluteSceneManager::EMPTY_TIME && Top[i])
-                Top[i]->text = TopString(i + 1, top[i]);
+                Top[i]->SetText(TopString(i + 1, top[i]));
     }
     if (YourScore)
-        YourScore->text = YourTimeString(time);
+        YourScore->SetText(YourTimeString(time));
     if (playGame)
         playGame->SaveGame();
 }
 
 void PopupController::HidePopup() {
     if (Alpha) {
-        Alpha->alpha = 0;
-        Alpha->blocksRaycasts = false;
+        Alpha->SetAlpha(0);
+        Alpha->SetBlocksRaycasts(false);
     }
     Activate(Panel, true);
     Activate(Stars, false);

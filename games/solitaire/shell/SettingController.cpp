@@ -35,7 +35,7 @@ void SettingController::HideSetting() {
 void SettingController::CheckSound() {
     bool on = !SoluteSoundManager::instance || SoluteSoundManager::instance->IsOnAudio();
     if (SoundBtn)
-        SoundBtn->color = on ? hub::ui::Accent() : OFF;
+        SoundBtn->SetColor(on ? hub::ui::Accent() : OFF);
     if (AudioController* audio = AudioController::Instance())
         audio->Mute(!on);
 }
@@ -44,7 +44,7 @@ void SettingController::CheckCardBack() {
     SoluteSceneManager* manager = SoluteSceneManager::instance.get();
     int back = manager ? manager->GetCardBack() : 0;
     if (CardBackImg && back >= 0 && back < CardArt::BACKS)
-        CardBackImg->sprite = CardArt::Get().backs[back];
+        CardBackImg->SetSprite(CardArt::Get().backs[back]);
 }
 
 void SettingController::OnSoundClick() {
@@ -65,9 +65,9 @@ void SettingController::SettingMode(bool isOneMode) {
         manager->SetGameMode(isOneMode ? 1 : 3);
     bool one = !manager || manager->GetGameMode() == 1;
     if (OneDraw)
-        OneDraw->color = one ? hub::ui::Accent() : OFF;
+        OneDraw->SetColor(one ? hub::ui::Accent() : OFF);
     if (ThreeDraw)
-        ThreeDraw->color = one ? OFF : hub::ui::Accent();
+        ThreeDraw->SetColor(one ? OFF : hub::ui::Accent());
 }
 
 void SettingController::OnCardPacksClick() {

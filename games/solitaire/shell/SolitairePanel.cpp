@@ -17,22 +17,22 @@ void Place(engine::Transform* transform, engine::Vector2 at) {
 
 void SolitairePanel::Show(engine::CanvasGroup* group, engine::Transform* transform, engine::Vector2 at) {
     if (group) {
-        group->alpha = 1;
-        group->blocksRaycasts = true;
+        group->SetAlpha(1);
+        group->SetBlocksRaycasts(true);
     }
     Place(transform, at);
 }
 
 void SolitairePanel::Hide(engine::CanvasGroup* group, engine::Transform* transform, engine::Vector2 at) {
     if (group) {
-        group->alpha = 0;
-        group->blocksRaycasts = false;
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
     }
     Place(transform, at);
 }
 
 bool SolitairePanel::InView(const engine::CanvasGroup* group) {
-    return group && group->alpha == 1.0f;
+    return group && group->alpha() == 1.0f;
 }
 
 } // namespace solitaire

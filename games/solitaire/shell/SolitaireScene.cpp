@@ -111,8 +111,8 @@ engine::Transform* MakeModal(engine::Transform* root, const std::string& name, c
 
 GameObject* MakeStar(engine::Transform* parent, const std::string& name, const Rect& rect) {
     GameObject* star = ui::MakePanel(parent, name, rect, Color::white());
-    star->GetComponent<engine::Image>()->sprite = StarSprite();
-    star->GetComponent<engine::Image>()->raycastTarget = false;
+    star->GetComponent<engine::Image>()->SetSprite(StarSprite());
+    star->GetComponent<engine::Image>()->SetRaycastTarget(false);
     return star;
 }
 
@@ -272,7 +272,7 @@ MapBoxController* BuildMapBox(engine::Transform* parent, const std::string& name
                                      ->GetComponent<engine::Image>();
         engine::Image* block = ui::MakeImage(bt, name + "LevelLock" + std::to_string(i), Rect(0, 0, 85, 100),
                                              Color(137 / 255.0f, 137 / 255.0f, 137 / 255.0f, 1));
-        block->raycastTarget = false;
+        block->SetRaycastTarget(false);
         level->Block = block;
         box->CurrentLevelList.push_back(level);
     }
@@ -316,13 +316,13 @@ ChooserController* BuildChooser(engine::Transform* root, const std::string& name
         const float x = 30 + static_cast<float>(i % 4) * 125, y = 200 + static_cast<float>(i / 4) * 170;
         engine::Button* button = ui::MakeButton(screen->transform(), name + "Item" + std::to_string(i),
                                                 Rect(x, y, 105, 147), "", pictures[i].colour, nullptr);
-        button->GetComponent<engine::Image>()->sprite = pictures[i].sprite;
+        button->GetComponent<engine::Image>()->SetSprite(pictures[i].sprite);
         ChooserItem* item = button->gameObject()->AddComponent<ChooserItem>();
         item->IndexCard = static_cast<int>(i);
         engine::Image* mark = ui::MakeImage(button->transform(), name + "Mark" + std::to_string(i),
                                             Rect(-4, -4, 113, 155), Color::white());
-        mark->sprite = CardArt::Get().border;
-        mark->raycastTarget = false;
+        mark->SetSprite(CardArt::Get().border);
+        mark->SetRaycastTarget(false);
         item->BlockCard = mark->gameObject();
         mark->gameObject()->SetActive(false);
         engine::Ref<GameObject> itemObject = button->gameObject();

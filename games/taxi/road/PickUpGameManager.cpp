@@ -126,9 +126,9 @@ void PickUpGameManager::GiveSecondChance() {
     if (GCC) {
         GCC->permitTouching = false;
         if (engine::Image* overlay = GCC->OverlayImage.get()) {
-            engine::Color colour = overlay->color;
+            engine::Color colour = overlay->color();
             colour.a = 1.0f;
-            overlay->color = colour;
+            overlay->SetColor(colour);
             engine::Ref<PickUpGameManager> self(this);
             engine::Tween::Fade(overlay, 0.0f, 0.25f).OnComplete([self] {
                 if (self)

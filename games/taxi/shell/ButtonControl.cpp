@@ -82,8 +82,8 @@ void ButtonControl::RepresentButton() {
     engine::Image* background = Background();
     auto look = [&](bool selected) {
         if (background) {
-            background->sprite = selected ? selectedBG : UnSelectedBG;
-            background->color = selected ? selectedColor : UnselectedColor;
+            background->SetSprite(selected ? selectedBG : UnSelectedBG);
+            background->SetColor(selected ? selectedColor : UnselectedColor);
         }
     };
     if (isLegendaryButton) {
@@ -95,11 +95,11 @@ void ButtonControl::RepresentButton() {
     }
     if (!isUnlocked) {
         if (engine::Image* car = Car.get()) {
-            car->sprite = CarSprite;
-            car->color = engine::Color::black();
+            car->SetSprite(CarSprite);
+            car->SetColor(engine::Color::black());
         }
         if (engine::Image* shadow = CarShadow.get())
-            shadow->sprite = CarSprite;
+            shadow->SetSprite(CarSprite);
         if (isInstaButton) {
             if (InstaIcon)
                 InstaIcon->gameObject()->SetActive(true);
@@ -117,13 +117,13 @@ void ButtonControl::RepresentButton() {
             if (VideoAndInstaDisplay) {
                 VideoAndInstaDisplay->gameObject()->SetActive(true);
                 VideoAndInstaDisplay->SetEnabled(true);
-                VideoAndInstaDisplay->color = RewardedVideoButtonColor;
+                VideoAndInstaDisplay->SetColor(RewardedVideoButtonColor);
             }
             if (VideoIcon)
                 VideoIcon->gameObject()->SetActive(true);
             if (engine::Text* count = remainingVideoNumberText.get()) {
                 count->gameObject()->SetActive(true);
-                count->text = "X" + std::to_string(NumberOfVideoRemained);
+                count->SetText("X" + std::to_string(NumberOfVideoRemained));
             }
         }
         return;
@@ -133,8 +133,8 @@ void ButtonControl::RepresentButton() {
     if (isSelected && SCPC)
         SCPC->showTheSelectedCar(CarSprite, CarShadowSprite, false, CarId);
     if (engine::Image* car = Car.get()) {
-        car->sprite = CarSprite;
-        car->color = engine::Color::white();
+        car->SetSprite(CarSprite);
+        car->SetColor(engine::Color::white());
         Bob(static_cast<engine::RectTransform*>(car->transform()), 10.0f);
     }
     if (VideoAndInstaDisplay)
@@ -147,7 +147,7 @@ void ButtonControl::PlaySlectionAnimation() {
     const float up = savedScale * 1.05f;
     transform()->SetLocalScale({up, up, up});
     if (engine::Image* background = Background()) {
-        background->color = SelectionAnimationColor;
+        background->SetColor(SelectionAnimationColor);
         engine::Tween::ColorTo(background, UnselectedColor, 0.2f);
     }
     engine::Tween::Scale(transform(), savedScale, 0.2f);

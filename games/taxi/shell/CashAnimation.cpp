@@ -22,7 +22,7 @@ int CashAnimation::Step(int current, int end, float deltaTime) {
 void CashAnimation::Update() {
     currentValue = Step(currentValue, endValue, engine::Time::deltaTime());
     if (auto* text = gameObject()->GetComponent<engine::Text>())
-        text->text = "$" + std::to_string(currentValue);
+        text->SetText("$" + std::to_string(currentValue));
 }
 
 } // namespace taxi

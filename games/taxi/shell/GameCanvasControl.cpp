@@ -94,7 +94,7 @@ std::string GameCanvasControl::CompletionTextFor(int level) {
 
 void GameCanvasControl::setCompletionText() {
     if (engine::Text* text = CompletionText.get())
-        text->text = CompletionTextFor(PlayerPrefs::GetInt("CurrentLevel"));
+        text->SetText(CompletionTextFor(PlayerPrefs::GetInt("CurrentLevel")));
 }
 
 void GameCanvasControl::ReshuffleInspireText(std::vector<std::string>& texts) {
@@ -130,11 +130,11 @@ void GameCanvasControl::ActivateGameCanvas() {
     const std::string shown = name ? *name : std::string();
     if (engine::Image* banner = cityNameBG.get())
         if (const engine::Color* colour = At(cityNameBGColor, c))
-            banner->color = *colour;
+            banner->SetColor(*colour);
     if (engine::Text* text = CityNameTextUI.get()) {
         if (shown.size() >= 9)
-            text->fontSize = 50;
-        text->text = shown;
+            text->SetFontSize(50);
+        text->SetText(shown);
     }
 
     // 4. The overlay fades out; touches reach the car.
@@ -151,24 +151,24 @@ void GameCanvasControl::ActivateGameCanvas() {
     // 5. The intro card.
     const int level = PlayerPrefs::GetInt("CurrentLevel");
     if (engine::Text* text = currentLevelText.get())
-        text->text = std::to_string(level);
+        text->SetText(std::to_string(level));
     if (engine::Text* text = nexLevelText.get())
-        text->text = std::to_string(engine::SaturatingAdd(level, 1));
+        text->SetText(std::to_string(engine::SaturatingAdd(level, 1)));
     if (engine::Image* card = CityNameImage.get())
         if (!cityNameSprites.empty())
-            card->sprite = cityNameSprites[0];
+            card->SetSprite(cityNameSprites[0]);
     const engine::Color* colour = At(cityNameColor, c);
     if (engine::Text* text = CityNameText.get()) {
-        text->text = engine::TextCase::ToUpper(shown);
+        text->SetText(engine::TextCase::ToUpper(shown));
         if (shown.size() >= 9)
-            text->fontSize = 75;
+            text->SetFontSize(75);
         if (colour)
-            text->color = *colour;
+            text->SetColor(*colour);
     }
     if (engine::Text* text = CurrentLevelText.get()) {
-        text->text = "LEVEL " + std::to_string(level);
+        text->SetText("LEVEL " + std::to_string(level));
         if (colour)
-            text->color = *colour;
+            text->SetColor(*colour);
     }
     setCompletionText();
 
@@ -225,11 +225,11 @@ void GameCanvasControl::showPickUpPanel(float delay) {
         return;
     if (engine::Image* portrait = PikUpManImage.get())
         if (const auto* sprite = At(PickUpManSprite, k))
-            portrait->sprite = *sprite;
+            portrait->SetSprite(*sprite);
     if (engine::Text* text = PickUpText.get()) {
         const std::string* call = At(pickUpStrings, k);
-        text->text = call ? *call : std::string();
-        text->fontSize = text->text.size() < 19 ? 70 : 60;
+        text->SetText(call ? *call : std::string());
+        text->SetFontSize(text->text().size() < 19 ? 70 : 60);
     }
     engine::Transform* panel = PickUpPanel->transform();
     engine::Ref<GameCanvasControl> self = this;

@@ -37,9 +37,9 @@ namespace {
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {
     if (graphic) {
-        engine::Color c = graphic->color;
+        engine::Color c = graphic->color();
         c.a = alpha;
-        graphic->color = c;
+        graphic->SetColor(c);
     }
 }
 
@@ -115,7 +115,7 @@ void GameOverPanelControl::ShowOffer() {
     const int cash = RunCash();
     if (cash > 0) {
         if (engine::Text* text = RestartCollectedText.get()) {
-            text->text = "$" + std::to_string(cash);
+            text->SetText("$" + std::to_string(cash));
             Tween::Fade(text, 1.0f, 0.25f);
         }
         if (engine::Text* text = RestratEarnedText.get())
@@ -245,13 +245,13 @@ void GameOverPanelControl::OpenLevelCompleteButton() {
         }
         if (engine::Text* complete = CompleteLevelText.get()) {
             Tween::Fade(complete, 1.0f, 0.25f);
-            complete->text = "LEVEL " + std::to_string(engine::PlayerPrefs::GetInt("CurrentLevel") - 1) + " COMPLETE";
+            complete->SetText("LEVEL " + std::to_string(engine::PlayerPrefs::GetInt("CurrentLevel") - 1) + " COMPLETE");
         }
     } else {
         line = "TAP TO RESTART";
         if (cash > 0) {
             if (engine::Text* text = RestartCollectedText.get()) {
-                text->text = "$" + std::to_string(cash);
+                text->SetText("$" + std::to_string(cash));
                 Tween::Fade(text, 1.0f, 0.25f);
             }
             if (engine::Text* text = RestratEarnedText.get())
@@ -259,7 +259,7 @@ void GameOverPanelControl::OpenLevelCompleteButton() {
         }
     }
     if (label)
-        label->text = line;
+        label->SetText(line);
     engine::Log("[GameOverPanelControl] " + line);
     if (end)
         end->SetActive(true);

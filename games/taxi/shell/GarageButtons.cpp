@@ -59,8 +59,11 @@ void GarageControlButton::DisableTheButton() {
 }
 
 void GarageControlButton::Dim(float alpha) {
-    if (engine::Image* overlay = OverlayImage.get())
-        overlay->color.a = alpha;
+    if (engine::Image* overlay = OverlayImage.get()) {
+        engine::Color color = overlay->color();
+        color.a = alpha;
+        overlay->SetColor(color);
+    }
 }
 
 void GarageControlButton::StartPulse() {

@@ -220,16 +220,16 @@ void GarageControl::ChangeBanner(const engine::Color& colour, const std::string&
             .Append(engine::Tween::Fade(banner, 1.0f, 0.125f));
         // The colour's own tween leaves the alpha to the fade.
         engine::Ref<engine::Image> ref = banner;
-        const engine::Color from = banner->color;
+        const engine::Color from = banner->color();
         auto progress = std::make_shared<float>(0.0f);
         engine::Tween::To([progress] { return *progress; },
                           [ref, from, colour, progress](float t) {
                               *progress = t;
                               if (!ref)
                                   return;
-                              ref->color =
-                                  engine::Color(from.r + (colour.r - from.r) * t, from.g + (colour.g - from.g) * t,
-                                                from.b + (colour.b - from.b) * t, ref->color.a);
+                              ref->SetColor(engine::Color(from.r + (colour.r - from.r) * t,
+                                                          from.g + (colour.g - from.g) * t,
+                                                          from.b + (colour.b - from.b) * t, ref->color().a));
                           },
                           1.0f, 0.25f)
             .SetTarget(banner);
@@ -239,7 +239,7 @@ void GarageControl::ChangeBanner(const engine::Color& colour, const std::string&
         engine::Tween::Fade(label, 0.0f, 0.125f).OnComplete([ref, text] {
             if (!ref)
                 return;
-            ref->text = text;
+            ref->SetText(text);
             engine::Tween::Fade(ref.get(), 1.0f, 0.125f);
         });
     }
@@ -250,7 +250,7 @@ void GarageControl::ButtonAtivity() {
         engine::Transform* t = dots->transform();
         for (int i = 0; i < t->childCount(); ++i)
             if (auto* dot = t->GetChild(i)->gameObject()->GetComponent<engine::Image>())
-                dot->color = i == SelectedSubPanelNumber ? scrollOnColor : scrollOffColor;
+                dot->SetColor(i == SelectedSubPanelNumber ? scrollOnColor : scrollOffColor);
     }
     SubGarageControl* current = Panel(SelectedSubPanelNumber);
     SubGarageControl* previous = Panel(previousSubPanelNumber);

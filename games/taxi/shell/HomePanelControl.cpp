@@ -27,9 +27,9 @@ engine::RectTransform* Rect(engine::Image* image) {
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {
     if (graphic) {
-        engine::Color c = graphic->color;
+        engine::Color c = graphic->color();
         c.a = alpha;
-        graphic->color = c;
+        graphic->SetColor(c);
     }
 }
 

@@ -39,13 +39,13 @@ void ProgresBarControl::StartProgressBarActivity() {
         return;
     const engine::Vector2 cell = CellSizeFor(n);
     if (gl && cell.x > 0.0f)
-        gl->cellSize = cell;
+        gl->SetCellSize(cell);
     engine::Transform* bar = transform();
     for (int i = 0; i < n && i < bar->childCount(); ++i) {
         engine::GameObject* child = bar->GetChild(i)->gameObject();
         child->SetActive(true);
         if (auto* image = child->GetComponent<engine::Image>())
-            image->color = idleColor;
+            image->SetColor(idleColor);
     }
 }
 
@@ -54,7 +54,7 @@ void ProgresBarControl::ColourCell(int index, const engine::Color& colour) {
     if (index < 0 || index >= bar->childCount())
         return;
     if (auto* image = bar->GetChild(index)->gameObject()->GetComponent<engine::Image>())
-        image->color = colour;
+        image->SetColor(colour);
 }
 
 void ProgresBarControl::ProgressBarActivity(bool dropped) {
@@ -68,15 +68,15 @@ void ProgresBarControl::ProgressBarActivity(bool dropped) {
 
 void ProgresBarControl::startEndControl(bool start) {
     if (engine::Image* marker = (start ? startLevelIndicator : EndLevelIndicator).get())
-        marker->color = DropColor;
+        marker->SetColor(DropColor);
 }
 
 void ProgresBarControl::FadeProgressPanel() {
     auto clear = [](engine::Graphic* graphic) {
         if (graphic) {
-            engine::Color c = graphic->color;
+            engine::Color c = graphic->color();
             c.a = 0.0f;
-            graphic->color = c;
+            graphic->SetColor(c);
         }
     };
     clear(gameObject()->GetComponent<engine::Image>());

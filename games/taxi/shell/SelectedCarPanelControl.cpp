@@ -48,9 +48,9 @@ void SelectedCarPanelControl::showTheSelectedCar(const std::shared_ptr<engine::S
         if (FirstCarDisplay)
             FirstCarDisplay->SetActive(true);
         if (FirstCarShadow)
-            FirstCarShadow->sprite = shadowSprite;
+            FirstCarShadow->SetSprite(shadowSprite);
         if (FirstCar)
-            FirstCar->sprite = carSprite;
+            FirstCar->SetSprite(carSprite);
     }
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Car"))
         if (auto* changer = car->GetComponent<CarChanger>())

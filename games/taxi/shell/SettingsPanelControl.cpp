@@ -19,9 +19,9 @@ namespace {
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {
     if (graphic) {
-        engine::Color c = graphic->color;
+        engine::Color c = graphic->color();
         c.a = alpha;
-        graphic->color = c;
+        graphic->SetColor(c);
     }
 }
 

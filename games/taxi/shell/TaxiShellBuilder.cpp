@@ -101,18 +101,18 @@ GameObject* Stretched(engine::Transform* parent, const std::string& name) {
 
 engine::Image* AddImage(GameObject* object, const Color& colour, bool takesPresses = false) {
     auto* image = object->AddComponent<engine::Image>();
-    image->color = colour;
-    image->raycastTarget = takesPresses;
+    image->SetColor(colour);
+    image->SetRaycastTarget(takesPresses);
     return image;
 }
 
 engine::Text* AddText(GameObject* object, const std::string& text, int size, const Color& colour) {
     auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = colour;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(colour);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -142,14 +142,14 @@ void SetScale(GameObject* object, float scale) {
 GameObject* MakeCanvas(const std::string& name, int order) {
     GameObject* object = GameObject::CreateWith<RectTransform>(name);
     auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = order;
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(order);
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = Vector2(TaxiShellBuilder::REFERENCE_WIDTH, TaxiShellBuilder::REFERENCE_HEIGHT);
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(Vector2(TaxiShellBuilder::REFERENCE_WIDTH, TaxiShellBuilder::REFERENCE_HEIGHT));
     // Always the reference width: the layout runs down from the top and
     // out from the middle, so taller and shorter windows only move it.
-    scaler->matchWidthOrHeight = 0.0f;
+    scaler->SetMatchWidthOrHeight(0.0f);
     return object;
 }
 
@@ -247,7 +247,7 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
     AddImage(Inside(carIcons->transform(), "CarSideIcon", 40, 50, 140, 80), palette::Accent());
     GameObject* badge = Inside(carIcons->transform(), "IndicatorPanel", 170, 10, 40, 40);
     home->IndicatorPanel = AddImage(badge, palette::Alert());
-    home->IndicatorPanel->sprite = DiscSprite();
+    home->IndicatorPanel->SetSprite(DiscSprite());
 
     GameObject* cash =
         MakeRect(overlay->transform(), "CashSideButton", {1, 0.5f}, {0.5f, 0.5f}, {160, -200}, {220, 200});
@@ -255,12 +255,12 @@ engine::Ref<HomePanelControl> BuildHomeCanvas() {
     GameObject* cashLabel = Inside(cash->transform(), "CashSideText", 10, 110, 200, 80);
     auto* shortCash = cashLabel->AddComponent<engine::RichText>();
     shortCash->fontSize = 48;
-    shortCash->color = palette::Light();
+    shortCash->SetColor(palette::Light());
     shortCash->alignment = engine::TextAnchor::MiddleCenter;
-    shortCash->raycastTarget = false;
+    shortCash->SetRaycastTarget(false);
     GameObject* cashIcons = Stretched(cash->transform(), "CashSideIcons");
     engine::Image* coin = AddImage(Inside(cashIcons->transform(), "CashSideCoin", 70, 20, 80, 80), palette::Accent());
-    coin->sprite = DiscSprite();
+    coin->SetSprite(DiscSprite());
     cash->AddComponent<CashDisplay>()->cashText = shortCash;
     return home;
 }
@@ -311,11 +311,13 @@ ProgresBarControl* BuildProgressBar(engine::Transform* root, GameCanvasControl* 
 
     ProgresBarControl* control = nullptr;
     bar->SetActive(false);
-    AddImage(bar, palette::Dark())->color.a = 0.0f;
+    Color clear = palette::Dark();
+    clear.a = 0.0f;
+    AddImage(bar, clear);
     auto* grid = bar->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = Vector2(85, 53);
-    grid->spacing = Vector2(8, 0);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->SetCellSize(Vector2(85, 53));
+    grid->SetSpacing(Vector2(8, 0));
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     for (int i = 0; i < 5; ++i) {
         GameObject* cell = Inside(bar->transform(), "Cell" + std::to_string(i), 0, 0, 85, 53);
         AddImage(cell, palette::Idle());
@@ -330,9 +332,9 @@ ProgresBarControl* BuildProgressBar(engine::Transform* root, GameCanvasControl* 
     control->NumberPanel1 = AddImage(plate1, palette::Dark());
     control->NumberPanel2 = AddImage(plate2, palette::Dark());
     control->startLevelIndicator = AddImage(start, palette::Idle());
-    control->startLevelIndicator->sprite = DiscSprite();
+    control->startLevelIndicator->SetSprite(DiscSprite());
     control->EndLevelIndicator = AddImage(end, palette::Idle());
-    control->EndLevelIndicator->sprite = DiscSprite();
+    control->EndLevelIndicator->SetSprite(DiscSprite());
     hud->currentLevelText = FillLabel(plate1, "CurrentLevelNumber", "", 44, palette::Light());
     hud->nexLevelText = FillLabel(plate2, "NextLevelNumber", "", 44, palette::Light());
     hud->PBC = control;
@@ -383,9 +385,9 @@ SettingsPanelControl* BuildSettings(engine::Transform* root) {
     // Turned about its middle when the fold-out opens.
     GameObject* gear = MakeRect(settings->transform(), "SettingsButton", {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {120, 120});
     control->settingsButton = AddImage(gear, palette::Dark(), true);
-    control->settingsButton->sprite = DiscSprite();
+    control->settingsButton->SetSprite(DiscSprite());
     AddButton(gear, Call(ref, &SettingsPanelControl::OnSettingsButtonPressed));
-    AddImage(Centred(gear->transform(), "SettingsGearHub", 0, 0, 44, 44), palette::Light())->sprite = DiscSprite();
+    AddImage(Centred(gear->transform(), "SettingsGearHub", 0, 0, 44, 44), palette::Light())->SetSprite(DiscSprite());
     settings->SetActive(true);
     return control;
 }
@@ -403,13 +405,13 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     panel->SecondChancePanel = offer;
     GameObject* circle = Centred(offer->transform(), "FillCircle", 0, 0, 560, 560);
     panel->FillCircle = AddImage(circle, palette::Accent());
-    panel->FillCircle->sprite = RingSprite();
-    panel->FillCircle->type = engine::Image::Type::Filled;
-    panel->FillCircle->fillMethod = engine::Image::FillMethod::Radial360;
-    panel->FillCircle->fillOrigin = static_cast<int>(engine::Image::Origin360::Top);
+    panel->FillCircle->SetSprite(RingSprite());
+    panel->FillCircle->SetType(engine::Image::Type::Filled);
+    panel->FillCircle->SetFillMethod(engine::Image::FillMethod::Radial360);
+    panel->FillCircle->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
     panel->FillCircle->SetFillAmount(0.0f);
     GameObject* watch = Centred(offer->transform(), "SecondChanceButton", 0, 0, 420, 420);
-    AddImage(watch, palette::Go(), true)->sprite = DiscSprite();
+    AddImage(watch, palette::Go(), true)->SetSprite(DiscSprite());
     AddButton(watch, Call(ref, &GameOverPanelControl::OnSecondChanceButtonPressed));
     AddText(Centred(watch->transform(), "SecondChanceLabel", 0, 0, 380, 160), "SECOND\nCHANCE", 56, palette::Ink());
     GameObject* decline = Centred(offer->transform(), "NoThanksButton", 0, 340, 400, 90);
@@ -434,8 +436,9 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     panel->LevelCompleteButton = end;
 
     // After a finish: the level line, the earnings and the doubling control.
-    panel->CompleteLevelText = AddText(Centred(t, "CompleteLevelText", 0, -340, 960, 80), "", 56, palette::Light());
-    panel->CompleteLevelText->color.a = 0.0f;
+    Color hiddenLight = palette::Light();
+    hiddenLight.a = 0.0f;
+    panel->CompleteLevelText = AddText(Centred(t, "CompleteLevelText", 0, -340, 960, 80), "", 56, hiddenLight);
     GameObject* tips = Centred(t, "TipsEarnedPanel", 0, -90, 800, 300);
     panel->TipsEarnedPanel = AddImage(tips, palette::Dark());
     AddText(Inside(tips->transform(), "TipsEarnedTitle", 0, 20, 800, 70), "EARNINGS", 44, palette::Light());
@@ -448,8 +451,8 @@ GameOverPanelControl* BuildEndPanel(engine::Transform* root) {
     panel->DoubleEarningButton = AddImage(doubling, palette::Accent(), true);
     AddButton(doubling, Call(ref, &GameOverPanelControl::Give2XMoney));
     AddText(Inside(doubling->transform(), "DoubleEarningLabel", 130, 0, 360, 150), "DOUBLE IT", 48, palette::Ink());
-    AddImage(Inside(doubling->transform(), "DoubleEarningIcon", 20, 25, 100, 100), palette::Gold())->sprite =
-        DiscSprite();
+    AddImage(Inside(doubling->transform(), "DoubleEarningIcon", 20, 25, 100, 100), palette::Gold())
+        ->SetSprite(DiscSprite());
     SetScale(doubling, 0.0f);
 
     // The countdown's tick, enabled only while the countdown runs.
@@ -498,12 +501,12 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     hud->TopPanel = Rt(top);
     GameObject* cash = Inside(top->transform(), "CashPanel", 760, 20, 300, 100);
     AddImage(cash, palette::Dark());
-    AddImage(Inside(cash->transform(), "CashIcon", 15, 20, 60, 60), palette::Gold())->sprite = DiscSprite();
+    AddImage(Inside(cash->transform(), "CashIcon", 15, 20, 60, 60), palette::Gold())->SetSprite(DiscSprite());
     auto* amount = Inside(cash->transform(), "CashAmountText", 85, 10, 205, 80)->AddComponent<engine::RichText>();
     amount->fontSize = 48;
-    amount->color = palette::Light();
+    amount->SetColor(palette::Light());
     amount->alignment = engine::TextAnchor::MiddleCenter;
-    amount->raycastTarget = false;
+    amount->SetRaycastTarget(false);
     amount->text = std::to_string(engine::PlayerPrefs::GetInt("Cash"));
     hud->CashAmountText = amount;
 
@@ -513,8 +516,9 @@ void BuildTopStrip(engine::Transform* root, GameCanvasControl* hud) {
     GameObject* plate = Inside(banner->transform(), "CityNameBannerPlate", 8, 8, 484, 84);
     AddImage(plate, palette::Pill());
     hud->CityNameTextUI = FillLabel(plate, "CityNameTextUI", "", 56, palette::Light());
-    hud->StartText = AddImage(Inside(top->transform(), "StartText", 240, 120, 500, 10), palette::Go());
-    hud->StartText->color.a = 0.0f;
+    Color hiddenGo = palette::Go();
+    hiddenGo.a = 0.0f;
+    hud->StartText = AddImage(Inside(top->transform(), "StartText", 240, 120, 500, 10), hiddenGo);
 
     engine::Ref<hub::MainAll> menu = GameObject::Create("MainAll")->AddComponent<hub::MainAll>();
     GameObject* back = Inside(top->transform(), "Back", 20, 20, 200, 100);
@@ -543,7 +547,7 @@ engine::Image* CarPicture(engine::Transform* parent, const std::string& name, fl
     GameObject* object = Centred(parent, name, dx, dy, 60, 114);
     object->transform()->SetLocalEulerAngles({0, 0, -90});
     engine::Image* image = AddImage(object, colour);
-    image->sprite = sprite;
+    image->SetSprite(sprite);
     return image;
 }
 
@@ -571,7 +575,7 @@ ButtonControl* CarButton(engine::Transform* panel, const std::string& name, floa
         GameObject* plate = Inside(object->transform(), "VideoAndInstaDisplay", 170, 37, 120, 60);
         button->VideoAndInstaDisplay = AddImage(plate, palette::Dark());
         button->InstaIcon = AddImage(Inside(plate->transform(), "InstaIcon", 40, 10, 40, 40), palette::Alert());
-        button->InstaIcon->sprite = RingSprite();
+        button->InstaIcon->SetSprite(RingSprite());
         button->VideoIcon = AddImage(Inside(plate->transform(), "VideoIcon", 4, 15, 30, 30), palette::Light());
         button->remainingVideoNumberText =
             AddText(Inside(plate->transform(), "VideoCount", 36, 5, 80, 50), "", 36, palette::Light());
@@ -614,9 +618,9 @@ GameObject* BuildGarage() {
     GameObject* display = Centred(root, "SelectedCarPanel", 0, -220, 600, 180);
     SelectedCarPanelControl* selected = display->AddComponent<SelectedCarPanelControl>();
     GameObject* ring1 = Centred(display->transform(), "RotateDeco1", 0, 0, 170, 170);
-    AddImage(ring1, palette::Accent())->sprite = RingSprite();
+    AddImage(ring1, palette::Accent())->SetSprite(RingSprite());
     GameObject* ring2 = Centred(display->transform(), "RotateDeco2", 0, 0, 130, 130);
-    AddImage(ring2, palette::Light())->sprite = RingSprite();
+    AddImage(ring2, palette::Light())->SetSprite(RingSprite());
     selected->RotateDeco1 = ring1;
     selected->rotateDeco2 = ring2;
     GameObject* first = Stretched(display->transform(), "FirstCarDisplay");
@@ -695,7 +699,7 @@ GameObject* BuildGarage() {
     GameObject* dots = Centred(root, "ScrollIndicators", 0, 360, 50.0f * PANELS, 30);
     for (int i = 0; i < PANELS; ++i)
         AddImage(Inside(dots->transform(), "Dot" + std::to_string(i), 50.0f * i + 10, 0, 30, 30), palette::Light())
-            ->sprite = DiscSprite();
+            ->SetSprite(DiscSprite());
 
     auto control = [&](const std::string& name, float dx, const std::string& label) {
         GameObject* object = Centred(root, name, dx, 445, 420, 110);

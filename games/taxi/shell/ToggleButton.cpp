@@ -35,7 +35,7 @@ void ToggleButton::Store() {
 void ToggleButton::Show() {
     if (engine::Button* button = btnToggle.get())
         if (auto* image = button->gameObject()->GetComponent<engine::Image>())
-            image->sprite = isToggleOn ? imgToggleOn : imgToggleOff;
+            image->SetSprite(isToggleOn ? imgToggleOn : imgToggleOff);
 }
 
 } // namespace taxi

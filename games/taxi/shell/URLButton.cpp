@@ -37,7 +37,7 @@ void URLButton::Open() {
     if (own->childCount() == 0)
         return;
     if (auto* label = own->GetChild(0)->gameObject()->GetComponent<engine::Text>()) {
-        const std::string address = Trimmed(label->text);
+        const std::string address = Trimmed(label->text());
         if (!address.empty())
             engine::UrlOpener::OpenURL(address);
     }

@@ -475,8 +475,8 @@ TEST_F(AnimatorTest, ClipFadesSpritesGraphicsAndCanvasGroups) {
     Color sprite = root->Find("Sprite")->gameObject()->GetComponent<SpriteRenderer>()->color;
     EXPECT_NEAR(sprite.a, 0.75f, 1e-5f);
     EXPECT_EQ(sprite.r, 1.0f) << "other channels stay";
-    EXPECT_NEAR(root->Find("Panel")->gameObject()->GetComponent<CanvasGroup>()->alpha, 0.25f, 1e-5f);
-    EXPECT_NEAR(root->Find("Panel/Icon")->gameObject()->GetComponent<Image>()->color.g, 0.75f, 1e-5f);
+    EXPECT_NEAR(root->Find("Panel")->gameObject()->GetComponent<CanvasGroup>()->alpha(), 0.25f, 1e-5f);
+    EXPECT_NEAR(root->Find("Panel/Icon")->gameObject()->GetComponent<Image>()->color().g, 0.75f, 1e-5f);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(RichTextDrawTest, UiLabelDrawsItsRunsAndSpritesAlignedInItsRect) {
     label->fontSize = 20;
     label->alignment = TextAnchor::UpperRight;
     label->text = "+40 <sprite=2>";
-    label->color = Color(1, 1, 1, 0.5f);
+    label->SetColor(Color(1, 1, 1, 0.5f));
 
     const auto items = label->Items();
     ASSERT_EQ(items.size(), 2u);

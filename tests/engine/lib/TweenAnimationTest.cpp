@@ -106,9 +106,9 @@ TEST_F(TweenAnimationTest, FadeDrivesACanvasGroupOfAnotherObject) {
     animation->duration = 0.5f;
     animation->ease = Ease::Linear;
     Quarters(1);
-    EXPECT_NEAR(group->alpha, 0.5f, TOL);
+    EXPECT_NEAR(group->alpha(), 0.5f, TOL);
     animation->Rewind();
-    EXPECT_NEAR(group->alpha, 1.0f, TOL);
+    EXPECT_NEAR(group->alpha(), 1.0f, TOL);
 }
 
 } // namespace

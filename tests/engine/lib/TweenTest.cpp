@@ -398,8 +398,8 @@ TEST_F(TweenTest, TargetTweensWriteTheirValues) {
     cases.push_back({"AnchorPosX", Tween::AnchorPosX(rect, -160, d), [&] { return rect->anchoredPosition().x; }, -160});
     cases.push_back({"AnchorPos", Tween::AnchorPosY(rect, -66, d), [&] { return rect->anchoredPosition().y; }, -66});
     cases.push_back({"SizeDelta", Tween::SizeDelta(rect, {300, 100}, d), [&] { return rect->sizeDelta().x; }, 300});
-    cases.push_back({"Fade group", Tween::Fade(group, 0.5f, d), [&] { return group->alpha; }, 0.5f});
-    cases.push_back({"Fade image", Tween::Fade(image, 0.0f, d), [&] { return image->color.a; }, 0.0f});
+    cases.push_back({"Fade group", Tween::Fade(group, 0.5f, d), [&] { return group->alpha(); }, 0.5f});
+    cases.push_back({"Fade image", Tween::Fade(image, 0.0f, d), [&] { return image->color().a; }, 0.0f});
     cases.push_back({"Color sprite", Tween::ColorTo(sprite, Color::red(), d), [&] { return sprite->color.g; }, 0});
     cases.push_back({"Fade text", Tween::Fade(label, 0.25f, d), [&] { return label->color.a; }, 0.25f});
     cases.push_back({"Color material", Tween::ColorTo(burner, Color::red(), d), [&] { return burner->color().r; }, 1});

@@ -71,7 +71,7 @@ TEST(Physics2DPresses, AnInterfaceElementOverTheColliderTakesThePress) {
         PressRecorder* card = s.Card("card", {0, 0}, 0.0f);
         GameObject* canvas = GameObject::CreateWith<RectTransform>("canvas");
         canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasGroup>()->blocksRaycasts = blocks;
+        canvas->AddComponent<CanvasGroup>()->SetBlocksRaycasts(blocks);
         GameObject* panel = GameObject::CreateWith<RectTransform>("panel", canvas->transform());
         auto* rect = static_cast<RectTransform*>(panel->transform());
         rect->SetAnchorMin({0, 0});

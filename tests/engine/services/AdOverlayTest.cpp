@@ -1,7 +1,7 @@
 #include "engine/services/AdOverlay.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -58,7 +58,7 @@ protected:
 
     std::string Countdown() {
         GameObject* label = GameObject::Find("AdCountdown");
-        return label ? label->GetComponent<Text>()->text : "<none>";
+        return label ? label->GetComponent<Text>()->text() : "<none>";
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(AdOverlayTest, RewardedOverlayCountsDownBlocksTheGameAndClosesFromItsCont
     engine.StepFrames(1);
     EXPECT_EQ(Countdown(), "Reward in 5");
     ASSERT_NE(GameObject::Find("AdTitle"), nullptr);
-    EXPECT_EQ(GameObject::Find("AdTitle")->GetComponent<Text>()->text, "Advertisement");
+    EXPECT_EQ(GameObject::Find("AdTitle")->GetComponent<Text>()->text(), "Advertisement");
 
     input.Click({270.0f, 480.0f}); // the game's button is under the overlay
     engine.StepFrames(2);
@@ -135,7 +135,7 @@ TEST_F(AdOverlayTest, AFullWindowAdHoldsTheGamesInputAndPausesTheApp) {
     EXPECT_FALSE(AdNetwork::Current().Showing());
     EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
     EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow)); // down under the ad: hidden until it lifts
-    EXPECT_FALSE(Input::GetMouseButtonUp(0));      // the close click is not the game's
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));        // the close click is not the game's
     input.KeyUp(KeyCode::LeftArrow);
     input.KeyUp(KeyCode::RightArrow);
     engine.StepFrames(1);

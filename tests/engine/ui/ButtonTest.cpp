@@ -44,13 +44,13 @@ TEST_F(ButtonTest, NoClickWhileNotInteractable) {
     ClickAt(centre);
     button->SetInteractable(true);
     CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
-    group->interactable = false;
+    group->SetInteractable(false);
     ClickAt(centre);
     EXPECT_EQ(persistent + runtime, 0);
     EXPECT_FALSE(button->IsInteractable());
     // Still over UI: the button blocks presses to colliders behind it.
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
-    group->interactable = true;
+    group->SetInteractable(true);
     ClickAt(centre);
     EXPECT_EQ(persistent, 1);
 }
@@ -69,7 +69,7 @@ TEST_F(ButtonTest, ColourTintFollowsThePointer) {
     button->SetInteractable(false);
     Frames();
     EXPECT_EQ(face->tint(), button->colors.disabledColor);
-    EXPECT_EQ(face->color, Color::white()) << "the tint leaves the graphic's own colour alone";
+    EXPECT_EQ(face->color(), Color::white()) << "the tint leaves the graphic's own colour alone";
 }
 
 TEST_F(ButtonTest, TintFadesOverTheFadeDuration) {

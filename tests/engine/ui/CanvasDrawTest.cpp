@@ -52,9 +52,9 @@ TEST_F(CanvasDrawTest, CanvasesDrawInSortingOrderAndChildrenInSiblingOrder) {
     GameObject* below = MakeCanvas("Below", -1);
     MakeImage("Under", below, {}, {100, 100});
     GameObject* world = MakeCanvas("CameraCanvas", 10);
-    world->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
-    world->GetComponent<Canvas>()->worldCamera = camera;
-    world->GetComponent<Canvas>()->planeDistance = 5;
+    world->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    world->GetComponent<Canvas>()->SetWorldCamera(camera);
+    world->GetComponent<Canvas>()->SetPlaneDistance(5);
     MakeImage("Seen", world, {}, {100, 100});
 
     const DrawList& list = Drawn();
@@ -71,9 +71,9 @@ TEST_F(CanvasDrawTest, CanvasesDrawInSortingOrderAndChildrenInSiblingOrder) {
 
 TEST_F(CanvasDrawTest, GroupAlphaAndTintMultiplyTheVertexColour) {
     GameObject* canvas = MakeCanvas();
-    canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    canvas->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Image* image = MakeImage("Flash", canvas, {}, {100, 100});
-    image->color = Color(1, 0, 0, 0.8f);
+    image->SetColor(Color(1, 0, 0, 0.8f));
     image->SetTint(Color(0.5f, 1, 1, 1));
     const DrawList& list = Drawn();
     const DrawCommand* command = list.FromSource("Flash").front();
@@ -99,8 +99,8 @@ TEST_F(CanvasDrawTest, MasksClipTheirChildren) {
     EXPECT_NEAR(clipped->clip.width, 100, 1e-3f);
     EXPECT_FALSE(list.FromSource("Window").front()->hasClip);
 
-    mask->showMaskGraphic = false;
-    row->maskable = false;
+    mask->SetShowMaskGraphic(false);
+    row->SetMaskable(false);
     const DrawList& again = Drawn();
     EXPECT_TRUE(again.FromSource("Window").empty());
     EXPECT_FALSE(again.FromSource("Row").front()->hasClip);
@@ -109,16 +109,16 @@ TEST_F(CanvasDrawTest, MasksClipTheirChildren) {
 TEST_F(CanvasDrawTest, FilledAndSlicedImages) {
     GameObject* canvas = MakeCanvas();
     Image* bar = MakeImage("Bar", canvas, {0, 200}, {200, 20});
-    bar->type = Image::Type::Filled;
-    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.25f);
     Image* timer = MakeImage("Timer", canvas, {}, {100, 100});
-    timer->type = Image::Type::Filled;
+    timer->SetType(Image::Type::Filled);
     timer->SetFillAmount(0.375f);
     auto texture = Texture2D::Create(30, 30);
     Image* panel = MakeImage("Panel", canvas, {0, -200}, {200, 100});
-    panel->sprite = Sprite::Create(texture, Rect(0, 0, 30, 30), {0.5f, 0.5f}, 100.0f, Vector4(10, 10, 10, 10));
-    panel->type = Image::Type::Sliced;
+    panel->SetSprite(Sprite::Create(texture, Rect(0, 0, 30, 30), {0.5f, 0.5f}, 100.0f, Vector4(10, 10, 10, 10)));
+    panel->SetType(Image::Type::Sliced);
 
     const DrawList& list = Drawn();
     Rect filled = list.Bounds(*list.FromSource("Bar").front());

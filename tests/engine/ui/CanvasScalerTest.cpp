@@ -26,23 +26,23 @@ TEST(CanvasScalerMaths, ScaleForScreenMatchesWorkedValues) {
         {{2160, 3840}, Mode::MatchWidthOrHeight, 0.3f, 2.0f},
     };
     CanvasScaler scaler;
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080, 1920};
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
     for (const Case& c : cases) {
-        scaler.screenMatchMode = c.mode;
-        scaler.matchWidthOrHeight = c.match;
+        scaler.SetScreenMatchMode(c.mode);
+        scaler.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(scaler.ScaleFor(c.screen), c.scale, 1e-5f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
-    scaler.scaleFactor = 2.0f;
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler.SetScaleFactor(2.0f);
     EXPECT_EQ(scaler.ScaleFor({540, 960}), 2.0f);
 }
 
 TEST(CanvasScalerMaths, BadReferenceResolutionGivesScaleOne) {
     CanvasScaler scaler;
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {0, 1920};
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({0, 1920});
     EXPECT_EQ(scaler.ScaleFor({540, 960}), 1.0f);
 }
 
@@ -51,8 +51,8 @@ class CanvasScalerTest : public UiFixture {};
 TEST_F(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {
     GameObject* canvasObject = MakeCanvas();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
     GameObject* corner = MakeRect("Corner", canvasObject, {}, {100, 100});
     Rt(corner)->SetAnchorMin({1, 1});
     Rt(corner)->SetAnchorMax({1, 1});
@@ -72,7 +72,7 @@ TEST_F(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {
     // A square window: matching the width keeps 1080 units across.
     input.SetScreenSize(1080, 1080);
     Frames();
-    EXPECT_NEAR(canvasObject->GetComponent<Canvas>()->scaleFactor, 1.0f, 1e-5f);
+    EXPECT_NEAR(canvasObject->GetComponent<Canvas>()->scaleFactor(), 1.0f, 1e-5f);
     EXPECT_NEAR(Rt(canvasObject)->rect().height, 1080, 1e-3f);
     Rt(corner)->GetWorldCorners(corners);
     EXPECT_NEAR(corners[2].x, 1080, 1e-3f);

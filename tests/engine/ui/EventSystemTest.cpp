@@ -54,14 +54,14 @@ TEST_F(EventSystemTest, TheFrontMostRaycastTargetIsChosen) {
     EXPECT_EQ(hits[1].gameObject->name, "Back");
     EXPECT_EQ(Front(centre + Vector2{-150, 0}), "Badge") << "higher sorting order wins over creation order";
 
-    front->raycastTarget = false;
+    front->SetRaycastTarget(false);
     EXPECT_EQ(Front(centre), "Back") << "raycast target off lets the pointer through";
-    front->raycastTarget = true;
+    front->SetRaycastTarget(true);
 
     front->gameObject()->AddComponent<IgnoreRaycast>();
     EXPECT_EQ(Front(centre), "Back") << "a raycast filter can veto the hit";
 
-    back->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    back->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     EXPECT_EQ(Front(centre), "") << "a canvas group that blocks no raycasts lets them through";
     EXPECT_EQ(Front({10, 10}), "") << "nothing outside the elements";
 }
@@ -73,14 +73,14 @@ TEST_F(EventSystemTest, TheBlockingQueryForCollidersFollowsTheUi) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre + Vector2{80, 0}));
 
     // Alpha 0 still blocks (the usual invisible blocker); a non-blocking group does not.
-    panel->color.a = 0.0f;
+    panel->SetColor(Color(panel->color().r, panel->color().g, panel->color().b, 0.0f));
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
     CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
-    group->blocksRaycasts = false;
+    group->SetBlocksRaycasts(false);
     EXPECT_FALSE(EventSystem::IsPointerOverUI(centre));
     // A child group that ignores its parents blocks again.
     CanvasGroup* own = panel->gameObject()->AddComponent<CanvasGroup>();
-    own->ignoreParentGroups = true;
+    own->SetIgnoreParentGroups(true);
     EXPECT_TRUE(EventSystem::IsPointerOverUI(centre));
 
     panel->gameObject()->SetActive(false);
@@ -90,15 +90,15 @@ TEST_F(EventSystemTest, TheBlockingQueryForCollidersFollowsTheUi) {
 TEST_F(EventSystemTest, AFadedPassThroughGroupHidesItsSubtreeExceptAGroupIgnoringIt) {
     Image* panel = MakeImage("Faded", canvas, {}, {100, 100});
     CanvasGroup* group = panel->gameObject()->AddComponent<CanvasGroup>();
-    group->alpha = 0.0f;
-    group->blocksRaycasts = false;
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
     Image* inner = MakeImage("Inner", panel->gameObject(), {}, {50, 50});
     EXPECT_EQ(Front(centre), "");
     CanvasGroup* own = inner->gameObject()->AddComponent<CanvasGroup>();
-    own->ignoreParentGroups = true;
+    own->SetIgnoreParentGroups(true);
     EXPECT_EQ(Front(centre), "Inner");
-    group->blocksRaycasts = true;
-    own->ignoreParentGroups = false;
+    group->SetBlocksRaycasts(true);
+    own->SetIgnoreParentGroups(false);
     EXPECT_EQ(Front(centre), "Inner") << "a faded group that blocks still takes hits";
 }
 
@@ -252,12 +252,12 @@ TEST_F(EventSystemTest, CanvasesSeenThroughACameraAreHitWhereTheyShow) {
 
     // Camera space: the canvas fills the view, so it lines up with the screen.
     GameObject* hud = MakeCanvas("Hud");
-    hud->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
-    hud->GetComponent<Canvas>()->worldCamera = camera;
+    hud->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    hud->GetComponent<Canvas>()->SetWorldCamera(camera);
     MakeImage("Coin", hud, {100, 0}, {50, 50});
     // World space: a 2 x 2 unit board at the origin, 96 pixels per unit.
     GameObject* board = MakeCanvas("Board");
-    board->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    board->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
     Rt(board)->SetSizeDelta({200, 200});
     Rt(board)->SetLocalScale({0.01f, 0.01f, 0.01f});
     Rt(board)->SetPosition({0, 0, 0});

@@ -31,7 +31,8 @@ protected:
         GameObject* object = MakeImage("Level", canvas, {}, {200, 40})->gameObject();
         label = MakeRect("Text", object, {}, {200, 40})->AddComponent<Text>();
         hint = MakeRect("Placeholder", object, {}, {200, 40})->AddComponent<Text>();
-        label->raycastTarget = hint->raycastTarget = false;
+        label->SetRaycastTarget(false);
+        hint->SetRaycastTarget(false);
         field = object->AddComponent<InputField>();
         field->textComponent = label;
         field->placeholder = hint;
@@ -54,7 +55,7 @@ TEST_F(InputFieldTest, TypingGoesInOnlyWhileFocused) {
     input.Text("5");
     Frames(2);
     EXPECT_EQ(field->text(), "15");
-    EXPECT_EQ(label->text, "15");
+    EXPECT_EQ(label->text(), "15");
     EXPECT_FALSE(hint->enabled()) << "the placeholder hides while there is text";
     EXPECT_EQ(changes, (std::vector<std::string>{"12", "15"})) << "one change per frame of typing";
     input.KeyPress(KeyCode::Return);

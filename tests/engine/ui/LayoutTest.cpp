@@ -38,8 +38,8 @@ protected:
 TEST_F(LayoutTest, HorizontalGroupSharesTheWidthBetweenExpandingChildren) {
     GameObject* row = MakeRect("Row", canvas, {}, {400, 100});
     auto* group = row->AddComponent<HorizontalLayoutGroup>();
-    group->padding = {10, 10, 5, 5};
-    group->spacing = 10;
+    group->SetPadding({10, 10, 5, 5});
+    group->SetSpacing(10);
     GameObject* a = MakeRect("A", row, {}, {10, 10});
     GameObject* b = MakeRect("B", row, {}, {10, 10});
     GameObject* c = MakeRect("C", row, {}, {10, 10});
@@ -56,10 +56,12 @@ TEST_F(LayoutTest, HorizontalGroupSharesTheWidthBetweenExpandingChildren) {
 TEST_F(LayoutTest, VerticalGroupAlignsChildrenItDoesNotSize) {
     GameObject* column = MakeRect("Column", canvas, {}, {200, 200});
     auto* group = column->AddComponent<VerticalLayoutGroup>();
-    group->childControlWidth = group->childControlHeight = false;
-    group->childForceExpandWidth = group->childForceExpandHeight = false;
-    group->childAlignment = TextAnchor::MiddleCenter;
-    group->spacing = 5;
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetChildAlignment(TextAnchor::MiddleCenter);
+    group->SetSpacing(5);
     GameObject* a = MakeRect("A", column, {}, {100, 20});
     GameObject* b = MakeRect("B", column, {}, {60, 30});
     Frames();
@@ -71,8 +73,8 @@ TEST_F(LayoutTest, VerticalGroupAlignsChildrenItDoesNotSize) {
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     GameObject* grid = MakeRect("Grid", canvas, {}, {300, 300});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
-    layout->cellSize = {90, 90};
-    layout->spacing = {10, 10};
+    layout->SetCellSize({90, 90});
+    layout->SetSpacing({10, 10});
     std::vector<GameObject*> cells;
     for (int i = 0; i < 5; ++i)
         cells.push_back(MakeRect("Cell" + std::to_string(i), grid, {}, {1, 1}));
@@ -80,9 +82,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     ExpectEdges(cells[0], grid, {-150, 60, -60, 150});
     ExpectEdges(cells[4], grid, {-50, -40, 40, 50});
 
-    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 2;
-    layout->startCorner = GridLayoutGroup::Corner::UpperRight;
+    layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(2);
+    layout->SetStartCorner(GridLayoutGroup::Corner::UpperRight);
     Frames();
     // Two columns of 190 packed to the left edge, mirrored right to left.
     ExpectEdges(cells[0], grid, {-50, 60, 40, 150});
@@ -92,10 +94,11 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
 TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSize) {
     GameObject* label = MakeRect("Label", canvas, {}, {10, 10});
     Text* text = label->AddComponent<Text>();
-    text->text = "Hello";
-    text->fontSize = 20;
+    text->SetText("Hello");
+    text->SetFontSize(20);
     auto* fitter = label->AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     Frames();
     // The headless font estimate: 0.55 x size per character, 1.2 x size per line.
     EXPECT_NEAR(Rt(label)->rect().width, 55.0f, 1e-3f);
@@ -106,10 +109,10 @@ TEST_F(LayoutTest, AListGrowsWithItsItems) {
     GameObject* content = MakeRect("Content", canvas, {}, {200, 10});
     Rt(content)->SetPivot({0.5f, 1});
     auto* group = content->AddComponent<VerticalLayoutGroup>();
-    group->childControlHeight = false;
-    group->childForceExpandHeight = false;
-    group->spacing = 10;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetSpacing(10);
+    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i)
         MakeRect("Item", content, {}, {50, 30});
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rt(content));

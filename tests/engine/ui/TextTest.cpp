@@ -69,8 +69,8 @@ protected:
         UiFixture::SetUp();
         canvas = MakeCanvas();
         label = MakeRect("Score", canvas, {0, 100}, {200, 30})->AddComponent<Text>();
-        label->fontSize = 20;
-        label->alignment = TextAnchor::MiddleCenter;
+        label->SetFontSize(20);
+        label->SetAlignment(TextAnchor::MiddleCenter);
     }
     const DrawList& Drawn() {
         Frames();
@@ -79,8 +79,8 @@ protected:
 };
 
 TEST_F(TextTest, PlainTextIsOneCommandInTheRect) {
-    label->text = "SCORE 12";
-    label->color = Color::red();
+    label->SetText("SCORE 12");
+    label->SetColor(Color::red());
     const DrawCommand* command = Drawn().FindText("SCORE 12");
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->fontSize, 20.0f);
@@ -94,18 +94,18 @@ TEST_F(TextTest, PlainTextIsOneCommandInTheRect) {
 }
 
 TEST_F(TextTest, OverflowAndTruncation) {
-    label->text = "a long line that wraps";
+    label->SetText("a long line that wraps");
     EXPECT_EQ(label->ShownText(), "a long line that") << "one line fits the height; the rest is cut";
-    label->verticalOverflow = VerticalWrapMode::Overflow;
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
     EXPECT_EQ(label->ShownText(), "a long line that\nwraps");
-    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     EXPECT_EQ(label->ShownText(), "a long line that wraps");
     EXPECT_NE(Drawn().FindText("a long line that wraps"), nullptr);
 }
 
 TEST_F(TextTest, RichTextDrawsEachRunInItsColour) {
-    label->alignment = TextAnchor::UpperLeft;
-    label->text = "Gold <color=#ffd700>+5</color>";
+    label->SetAlignment(TextAnchor::UpperLeft);
+    label->SetText("Gold <color=#ffd700>+5</color>");
     const DrawList& list = Drawn();
     auto commands = list.FromSource("Score");
     ASSERT_EQ(commands.size(), 2u);
@@ -116,8 +116,8 @@ TEST_F(TextTest, RichTextDrawsEachRunInItsColour) {
 }
 
 TEST_F(TextTest, GroupAlphaAndTintReachTheTextColour) {
-    label->text = "FADE";
-    label->color = Color(1, 1, 1, 0.5f);
+    label->SetText("FADE");
+    label->SetColor(Color(1, 1, 1, 0.5f));
     label->CrossFadeAlpha(0.5f, 0.0f, true);
     const DrawCommand* command = Drawn().FindText("FADE");
     ASSERT_NE(command, nullptr);

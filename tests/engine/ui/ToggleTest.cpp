@@ -22,7 +22,7 @@ protected:
     Toggle* MakeToggle(const std::string& name, Vector2 position, bool on, ToggleGroup* group = nullptr) {
         GameObject* object = MakeImage(name, canvas, position, {50, 50})->gameObject();
         Image* check = MakeImage(name + " Check", object, {}, {30, 30});
-        check->raycastTarget = false;
+        check->SetRaycastTarget(false);
         Toggle* toggle = object->AddComponent<Toggle>();
         toggle->graphic = check;
         toggle->SetIsOnWithoutNotify(on);

@@ -25,7 +25,7 @@ protected:
     GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         GameObject* object = GameObject::CreateWith<RectTransform>(name);
         Canvas* canvas = object->AddComponent<Canvas>();
-        canvas->sortingOrder = sortingOrder;
+        canvas->SetSortingOrder(sortingOrder);
         Canvas::ForceUpdateCanvases();
         return object;
     }

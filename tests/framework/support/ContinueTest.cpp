@@ -72,15 +72,15 @@ TEST_F(ContinueTest, WithAVideoTheCountdownRunsFiveSecondsThenConfirms) {
     EXPECT_EQ(panel->SelectedIndex(), 1);
     EXPECT_EQ(screens->SelectedIndex(), 2);
     engine.StepFrames(1);
-    EXPECT_EQ(countdown->text, "5");
+    EXPECT_EQ(countdown->text(), "5");
     const std::pair<float, const char*> shown[] = {{1.0f, "4"}, {1.0f, "3"}, {1.0f, "2"}, {1.5f, "1"}};
     for (const auto& [seconds, text] : shown) {
         Wait(seconds);
-        EXPECT_EQ(countdown->text, text);
+        EXPECT_EQ(countdown->text(), text);
     }
     EXPECT_EQ(confirmed, 0);
     Wait(0.6f);
-    EXPECT_EQ(countdown->text, "0");
+    EXPECT_EQ(countdown->text(), "0");
     EXPECT_EQ(panel->SelectedIndex(), 0);
     EXPECT_EQ(confirmed, 1);
     Wait(1.0f);

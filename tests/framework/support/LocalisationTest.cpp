@@ -191,8 +191,8 @@ TEST_F(FontLocalisationTest, TheSelectedSchemeStandsInPositionByPositionAndShort
         auto* fonts = GameObject::Create("Fonts")->AddComponent<FontLocalisation>();
         fonts->languageFonts = {
             {"en", Scheme({{"Title"}, {"Body"}, {"Small"}})},
-            {"fr", Scheme({{"TitleFr", 0.5f, ETextCase::UpperCase, engine::FontStyle::Bold, titleMaterial},
-                           {"BodyFr"}})}};
+            {"fr",
+             Scheme({{"TitleFr", 0.5f, ETextCase::UpperCase, engine::FontStyle::Bold, titleMaterial}, {"BodyFr"}})}};
         first = Mesh("Title");
         first->gameObject()->AddComponent<LocalisedTextMeshFont>();
         third = Mesh("Small");
@@ -242,7 +242,7 @@ TEST_F(FontLocalisationTest, TextComponentsFillThemselvesOnCreation) {
         meshText->localisedText = LocalisedString("play");
         meshText->suffixe = "!";
     });
-    EXPECT_EQ(label->text, "> COLOUR");
+    EXPECT_EQ(label->text(), "> COLOUR");
     EXPECT_EQ(mesh->text, "Play!");
     EXPECT_EQ(Localisation::FlipString("ab\ncd"), "ba\ndc");
     EXPECT_EQ(Localisation::Reverse("aé"), "éa");

@@ -182,9 +182,9 @@ TEST_F(MeshSceneTest, GroupAlphaFollowsTheElementByScale) {
     };
     for (const Case& c : {Case{1, 0.3f, 0.3f}, Case{0.5f, 0, 0.5f}, Case{0, 0, 1}}) {
         link->scale = c.scale;
-        image->color.a = c.rendererAlpha;
+        image->SetColor(engine::Color(image->color().r, image->color().g, image->color().b, c.rendererAlpha));
         engine.Step(0.02f);
-        EXPECT_FLOAT_EQ(group->alpha, c.groupAlpha) << "scale " << c.scale;
+        EXPECT_FLOAT_EQ(group->alpha(), c.groupAlpha) << "scale " << c.scale;
     }
 }
 

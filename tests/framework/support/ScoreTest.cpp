@@ -60,8 +60,8 @@ TEST_F(ScoreTest, BeatingTheBestStoresItPointByPoint) {
     score->AddScore(1);
     EXPECT_EQ(PlayerPrefs::GetInt("BestScore"), 12);
     EXPECT_EQ(bestChanges, 2);
-    EXPECT_EQ(scoreText->text, "12");
-    EXPECT_EQ(bestText->text, "12");
+    EXPECT_EQ(scoreText->text(), "12");
+    EXPECT_EQ(bestText->text(), "12");
 
     game->Restart();
     EXPECT_EQ(score->Score(), 0);
@@ -73,10 +73,10 @@ TEST_F(ScoreTest, ZeroScoreIsHiddenAndTheBestRootWaitsForABestScore) {
     BuildScene();
     EXPECT_FALSE(scoreText->enabled());
     EXPECT_FALSE(bestRoot->activeSelf());
-    EXPECT_EQ(bestText->text, "0");
+    EXPECT_EQ(bestText->text(), "0");
     score->AddScore(1);
     EXPECT_TRUE(scoreText->enabled());
-    EXPECT_EQ(scoreText->text, "1");
+    EXPECT_EQ(scoreText->text(), "1");
     EXPECT_FALSE(bestRoot->activeSelf()); // until the next enable or scene start
     GameObject* bestSwitch = GameObject::Find("BestSwitch");
     bestSwitch->SetActive(false);
@@ -94,11 +94,11 @@ TEST_F(ScoreTest, MoneyIsStoredAndShownAndADuplicateManagerLeaves) {
         text->gameObject()->AddComponent<MoneyCounter>()->textComponent = text;
     });
     EXPECT_EQ(CountLines("A singleton can only be instantiated once!"), 1);
-    EXPECT_EQ(text->text, "0");
+    EXPECT_EQ(text->text(), "0");
     money->AddMoney(5);
     money->AddMoney(3);
     EXPECT_EQ(PlayerPrefs::GetInt("Money"), 8);
-    EXPECT_EQ(text->text, "8");
+    EXPECT_EQ(text->text(), "8");
     engine.StepFrames(1);
     EXPECT_EQ(MoneyManager::Instance(), money);
 }

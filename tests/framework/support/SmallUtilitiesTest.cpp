@@ -141,9 +141,9 @@ TEST_F(SmallUtilitiesTest, UiBasesForwardClicksValueChangesAndColours) {
     GameObject* slaveObject = GameObject::CreateWith<engine::RectTransform>("Slave");
     auto* slaveImage = slaveObject->AddComponent<engine::Image>();
     slaveObject->AddComponent<UniUI::UiRendererSlave>()->master = master;
-    master->color = engine::Color(0.2f, 0.4f, 0.6f, 0.5f);
+    master->SetColor(engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
     engine.Step(0.02f);
-    EXPECT_EQ(slaveImage->color, master->color);
+    EXPECT_EQ(slaveImage->color(), master->color());
 }
 
 } // namespace

@@ -280,7 +280,7 @@ TEST_F(SolitaireNavigationTest, EveryPanelHoldsItsItemsAndEveryControlLiesInside
             bool hidden = false;
             for (engine::Transform* t = button->transform(); t; t = t->parent()) {
                 auto* group = t->gameObject()->GetComponent<engine::CanvasGroup>();
-                hidden |= (group && group->alpha == 0.0f) || t->gameObject() == skip;
+                hidden |= (group && group->alpha() == 0.0f) || t->gameObject() == skip;
             }
             if (hidden)
                 continue;

@@ -70,7 +70,7 @@ struct SolitaireSceneFixture : ::testing::Test {
     Table& table() { return *Table::GetInstance(); }
     Board& board() { return table().compute.board; }
     PlayGameController& play() { return *table().playGame; }
-    std::string Text(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text; }
+    std::string Text(const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
     engine::Vector2 Pixel(const engine::Vector3& world) { return {world.x * 100 + 270, world.y * 100 + 480}; }
     void Click(const engine::Vector3& world) {
         input->MouseDown(Pixel(world));

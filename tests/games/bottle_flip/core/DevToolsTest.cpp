@@ -1,10 +1,10 @@
 // The tuning sliders and their stored values, the panel handing them to the
 // bottle, the overlay's angle, the log switch and the floor sound.
-#include "games/bottle_flip/core/BottleControl.h"
 #include "games/bottle_flip/core/DevTools.h"
+#include "games/bottle_flip/core/BottleControl.h"
+#include "games/bottle_flip/core/GameData.h"
 #include "games/bottle_flip/core/GroundCollisionSound.h"
 #include "games/bottle_flip/core/RoomBuilder.h"
-#include "games/bottle_flip/core/GameData.h"
 
 #include "hub/StoredKeys.h"
 
@@ -63,10 +63,10 @@ struct DevToolsTest : ::testing::Test {
 TEST_F(DevToolsTest, ASliderShowsThreeDecimalsAndStoresTheWholeValue) {
     TweakableFloat* row = Row("gravity", 0.0f, 1.0f);
     engine.StepFrames(1);
-    EXPECT_EQ(row->label->text, "gravity");
-    EXPECT_EQ(row->value->text, "0"); // nothing stored: the minimum
+    EXPECT_EQ(row->label->text(), "gravity");
+    EXPECT_EQ(row->value->text(), "0"); // nothing stored: the minimum
     row->slider->SetValue(0.12345f);
-    EXPECT_EQ(row->value->text, "0.123");
+    EXPECT_EQ(row->value->text(), "0.123");
     EXPECT_FLOAT_EQ(row->FloatValue.Value(), 0.12345f);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ppgravity", -1.0f), 0.12345f);
     EXPECT_TRUE(hub::IsReservedKey("ppgravity"));

@@ -134,7 +134,7 @@ struct BottleUiFixture : ::testing::Test {
     static std::string TextOf(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<missing " + name + ">";
+        return text ? text->text() : "<missing " + name + ">";
     }
     static bool Active(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Find(name);

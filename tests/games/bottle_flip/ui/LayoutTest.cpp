@@ -87,7 +87,7 @@ struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
                 shown.push_back({object, *rect});
         };
         for (engine::Text* text : canvas->GetComponentsInChildren<engine::Text>())
-            if (!text->text.empty())
+            if (!text->text().empty())
                 add(text->gameObject());
         for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>())
             add(button->gameObject());
@@ -168,10 +168,10 @@ struct LayoutTest : BottleUiFixture, testing::WithParamInterface<Size> {
                         panels.push_back(image);
                 Color under = scene;
                 for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-                    under =
-                        Over((*it)->color, (*it)->color.a * engine::CanvasGroup::AlphaFor(*(*it)->gameObject()), under);
-                Color ink = Over(text->color, text->color.a * engine::CanvasGroup::AlphaFor(*s.object), under);
-                EXPECT_GE(Contrast(ink, under), 4.5f) << s.object->name << " \"" << text->text << "\" over a "
+                    under = Over((*it)->color(), (*it)->color().a * engine::CanvasGroup::AlphaFor(*(*it)->gameObject()),
+                                 under);
+                Color ink = Over(text->color(), text->color().a * engine::CanvasGroup::AlphaFor(*s.object), under);
+                EXPECT_GE(Contrast(ink, under), 4.5f) << s.object->name << " \"" << text->text() << "\" over a "
                                                       << (scene.r > 0.5f ? "white" : "black") << " scene";
             }
         }

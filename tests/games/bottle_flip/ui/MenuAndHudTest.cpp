@@ -35,7 +35,7 @@ struct MenuAndHudTest : BottleUiFixture {
 TEST_F(MenuAndHudTest, SoundSwitchMutesAtOnceIsStoredAndTheIconFollows) {
     Start();
     auto* menu = static_cast<bottle_flip::MainMenuUI*>(Ui().Created(Screen::MainMenuScreen));
-    EXPECT_EQ(menu->soundIcon->sprite, menu->soundOnSprite);
+    EXPECT_EQ(menu->soundIcon->sprite(), menu->soundOnSprite);
     EXPECT_FALSE(engine::SoundGroupSystem::Get().IsMuted());
     Tap("SettingsButton");
     Wait(0.4f);
@@ -44,7 +44,7 @@ TEST_F(MenuAndHudTest, SoundSwitchMutesAtOnceIsStoredAndTheIconFollows) {
     EXPECT_FALSE(GameData::Instance().SoundIsOn());
     EXPECT_FALSE(Stored()["SoundIsOn"].get<bool>());
     EXPECT_TRUE(engine::SoundGroupSystem::Get().IsMuted());
-    EXPECT_EQ(menu->soundIcon->sprite, menu->soundOffSprite);
+    EXPECT_EQ(menu->soundIcon->sprite(), menu->soundOffSprite);
     Tap("SoundButton");
     EXPECT_FALSE(engine::SoundGroupSystem::Get().IsMuted());
     EXPECT_TRUE(Stored()["SoundIsOn"].get<bool>());
@@ -187,7 +187,7 @@ TEST_F(MenuAndHudTest, FlyingGemsStartAtTheSourceAndSettleOnTheTarget) {
     to->transform()->SetPosition(engine::Vector3(300, 500, 0));
     engine::GameObject* effect = engine::GameObject::CreateWith<engine::RectTransform>("Effect");
     engine::GameObject* label = engine::GameObject::CreateWith<engine::RectTransform>("Label", effect->transform());
-    label->AddComponent<engine::Text>()->text = "+100";
+    label->AddComponent<engine::Text>()->SetText("+100");
     auto* rise = label->AddComponent<engine::TweenAnimation>();
     rise->animationType = engine::TweenAnimationType::LocalMove;
     rise->endValue = engine::Vector3(0, 50, 0);
@@ -231,7 +231,7 @@ TEST_F(MenuAndHudTest, AStoredSoundOffMutesFromTheStart) {
     Start();
     EXPECT_TRUE(engine::SoundGroupSystem::Get().IsMuted());
     auto* menu = static_cast<bottle_flip::MainMenuUI*>(Ui().Created(Screen::MainMenuScreen));
-    EXPECT_EQ(menu->soundIcon->sprite, menu->soundOffSprite);
+    EXPECT_EQ(menu->soundIcon->sprite(), menu->soundOffSprite);
 }
 
 TEST_F(MenuAndHudTest, ALinkLabelOpensTheAddressItShowsAndRefusesOtherSchemes) {
@@ -241,7 +241,7 @@ TEST_F(MenuAndHudTest, ALinkLabelOpensTheAddressItShowsAndRefusesOtherSchemes) {
         engine::GameObject* link = engine::GameObject::CreateWith<engine::RectTransform>("Link", canvas->transform());
         auto* rt = static_cast<engine::RectTransform*>(link->transform());
         rt->SetSizeDelta(engine::Vector2(300, 60));
-        link->AddComponent<engine::Text>()->text = address;
+        link->AddComponent<engine::Text>()->SetText(address);
         link->AddComponent<bottle_flip::TextUrl>();
         Frame();
         Tap("Link");

@@ -123,7 +123,7 @@ TEST_F(ScreenFlowTest, WithoutAVideoTheSecondChanceShowsTheToastAndStays) {
     Play();
     Lose();
     Tap("SecondChanceButton");
-    EXPECT_EQ(hub::MyTipView::instance->lblText->text, "Video not available! Try Again with wifi");
+    EXPECT_EQ(hub::MyTipView::instance->lblText->text(), "Video not available! Try Again with wifi");
     EXPECT_EQ(StackText(), "4");
     EXPECT_EQ(manager->CurrentState(), State::GameFinish);
 }
@@ -198,21 +198,21 @@ TEST_F(ScreenFlowTest, TheAnimatorsAnswerTheirTriggers) {
     Start();
     // "show" fades the window's content in from the frame of the showing.
     auto* menuView = engine::GameObject::Find("MainMenuView")->GetComponent<engine::CanvasGroup>();
-    EXPECT_LT(menuView->alpha, 0.5f);
+    EXPECT_LT(menuView->alpha(), 0.5f);
     Wait(0.3f);
-    EXPECT_NEAR(menuView->alpha, 1.0f, 1e-3f);
+    EXPECT_NEAR(menuView->alpha(), 1.0f, 1e-3f);
     Play();
     Win();
     Wait(0.52f);
     auto* screen = static_cast<bottle_flip::GameOverUI*>(Ui().Created(Screen::GameOverScreen));
     ASSERT_NE(screen, nullptr);
     auto* view = screen->rootView->GetComponent<engine::CanvasGroup>();
-    EXPECT_LT(view->alpha, 0.5f) << "just shown";
+    EXPECT_LT(view->alpha(), 0.5f) << "just shown";
     EXPECT_TRUE(screen->animatorUI->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
     // Won: "Fade" on the reward row.
     EXPECT_TRUE(screen->fadeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Fade"));
     Wait(0.5f);
-    EXPECT_NEAR(view->alpha, 1.0f, 1e-3f);
+    EXPECT_NEAR(view->alpha(), 1.0f, 1e-3f);
     Tap("GameOverView");
     EXPECT_TRUE(screen->animatorUI->GetCurrentAnimatorStateInfo(0).IsName("Hidden"));
     // Lost: "Idle", since a revive is always offered.

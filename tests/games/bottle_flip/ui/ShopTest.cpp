@@ -137,14 +137,14 @@ TEST_F(ShopTest, ChoosingAndUnlockingFollowTheGroup) {
     // A ForAds bottle: "x4", locked after three taps, unlocked by the fourth, chosen by the fifth.
     Tap("ShopPageAds");
     ShopBottleItemView* ads = Item(12);
-    EXPECT_EQ(ads->adsCountText->text, "x4");
+    EXPECT_EQ(ads->adsCountText->text(), "x4");
     EXPECT_TRUE(ads->adsCountRoot->activeSelf());
     for (int tap = 1; tap <= 3; ++tap) {
         Tap("ShopItem12");
         EXPECT_TRUE(Saved()) << tap;
     }
     EXPECT_FALSE(record.IsBottleUnlocked(EBottleType(12)));
-    EXPECT_EQ(ads->adsCountText->text, "x1");
+    EXPECT_EQ(ads->adsCountText->text(), "x1");
     Tap("ShopItem12");
     EXPECT_TRUE(record.IsBottleUnlocked(EBottleType(12)));
     EXPECT_EQ(static_cast<int>(record.CurrentBottle()), 0);
@@ -325,7 +325,7 @@ TEST_F(ShopTest, TheModelsAreDrawnInFrontOfTheShopScreen) {
     auto bodyOf = [&](engine::GameObject* model) {
         return camera->WorldToScreenPoint(model->transform()->TransformPoint(engine::Vector3(0, -0.4f, 0)));
     };
-    const engine::Color panel = engine::GameObject::Find("CurrentBottlePanel")->GetComponent<engine::Image>()->color;
+    const engine::Color panel = engine::GameObject::Find("CurrentBottlePanel")->GetComponent<engine::Image>()->color();
     const engine::Color glass(0.35f, 0.75f, 0.45f); // the default bottle's
     auto near = [](const engine::Color& a, const engine::Color& b) {
         return std::fabs(a.r - b.r) < 0.03f && std::fabs(a.g - b.g) < 0.03f && std::fabs(a.b - b.b) < 0.03f;

@@ -3,8 +3,8 @@
 #include "games/maze_paint/MazeFixture.h"
 
 #include "games/maze_paint/points/ComboManager.h"
-#include "games/maze_paint/screens/FlashCanvas.h"
 #include "games/maze_paint/points/GamePointsManager.h"
+#include "games/maze_paint/screens/FlashCanvas.h"
 #include "games/maze_paint/screens/UGamePoints.h"
 #include "games/maze_paint/screens/UPerfect.h"
 
@@ -26,7 +26,7 @@ struct PointsTest : MazeFixture {
         GamePointsManager::GetInstance()->OnGamePointsChangedEvent.AddListener(
             [this](int points, Kind kind) { changes.emplace_back(points, kind); });
     }
-    std::string Label() { return GameObject::Find("GamePoints")->GetComponent<engine::Text>()->text; }
+    std::string Label() { return GameObject::Find("GamePoints")->GetComponent<engine::Text>()->text(); }
 };
 
 TEST_F(PointsTest, TheLabelShowsTheStoredPointsAndTheManagerIsFoundBySearch) {
@@ -98,16 +98,17 @@ TEST_F(PointsTest, PraiseTexts) {
     StartGame();
     GameObject* canvas = hub::ui::MakeCanvas("PraiseCanvas", 5);
     auto* perfect = canvas->AddComponent<UPerfect>();
-    perfect->messageText = hub::ui::MakeLabel(canvas->transform(), "Praise", engine::Rect(0, 0, 300, 60), "", 30,
-                                              hub::ui::Light());
+    perfect->messageText =
+        hub::ui::MakeLabel(canvas->transform(), "Praise", engine::Rect(0, 0, 300, 60), "", 30, hub::ui::Light());
     struct Case {
         int arrows;
         std::string text;
     };
-    for (const Case& c : std::vector<Case>{{2, ""}, {3, "COOL!"}, {8, "FANTASTIC!"}, {9, "x10 OMG!"}, {12, "x13 OMG!"}}) {
+    for (const Case& c :
+         std::vector<Case>{{2, ""}, {3, "COOL!"}, {8, "FANTASTIC!"}, {9, "x10 OMG!"}, {12, "x13 OMG!"}}) {
         hub::ui::SetText(perfect->messageText.get(), "");
         perfect->OnArrowEvent(c.arrows);
-        EXPECT_EQ(perfect->messageText->text, c.text) << c.arrows;
+        EXPECT_EQ(perfect->messageText->text(), c.text) << c.arrows;
     }
 }
 
@@ -116,13 +117,13 @@ TEST_F(PointsTest, TheFlashFadesOutFromHalf) {
     GameObject* canvas = hub::ui::MakeCanvas("FlashCanvas", 5);
     auto* flash = canvas->AddComponent<FlashCanvas>();
     flash->alpha = canvas->AddComponent<engine::CanvasGroup>();
-    flash->alpha->alpha = 0.0f;
+    flash->alpha->SetAlpha(0.0f);
     flash->OnFeverFire();
-    EXPECT_FLOAT_EQ(flash->alpha->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(flash->alpha->alpha(), 0.5f);
     engine.StepSeconds(0.5f);
-    EXPECT_GT(flash->alpha->alpha, 0.2f) << "a circular ease-in keeps it bright at first";
+    EXPECT_GT(flash->alpha->alpha(), 0.2f) << "a circular ease-in keeps it bright at first";
     engine.StepSeconds(0.6f);
-    EXPECT_FLOAT_EQ(flash->alpha->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(flash->alpha->alpha(), 0.0f);
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 #include "games/maze_paint/MazeFixture.h"
 
 #include "games/maze_paint/ball/CrelunePlayerController.h"
-#include "games/maze_paint/levels/DataManager.h"
-#include "games/maze_paint/levels/GameConfig.h"
+#include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/field/GridBuilder.h"
 #include "games/maze_paint/field/GridManager.h"
 #include "games/maze_paint/field/ObrintGrid.h"
-#include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/field/Tile.h"
+#include "games/maze_paint/levels/DataManager.h"
+#include "games/maze_paint/levels/GameConfig.h"
 #include "games/maze_paint/screens/UBackButtonHandler.h"
 #include "games/maze_paint/screens/URate.h"
 #include "games/maze_paint/screens/USelectThemeButton.h"
@@ -43,7 +43,7 @@ struct GameSceneTest : MazeFixture {
         ASSERT_TRUE(object) << name;
         object->GetComponent<engine::Button>()->onClick.Invoke();
     }
-    std::string Text(const std::string& name) { return GameObject::Find(name)->GetComponent<engine::Text>()->text; }
+    std::string Text(const std::string& name) { return GameObject::Find(name)->GetComponent<engine::Text>()->text(); }
     int Loads() {
         int n = 0;
         for (const auto& line : engine.Journals().Entries("scenes"))
@@ -125,7 +125,7 @@ TEST_F(GameSceneTest, SkipWithAndWithoutVideo) {
     StartGame(1);
     engine::AdNetwork::Current().SetFill(false);
     Click("Skip");
-    EXPECT_EQ(hub::MyTipView::instance->lblText->text, "No Video available!");
+    EXPECT_EQ(hub::MyTipView::instance->lblText->text(), "No Video available!");
     EXPECT_FALSE(World().IsGameEnded());
 
     engine::AdNetwork::Current().SetFill(true);
@@ -253,8 +253,8 @@ void ExpectShownControlsClear(const std::string& state) {
     ASSERT_GE(controls.size(), 3u) << state;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (const Shown& obstacle : obstacles)
-            EXPECT_FALSE(controls[i].rect.Overlaps(obstacle.rect)) << state << ": " << controls[i].name << " under "
-                                                                   << obstacle.name;
+            EXPECT_FALSE(controls[i].rect.Overlaps(obstacle.rect))
+                << state << ": " << controls[i].name << " under " << obstacle.name;
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(controls[i].rect.Overlaps(controls[j].rect))
                 << state << ": " << controls[i].name << " and " << controls[j].name;

@@ -55,10 +55,10 @@ struct ThemeContrastScene : MazeFixture {
         const std::string state = theme.id + (won ? " won" : " in play");
         float vignette = 0.0f;
         if (engine::GameObject* v = engine::GameObject::Find("Vignette"))
-            vignette = v->GetComponent<engine::CanvasGroup>()->alpha * v->GetComponent<engine::Image>()->color.a;
+            vignette = v->GetComponent<engine::CanvasGroup>()->alpha() * v->GetComponent<engine::Image>()->color().a;
         int checked = 0;
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-            if (text->text.empty())
+            if (text->text().empty())
                 continue;
             std::vector<engine::Image*> panels;
             engine::Transform* top = text->transform();
@@ -80,9 +80,9 @@ struct ThemeContrastScene : MazeFixture {
                 for (Color base : under) {
                     base = Over(Color(0, 0, 0, 1), vignette, base);
                     for (auto p = panels.rbegin(); p != panels.rend(); ++p)
-                        base = Over((*p)->color, (*p)->color.a, base);
-                    EXPECT_GE(Contrast(text->color, base), 4.5)
-                        << state << ": " << text->gameObject()->name << " '" << text->text << "'";
+                        base = Over((*p)->color(), (*p)->color().a, base);
+                    EXPECT_GE(Contrast(text->color(), base), 4.5)
+                        << state << ": " << text->gameObject()->name << " '" << text->text() << "'";
                 }
             }
         }

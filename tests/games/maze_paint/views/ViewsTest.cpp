@@ -4,17 +4,17 @@
 
 #include "games/maze_paint/ball/CrelunePlayerController.h"
 #include "games/maze_paint/ball/DiscoBallView.h"
-#include "games/maze_paint/field/ObrintGrid.h"
-#include "games/maze_paint/views/PaintedTileAnimatorController.h"
 #include "games/maze_paint/ball/Player.h"
 #include "games/maze_paint/ball/SquashAndStretch.h"
 #include "games/maze_paint/ball/SquashAndStretchTransform.h"
 #include "games/maze_paint/ball/SquashSpring.h"
-#include "games/maze_paint/themes/ThemeMaterials.h"
+#include "games/maze_paint/field/ObrintGrid.h"
 #include "games/maze_paint/field/Tile.h"
-#include "games/maze_paint/views/TileView.h"
 #include "games/maze_paint/screens/UAnimatedPopup.h"
 #include "games/maze_paint/screens/UVictory.h"
+#include "games/maze_paint/themes/ThemeMaterials.h"
+#include "games/maze_paint/views/PaintedTileAnimatorController.h"
+#include "games/maze_paint/views/TileView.h"
 #include "games/maze_paint/views/WallBatchView.h"
 
 #include "engine/render/MeshRenderer.h"
@@ -38,10 +38,10 @@ struct ViewsTest : MazeFixture {
     }
     Tile* At(int x, int y) { return ObrintGrid::GetInstance()->TileAt(x, y); }
     engine::Color WallColour() { return ThemeMaterials::GetInstance()->BlockTileMaterialLight->GetColor("_Color"); }
-    float VignetteAlpha() { return GameObject::Find("Vignette")->GetComponent<engine::CanvasGroup>()->alpha; }
+    float VignetteAlpha() { return GameObject::Find("Vignette")->GetComponent<engine::CanvasGroup>()->alpha(); }
     std::string VictoryText() {
         GameObject* text = GameObject::Find("VictoryText");
-        return text ? text->GetComponent<engine::Text>()->text : "";
+        return text ? text->GetComponent<engine::Text>()->text() : "";
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(ViewsTest, DiscoVictoryFadesTheWallsAndDelaysTheText) {
     EXPECT_EQ(VictoryText(), "Level 1 completed!");
     EXPECT_TRUE(WallColour() == background);
     EXPECT_NEAR(VignetteAlpha(), 0.5f, 1e-4f);
-    EXPECT_TRUE(GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->color ==
+    EXPECT_TRUE(GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->color() ==
                 ThemeMaterials::GetInstance()->uiColorDark);
 }
 

@@ -49,7 +49,7 @@ TEST_F(GarageTest, AFreshInstallShowsCarZeroSelectedTheSocialCarAndSilhouettes) 
     GarageControl& garage = OpenGarage();
     EXPECT_EQ(garage.SelectedSubPanelNumber, 0);
     EXPECT_TRUE(Button("NormalCar0").isSelected);
-    EXPECT_EQ(Button("NormalCar0").Car->color, engine::Color::white());
+    EXPECT_EQ(Button("NormalCar0").Car->color(), engine::Color::white());
     ButtonControl& social = Button("NormalCar1");
     EXPECT_TRUE(social.isInstaButton);
     EXPECT_FALSE(social.isUnlocked);
@@ -57,13 +57,13 @@ TEST_F(GarageTest, AFreshInstallShowsCarZeroSelectedTheSocialCarAndSilhouettes) 
     for (int n = 2; n < taxi::GarageCars::NORMAL_COUNT; ++n) {
         ButtonControl& car = Button("NormalCar" + std::to_string(n));
         EXPECT_FALSE(car.isUnlocked) << n;
-        EXPECT_EQ(car.Car->color, engine::Color::black()) << n;
+        EXPECT_EQ(car.Car->color(), engine::Color::black()) << n;
     }
     for (int n = 0; n < taxi::GarageCars::VIDEO_COUNT; ++n) {
-        EXPECT_EQ(Button("VideoCar" + std::to_string(n)).remainingVideoNumberText->text, "X4");
+        EXPECT_EQ(Button("VideoCar" + std::to_string(n)).remainingVideoNumberText->text(), "X4");
         EXPECT_EQ(PlayerPrefs::GetInt("VideoRemained" + std::to_string(n)), 4);
     }
-    EXPECT_EQ(garage.UnlockTypeText->text, GarageControl::NORMAL_TEXT);
+    EXPECT_EQ(garage.UnlockTypeText->text(), GarageControl::NORMAL_TEXT);
     EXPECT_TRUE(garage.RandomUnLockButton->gameObject()->activeSelf());
     EXPECT_TRUE(garage.CashRewardedButton->gameObject()->activeSelf());
     EXPECT_NEAR(garage.transform()->localScale().x, 1.1f, 1e-3f);
@@ -127,10 +127,10 @@ TEST_F(GarageTest, TheBannerChangesOnlyWithThePanelsKindAndTheControlsFollow) {
     for (int n = 9; n < 18; ++n)
         PlayerPrefs::SetInt("NormalCar" + std::to_string(n), 1);
     GarageControl& garage = OpenGarage();
-    garage.UnlockTypeText->text = "unchanged";
+    garage.UnlockTypeText->SetText("unchanged");
     garage.GotoDirectCurrentSeletedPanel(1); // normal to normal, and no locked car there
     Wait(0.5f);
-    EXPECT_EQ(garage.UnlockTypeText->text, "unchanged");
+    EXPECT_EQ(garage.UnlockTypeText->text(), "unchanged");
     EXPECT_FALSE(garage.RandomUnLockButton->gameObject()->activeSelf());
     EXPECT_FALSE(garage.CashRewardedButton->gameObject()->activeSelf());
 
@@ -140,19 +140,19 @@ TEST_F(GarageTest, TheBannerChangesOnlyWithThePanelsKindAndTheControlsFollow) {
     EXPECT_TRUE(garage.RandomUnLockButton->gameObject()->activeSelf());
     garage.GotoDirectCurrentSeletedPanel(3);
     Wait(0.5f);
-    EXPECT_EQ(garage.UnlockTypeText->text, GarageControl::VIDEO_TEXT);
+    EXPECT_EQ(garage.UnlockTypeText->text(), GarageControl::VIDEO_TEXT);
     EXPECT_FALSE(garage.RandomUnLockButton->gameObject()->activeSelf());
     garage.GotoDirectCurrentSeletedPanel(4);
     Wait(0.5f);
-    EXPECT_EQ(garage.UnlockTypeText->text, GarageControl::LEGENDARY_TEXT);
-    EXPECT_NEAR(garage.UnlockTypePanel->color.a, 1.0f, 1e-3f);
+    EXPECT_EQ(garage.UnlockTypeText->text(), GarageControl::LEGENDARY_TEXT);
+    EXPECT_NEAR(garage.UnlockTypePanel->color().a, 1.0f, 1e-3f);
 }
 
 TEST_F(GarageTest, AVideoRewardCountsDownAndTheLastUnlocksAndSelects) {
     GarageControl& garage = OpenGarage();
     garage.OnReceivedCarReward(2);
     EXPECT_EQ(PlayerPrefs::GetInt("VideoRemained2"), 3);
-    EXPECT_EQ(Button("VideoCar2").remainingVideoNumberText->text, "X3");
+    EXPECT_EQ(Button("VideoCar2").remainingVideoNumberText->text(), "X3");
     EXPECT_EQ(PlayerPrefs::GetInt("VideoCar2"), 0);
     PlayerPrefs::SetInt("VideoRemained2", 1);
     garage.OnReceivedCarReward(2);
@@ -267,13 +267,13 @@ TEST_F(GarageTest, BothControlsFollowTheCash) {
         auto* video = garage.CashRewardedButton->GetComponent<taxi::RewardedVideoButtonControl>();
         Wait(0.2f);
         EXPECT_EQ(random->animationSet, c.randomPulses);
-        EXPECT_NEAR(random->OverlayImage->color.a, c.randomPulses ? 0.0f : 0.5f, 1e-3f);
+        EXPECT_NEAR(random->OverlayImage->color().a, c.randomPulses ? 0.0f : 0.5f, 1e-3f);
         EXPECT_EQ(video->animationSet, c.videoPulses);
         garage.RandomUnLockButton->onClick.Invoke();
         EXPECT_EQ(garage.disableScrolling, c.drawStarts);
         if (c.drawStarts) {
             Wait(0.1f);
-            EXPECT_NEAR(random->OverlayImage->color.a, 0.5f, 1e-3f) << "dimmed during the draw";
+            EXPECT_NEAR(random->OverlayImage->color().a, 0.5f, 1e-3f) << "dimmed during the draw";
         }
         Wait(3.0f);
     }

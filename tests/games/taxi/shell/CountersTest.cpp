@@ -46,10 +46,10 @@ TEST(CountUpTest, WritesDollarsOnItsTextEveryFrame) {
     engine.LoadSceneNow("s");
     counter->endValue = 3;
     engine.StepFrames(3);
-    EXPECT_EQ(text->text, "$3");
+    EXPECT_EQ(text->text(), "$3");
     counter->endValue = 1;
     engine.StepFrames(1);
-    EXPECT_EQ(text->text, "$1");
+    EXPECT_EQ(text->text(), "$1");
 }
 
 TEST(ProgressCellTest, WidthByPassengerCount) {

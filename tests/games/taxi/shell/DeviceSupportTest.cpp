@@ -72,7 +72,7 @@ TEST_F(KeptObjectsTest, OneInterfaceCameraAndHomeCanvasAcrossReloadsGoneElsewher
     EXPECT_EQ(HomePanelControl::Instance, home);
     EXPECT_TRUE(home->gameObject()->activeSelf()) << "the new HUD brings the overlay back";
     Seconds(1.0f);
-    EXPECT_FLOAT_EQ(home->LeftSideButtons[0]->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(home->LeftSideButtons[0]->color().a, 1.0f);
     EXPECT_NEAR(static_cast<engine::RectTransform*>(home->LeftSideButtons[0]->transform())->anchoredPosition().x,
                 160.0f, 1e-3f);
 
@@ -131,9 +131,9 @@ TEST_F(KeptObjectsTest, AReloadJustAfterTheRunStartKeepsTheOverlay) {
     engine.StepSeconds(1.5f);
     HomePanelControl& home = *HomePanelControl::Instance;
     EXPECT_TRUE(home.gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(home.LeftSideButtons[0]->color.a, 1.0f);
-    EXPECT_FLOAT_EQ(home.RightSideButtons[0]->color.a, 1.0f);
-    EXPECT_GT(home.taptext->color.a, 0.4f);
+    EXPECT_FLOAT_EQ(home.LeftSideButtons[0]->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(home.RightSideButtons[0]->color().a, 1.0f);
+    EXPECT_GT(home.taptext->color().a, 0.4f);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using engine::PlayerPrefs;
 struct PanelTest : ShellFixture {
     GameOverPanelControl& panel() { return *shell.panel; }
     bool EndOpen() { return panel().LevelCompleteButton->activeInHierarchy(); }
-    float Alpha(engine::Graphic* graphic) { return graphic ? graphic->color.a : -1.0f; }
+    float Alpha(engine::Graphic* graphic) { return graphic ? graphic->color().a : -1.0f; }
     float Scale(const engine::Ref<engine::GameObject>& object) { return object->transform()->localScale().x; }
 
     void Crash(int delivered, int cash) {

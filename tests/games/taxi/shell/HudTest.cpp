@@ -44,22 +44,22 @@ TEST_F(HudTest, IntroCardShowsCityLevelAndMilestone) {
     EXPECT_EQ(TextOf("CurrentLevelNumber"), "12");
     EXPECT_EQ(TextOf("NextLevelNumber"), "13");
     EXPECT_EQ(hud().City, GameCanvasControl::CityName::London);
-    EXPECT_EQ(hud().CityNameText->color, hud().cityNameColor[1]);
-    EXPECT_EQ(hud().cityNameBG->color, hud().cityNameBGColor[1]);
+    EXPECT_EQ(hud().CityNameText->color(), hud().cityNameColor[1]);
+    EXPECT_EQ(hud().cityNameBG->color(), hud().cityNameBGColor[1]);
     EXPECT_TRUE(hud().permitTouching);
 }
 
 TEST_F(HudTest, NamesOfNineCharactersOrMoreTakeTheSmallerSizes) {
     Open();
-    const int cardSize = hud().CityNameText->fontSize, bannerSize = hud().CityNameTextUI->fontSize;
+    const int cardSize = hud().CityNameText->fontSize(), bannerSize = hud().CityNameTextUI->fontSize();
     hud().cityName[0] = "Abcdefgh";
     SetUpRun();
-    EXPECT_EQ(hud().CityNameText->fontSize, cardSize);
-    EXPECT_EQ(hud().CityNameTextUI->fontSize, bannerSize);
+    EXPECT_EQ(hud().CityNameText->fontSize(), cardSize);
+    EXPECT_EQ(hud().CityNameTextUI->fontSize(), bannerSize);
     hud().cityName[0] = "Abcdefghi";
     SetUpRun();
-    EXPECT_EQ(hud().CityNameText->fontSize, 75);
-    EXPECT_EQ(hud().CityNameTextUI->fontSize, 50);
+    EXPECT_EQ(hud().CityNameText->fontSize(), 75);
+    EXPECT_EQ(hud().CityNameTextUI->fontSize(), 50);
 }
 
 TEST_F(HudTest, TouchAreaGatesThePressesToTheCar) {
@@ -114,7 +114,7 @@ TEST_F(HudTest, CallPanelForPassengersOneToTheLastButOne) {
         hud().pickUpStrings.assign(5, text);
         hud().showPickUpPanel(0.5f);
         EXPECT_TRUE(panel->activeSelf());
-        EXPECT_EQ(hud().PickUpText->fontSize, size) << text.size();
+        EXPECT_EQ(hud().PickUpText->fontSize(), size) << text.size();
         Seconds(0.4f);
         EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.0f) << "held at no size for the delay";
         Seconds(0.7f);
@@ -146,26 +146,26 @@ TEST_F(HudTest, RunStartClearsTheIntroAndStartsTheBar) {
     EXPECT_FALSE(hud().CityNameImage->gameObject()->activeSelf());
     EXPECT_FALSE(HomePanelControl::Instance->gameObject()->activeSelf());
     EXPECT_FALSE(hud().SPC->gameObject()->activeSelf());
-    EXPECT_NEAR(hud().StartText->color.a, 1.0f, 1e-3f);
+    EXPECT_NEAR(hud().StartText->color().a, 1.0f, 1e-3f);
     ProgresBarControl& bar = *shell.progressBar;
     engine::Transform* cells = bar.transform();
     EXPECT_TRUE(cells->GetChild(0)->gameObject()->activeSelf());
     EXPECT_TRUE(cells->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(cells->GetChild(2)->gameObject()->activeSelf());
-    EXPECT_EQ(bar.gl->cellSize, engine::Vector2(215, 53));
+    EXPECT_EQ(bar.gl->cellSize(), engine::Vector2(215, 53));
     EXPECT_NEAR(bar.ProgressPanel->anchoredPosition().y, -66.0f, 1e-3f);
 
     // Cells by order of pick-up and delivery; the markers at start and finish.
     car->menPicked = 1;
     bar.ProgressBarActivity(false);
-    EXPECT_EQ(cells->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color, bar.PickUpColor);
+    EXPECT_EQ(cells->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color(), bar.PickUpColor);
     car->MenDropped = 1;
     bar.ProgressBarActivity(true);
-    EXPECT_EQ(cells->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color, bar.DropColor);
-    EXPECT_EQ(cells->GetChild(1)->gameObject()->GetComponent<engine::Image>()->color, bar.idleColor);
+    EXPECT_EQ(cells->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color(), bar.DropColor);
+    EXPECT_EQ(cells->GetChild(1)->gameObject()->GetComponent<engine::Image>()->color(), bar.idleColor);
     bar.startEndControl(false);
-    EXPECT_EQ(bar.EndLevelIndicator->color, bar.DropColor);
-    EXPECT_NE(bar.startLevelIndicator->color, bar.DropColor);
+    EXPECT_EQ(bar.EndLevelIndicator->color(), bar.DropColor);
+    EXPECT_NE(bar.startLevelIndicator->color(), bar.DropColor);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ bool IsAncestor(GameObject* ancestor, GameObject* object) {
 }
 
 const engine::Graphic* TextGraphic(GameObject* object) {
-    if (auto* text = object->GetComponent<engine::Text>(); text && text->enabled() && !text->text.empty())
+    if (auto* text = object->GetComponent<engine::Text>(); text && text->enabled() && !text->text().empty())
         return text;
     if (auto* rich = object->GetComponent<engine::RichText>(); rich && rich->enabled() && !rich->text.empty())
         return rich;
@@ -167,7 +167,7 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
                 continue;
             const bool control = object->GetComponent<engine::Button>() || object->GetComponent<engine::EventTrigger>();
             const engine::Graphic* text = TextGraphic(object);
-            if (!control && !(text && text->color.a > 0.05f))
+            if (!control && !(text && text->color().a > 0.05f))
                 continue;
             std::optional<Rect> rect = engine::CanvasSystem::ScreenRectOf(*object);
             if (!rect || rect->width < 1.0f || rect->height < 1.0f || MaskedOut(object, *rect))
@@ -199,7 +199,7 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
     float WorstContrast(const Element& text) {
         std::vector<engine::Canvas*> canvases = engine::FindObjectsOfType<engine::Canvas>();
         std::stable_sort(canvases.begin(), canvases.end(),
-                         [](engine::Canvas* a, engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                         [](engine::Canvas* a, engine::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
         std::vector<const engine::Image*> under;
         bool reached = false;
         std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
@@ -210,7 +210,7 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
                 return;
             }
             if (auto* image = t->gameObject()->GetComponent<engine::Image>();
-                image && image->enabled() && image->type != engine::Image::Type::Filled && image->color.a > 0.0f)
+                image && image->enabled() && image->type() != engine::Image::Type::Filled && image->color().a > 0.0f)
                 if (auto rect = engine::CanvasSystem::ScreenRectOf(*t->gameObject());
                     rect && rect->Contains(text.rect.center()))
                     under.push_back(image);
@@ -224,8 +224,8 @@ struct LayoutTest : ::testing::TestWithParam<Size> {
         for (const engine::Color& world : {engine::Color::black(), engine::Color::white()}) {
             engine::Color colour = world;
             for (const engine::Image* image : under)
-                colour = Over(image->color, image->color.a, colour);
-            const engine::Color ink = Over(graphic->color, graphic->color.a, colour);
+                colour = Over(image->color(), image->color().a, colour);
+            const engine::Color ink = Over(graphic->color(), graphic->color().a, colour);
             worst = std::min(worst, Contrast(ink, colour));
         }
         return worst;
@@ -294,8 +294,8 @@ TEST_P(LayoutTest, IntroSettingsAndRun) {
             longest = call;
     hud().PickUpPanel->SetActive(true);
     hud().PickUpPanel->transform()->SetLocalScale(engine::Vector3(0.9f, 0.9f, 0.9f));
-    hud().PickUpText->text = longest;
-    hud().PickUpText->fontSize = longest.size() < 19 ? 70 : 60;
+    hud().PickUpText->SetText(longest);
+    hud().PickUpText->SetFontSize(longest.size() < 19 ? 70 : 60);
     engine.StepFrames(1);
     CheckLayout("run", {"TouchArea", "Back", "PickUpText", "CurrentLevelNumber", "NextLevelNumber"});
     input.MouseDown(Centre());
@@ -388,15 +388,15 @@ TEST(CityColoursTest, EveryCityReadsOnTheCardAndTheBanner) {
     ASSERT_GE(hud.cityNameColor.size(), 13u);
     ASSERT_GE(hud.cityNameBGColor.size(), 13u);
     ASSERT_GE(hud.lastLocation.size(), 14u);
-    const engine::Color card = hud.CityNameImage->color;
+    const engine::Color card = hud.CityNameImage->color();
     for (int c = 0; c < 13; ++c) {
         for (const engine::Color& world : {engine::Color::black(), engine::Color::white()}) {
             const engine::Color under = Over(card, card.a, world);
             EXPECT_GE(Contrast(hud.cityNameColor[static_cast<std::size_t>(c)], under), 4.5f) << hud.cityName[c];
             // The banner's name stands on its plate, whatever the city's colour.
             const engine::Color plate =
-                hud.CityNameTextUI->transform()->parent()->gameObject()->GetComponent<engine::Image>()->color;
-            EXPECT_GE(Contrast(hud.CityNameTextUI->color, Over(plate, plate.a, world)), 4.5f) << hud.cityName[c];
+                hud.CityNameTextUI->transform()->parent()->gameObject()->GetComponent<engine::Image>()->color();
+            EXPECT_GE(Contrast(hud.CityNameTextUI->color(), Over(plate, plate.a, world)), 4.5f) << hud.cityName[c];
         }
     }
 }

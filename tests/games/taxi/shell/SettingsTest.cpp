@@ -25,9 +25,9 @@ TEST_F(SettingsTest, StoredSwitchesReadZeroAsOn) {
     PlayerPrefs::SetInt("Vibration", 0);
     Open();
     EXPECT_FALSE(settings().AudioOn);
-    EXPECT_FLOAT_EQ(settings().AudioButton->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(settings().AudioButton->color().a, 0.5f);
     EXPECT_TRUE(settings().VibrationOn);
-    EXPECT_FLOAT_EQ(settings().VibrationButton->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(settings().VibrationButton->color().a, 1.0f);
     EXPECT_FALSE(SettingsPanelControl::SoundOn());
 
     // Through the fold-out, as a player: the gear, then the switches.
@@ -36,7 +36,7 @@ TEST_F(SettingsTest, StoredSwitchesReadZeroAsOn) {
     Tap("AudioButton");
     EXPECT_EQ(PlayerPrefs::GetInt("Audio"), 0);
     EXPECT_TRUE(settings().AudioOn);
-    EXPECT_FLOAT_EQ(settings().AudioButton->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(settings().AudioButton->color().a, 1.0f);
     Tap("VibrationButton");
     EXPECT_EQ(PlayerPrefs::GetInt("Vibration"), 1);
     EXPECT_FALSE(settings().VibrationOn);
@@ -76,11 +76,11 @@ TEST_F(SettingsTest, ToggleButtonNormalisesItsStoredValue) {
     object->SetActive(true);
     EXPECT_FALSE(toggle->isToggleOn);
     EXPECT_EQ(PlayerPrefs::GetInt("SomeSwitch"), 1);
-    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite, toggle->imgToggleOff);
+    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite(), toggle->imgToggleOff);
     button->onClick.Invoke();
     EXPECT_TRUE(toggle->isToggleOn);
     EXPECT_EQ(PlayerPrefs::GetInt("SomeSwitch"), 0);
-    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite, toggle->imgToggleOn);
+    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite(), toggle->imgToggleOn);
     // Disabled and enabled again: one listener, one flip per click.
     object->SetActive(false);
     object->SetActive(true);

@@ -76,7 +76,7 @@ struct ShellFixture : ::testing::Test {
     std::string TextOf(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : std::string("<none>");
+        return text ? text->text() : std::string("<none>");
     }
     ~ShellFixture() override { engine::LogSettings::SetForced(false); }
 

@@ -24,7 +24,7 @@ TEST_F(SmallPartsTest, LinkLabelOpensItsTrimmedTextOncePerPress) {
     auto* button = link->AddComponent<engine::Button>();
     link->AddComponent<URLButton>();
     engine::GameObject* label = engine::GameObject::Create("LinkLabel", link->transform());
-    label->AddComponent<engine::Text>()->text = "  https://example.org/privacy \n";
+    label->AddComponent<engine::Text>()->SetText("  https://example.org/privacy \n");
     link->SetActive(true);
     link->SetActive(false);
     link->SetActive(true);
