@@ -15,9 +15,11 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -432,6 +434,25 @@ void BuildChair(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     resetter->thisRigidbody = body;
 }
 
+// A cylinder whose top is sub-mesh 1, so the burner's second material is
+// the plate that glows.
+std::shared_ptr<engine::Mesh> BurnerMesh() {
+    auto mesh = engine::PrimitiveMesh::Create(PrimitiveType::Cylinder);
+    const std::vector<int> all = mesh->triangles();
+    std::vector<int> body, plate;
+    for (std::size_t t = 0; t + 2 < all.size(); t += 3) {
+        bool top = true;
+        for (std::size_t k = 0; k < 3; ++k)
+            top = top && mesh->normals[static_cast<std::size_t>(all[t + k])].y > 0.5f;
+        std::vector<int>& into = top ? plate : body;
+        into.insert(into.end(), all.begin() + t, all.begin() + t + 3);
+    }
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles(body, 0);
+    mesh->SetTriangles(plate, 1);
+    return mesh;
+}
+
 void BuildStove(const PropDef& p, const PropSurface& s, GameObject*& root, Transform* room) {
     root = StandingBox(room, "KitchenStove", s, Color(0.9f, 0.9f, 0.88f, 1.0f));
     const float w = s.x1 - s.x0, half = s.top * 0.5f;
@@ -443,6 +464,7 @@ void BuildStove(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     stove->door = hinge;
     GameObject* burner = Visual(root->transform(), "Burner", PrimitiveType::Cylinder, {0, half + 0.01f, 0.45f},
                                 {0.45f, 0.01f, 0.45f}, DARK);
+    burner->GetComponent<engine::MeshFilter>()->SetMesh(BurnerMesh());
     RendererOf(burner)->SetSharedMaterials({Flat(DARK), Flat(Color(0.3f, 0.3f, 0.3f, 1.0f))});
     stove->stoveBurner = RendererOf(burner);
     engine::ParticleSystem* smoke =
@@ -598,13 +620,29 @@ void BuildChime(const PropDef& p, const PropSurface&, GameObject*& root, Transfo
     root->AddComponent<TriggerSound>()->soundOnTrigger = p.Name("sound", "chime_ring");
 }
 
+// Grey static for the television, repeated as its offset scrolls.
+std::shared_ptr<engine::Texture2D> NoiseTexture() {
+    auto texture = engine::Texture2D::Create(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float v = static_cast<float>((x * 7 + y * 13 + (x * y) % 11) % 17) / 16.0f;
+            texture->SetPixel(x, y, Color(0.3f + 0.6f * v, 0.3f + 0.6f * v, 0.35f + 0.6f * v, 1.0f));
+        }
+    texture->name = "TelevisionNoise";
+    texture->wrapMode = engine::TextureWrapMode::Repeat;
+    texture->filterMode = engine::FilterMode::Point;
+    texture->Apply();
+    return texture;
+}
+
 void BuildTelevision(const PropDef& p, const PropSurface&, GameObject*& root, Transform* room) {
     root = GameObject::Create("Television", room);
     root->transform()->SetLocalPosition({p.at.x, p.at.y, 0.0f});
     Transform* t = root->transform();
     Visual(t, "Frame", PrimitiveType::Cube, {0, 0, WALL_Z}, {1.6f, 1.0f, 0.04f}, DARK);
-    GameObject* screen = Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.15f}, {1.4f, 0.8f, 0.02f},
-                                Color(0.55f, 0.7f, 0.8f, 1.0f));
+    GameObject* screen =
+        Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.15f}, {1.4f, 0.8f, 0.02f}, Color::white());
+    RendererOf(screen)->material()->SetMainTexture(NoiseTexture());
     auto* noise = root->AddComponent<UVNoise>();
     noise->renderModel = RendererOf(screen);
 }
