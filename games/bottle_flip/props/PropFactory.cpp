@@ -434,22 +434,30 @@ void BuildChair(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     resetter->thisRigidbody = body;
 }
 
-// A cylinder whose top is sub-mesh 1, so the burner's second material is
-// the plate that glows.
+// A dark ring (sub-mesh 0) under a raised plate (sub-mesh 1), so the
+// burner's second material is the plate that glows; in the cylinder's
+// space, -1 to 1 high.
 std::shared_ptr<engine::Mesh> BurnerMesh() {
-    auto mesh = engine::PrimitiveMesh::Create(PrimitiveType::Cylinder);
-    const std::vector<int> all = mesh->triangles();
-    std::vector<int> body, plate;
-    for (std::size_t t = 0; t + 2 < all.size(); t += 3) {
-        bool top = true;
-        for (std::size_t k = 0; k < 3; ++k)
-            top = top && mesh->normals[static_cast<std::size_t>(all[t + k])].y > 0.5f;
-        std::vector<int>& into = top ? plate : body;
-        into.insert(into.end(), all.begin() + t, all.begin() + t + 3);
+    const auto part = engine::PrimitiveMesh::Create(PrimitiveType::Cylinder);
+    const std::vector<int> triangles = part->triangles();
+    auto mesh = engine::Mesh::Create("Burner");
+    const Vector3 scale[2] = {{1.0f, 0.25f, 1.0f}, {0.8f, 0.75f, 0.8f}};
+    const float lift[2] = {-0.75f, 0.25f};
+    std::vector<int> parts[2];
+    for (int i = 0; i < 2; ++i) {
+        const int first = mesh->vertexCount();
+        for (std::size_t v = 0; v < part->vertices.size(); ++v) {
+            const Vector3 p = part->vertices[v];
+            mesh->vertices.emplace_back(p.x * scale[i].x, p.y * scale[i].y + lift[i], p.z * scale[i].z);
+            mesh->normals.push_back(part->normals[v]);
+            mesh->uv.push_back(part->uv[v]);
+        }
+        for (int index : triangles)
+            parts[i].push_back(first + index);
     }
     mesh->SetSubMeshCount(2);
-    mesh->SetTriangles(body, 0);
-    mesh->SetTriangles(plate, 1);
+    mesh->SetTriangles(parts[0], 0);
+    mesh->SetTriangles(parts[1], 1);
     return mesh;
 }
 
@@ -462,8 +470,9 @@ void BuildStove(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     Transform* hinge = Anchor(root->transform(), "DoorHinge", {0, half * 0.4f, -DEPTH * 0.5f - 0.03f});
     Visual(hinge, "Door", PrimitiveType::Cube, {0, -s.top * 0.25f, 0}, {w * 0.8f, s.top * 0.5f, 0.04f}, DARK);
     stove->door = hinge;
-    GameObject* burner = Visual(root->transform(), "Burner", PrimitiveType::Cylinder, {0, half + 0.01f, 0.45f},
-                                {0.45f, 0.01f, 0.45f}, DARK);
+    // Beside where the bottle lands, so its glow shows.
+    GameObject* burner = Visual(root->transform(), "Burner", PrimitiveType::Cylinder, {w * 0.25f, half + 0.08f, 0.2f},
+                                {0.8f, 0.08f, 0.8f}, DARK);
     burner->GetComponent<engine::MeshFilter>()->SetMesh(BurnerMesh());
     RendererOf(burner)->SetSharedMaterials({Flat(DARK), Flat(Color(0.3f, 0.3f, 0.3f, 1.0f))});
     stove->stoveBurner = RendererOf(burner);
