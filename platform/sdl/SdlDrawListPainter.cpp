@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureWrap.h"
 
 #include <SDL.h>
 
@@ -202,6 +203,18 @@ void SdlDrawListPainter::DrawTriangles(const DrawList& list, const DrawCommand& 
         LogError(Str("Draw command from '", command.source, "' points outside the vertex arrays; skipped"));
         return;
     }
+    const DrawVertex* vertices = list.vertices.data() + command.firstVertex;
+    const int* indices = list.indices.data() + command.firstIndex;
+    if (command.texture && SdlTextureWrap::Needed(vertices, command.vertexCount)) {
+        FlushFills();
+        bool opaqueTexture = false;
+        SDL_Texture* texture = TextureFor(command.texture, opaqueTexture);
+        wrap.Cut(vertices, command.vertexCount, indices, static_cast<int>(command.indexCount), *command.texture);
+        if (texture && !wrap.indices().empty())
+            DrawGeometry(wrap.vertices().data(), static_cast<std::uint32_t>(wrap.vertices().size()), command, texture,
+                         wrap.indices().data(), static_cast<int>(wrap.indices().size()));
+        return;
+    }
     if (quadFastPath && DrawQuads(list, command))
         return;
     FlushFills();
@@ -210,15 +223,13 @@ void SdlDrawListPainter::DrawTriangles(const DrawList& list, const DrawCommand& 
         bool opaqueTexture = false;
         texture = TextureFor(command.texture, opaqueTexture);
     }
-    DrawGeometry(list, command, texture, list.indices.data() + command.firstIndex,
-                 static_cast<int>(command.indexCount));
+    DrawGeometry(vertices, command.vertexCount, command, texture, indices, static_cast<int>(command.indexCount));
 }
 
-void SdlDrawListPainter::DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture,
-                                      const int* indices, int indexCount) {
-    const DrawVertex* vertices = list.vertices.data() + command.firstVertex;
+void SdlDrawListPainter::DrawGeometry(const DrawVertex* vertices, std::uint32_t vertexCount, const DrawCommand& command,
+                                      SDL_Texture* texture, const int* indices, int indexCount) {
     bool opaqueColours = true;
-    for (std::uint32_t i = 0; i < command.vertexCount && opaqueColours; ++i)
+    for (std::uint32_t i = 0; i < vertexCount && opaqueColours; ++i)
         opaqueColours = vertices[i].color.a == 255;
     // Blending costs the software renderer most of its time: skip it where
     // it cannot show.
@@ -234,7 +245,7 @@ void SdlDrawListPainter::DrawGeometry(const DrawList& list, const DrawCommand& c
     SDL_RenderGeometryRaw(renderer, texture, reinterpret_cast<const float*>(base + offsetof(DrawVertex, position)),
                           STRIDE, reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)), STRIDE,
                           reinterpret_cast<const float*>(base + offsetof(DrawVertex, uv)), STRIDE,
-                          static_cast<int>(command.vertexCount), indices, indexCount, sizeof(int));
+                          static_cast<int>(vertexCount), indices, indexCount, sizeof(int));
 }
 
 bool SdlDrawListPainter::ReadQuads(const DrawList& list, const DrawCommand& command) {
@@ -383,7 +394,8 @@ bool SdlDrawListPainter::DrawQuads(const DrawList& list, const DrawCommand& comm
             bool opaqueTexture = false;
             SDL_Texture* texture = TextureFor(command.texture, opaqueTexture);
             if (texture)
-                DrawGeometry(list, command, texture, list.indices.data() + command.firstIndex + quad.index, 6);
+                DrawGeometry(list.vertices.data() + command.firstVertex, command.vertexCount, command, texture,
+                             list.indices.data() + command.firstIndex + quad.index, 6);
             continue;
         }
         SDL_RenderCopy(renderer, copy, nullptr, &area);

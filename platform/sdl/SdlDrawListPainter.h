@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList with an SDL renderer: clears as fills, triangles through
-// SDL_RenderGeometryRaw straight from the list's arrays, text as cached
-// textures. Textures are uploaded once per Texture2D version and released
+// SDL_RenderGeometryRaw straight from the list's arrays (textured ones whose
+// coordinates leave [0, 1] cut to fit first, see SdlTextureWrap), text as
+// cached textures. Textures are uploaded once per Texture2D version and released
 // when unused.
 //
 // On the software renderer, commands made only of upright single-colour
@@ -13,6 +14,7 @@
 // surface: SDL's per-rect fill and blit set-up costs more than the pixels.
 #include "engine/render/DrawList.h"
 #include "platform/sdl/SdlScaledTextureCache.h"
+#include "platform/sdl/SdlTextureWrap.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,8 +65,8 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& texture, bool& opaque, bool* uniform = nullptr);
     void SetClip(const DrawList& list, const DrawCommand& command);
     void DrawTriangles(const DrawList& list, const DrawCommand& command);
-    void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, const int* indices,
-                      int indexCount);
+    void DrawGeometry(const DrawVertex* vertices, std::uint32_t vertexCount, const DrawCommand& command,
+                      SDL_Texture* texture, const int* indices, int indexCount);
     // One upright quad of a command, in pixels.
     struct Quad {
         float left, top, right, bottom;     // corner positions
@@ -97,6 +99,8 @@ private:
     // Where opaque quads are written directly during a Paint, if anywhere.
     SDL_Surface* target = nullptr;
     SdlScaledTextureCache copies;
+    // Textured commands whose coordinates leave [0, 1], cut to fit.
+    SdlTextureWrap wrap;
     SdlScaledTextureCache::Request request;
     std::vector<Quad> quads;
     // Flat quads of one colour waiting for a single SDL_RenderFillRects.

@@ -15,9 +15,11 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -432,6 +434,33 @@ void BuildChair(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     resetter->thisRigidbody = body;
 }
 
+// A dark ring (sub-mesh 0) under a raised plate (sub-mesh 1), so the
+// burner's second material is the plate that glows; in the cylinder's
+// space, -1 to 1 high.
+std::shared_ptr<engine::Mesh> BurnerMesh() {
+    const auto part = engine::PrimitiveMesh::Create(PrimitiveType::Cylinder);
+    const std::vector<int> triangles = part->triangles();
+    auto mesh = engine::Mesh::Create("Burner");
+    const Vector3 scale[2] = {{1.0f, 0.25f, 1.0f}, {0.8f, 0.75f, 0.8f}};
+    const float lift[2] = {-0.75f, 0.25f};
+    std::vector<int> parts[2];
+    for (int i = 0; i < 2; ++i) {
+        const int first = mesh->vertexCount();
+        for (std::size_t v = 0; v < part->vertices.size(); ++v) {
+            const Vector3 p = part->vertices[v];
+            mesh->vertices.emplace_back(p.x * scale[i].x, p.y * scale[i].y + lift[i], p.z * scale[i].z);
+            mesh->normals.push_back(part->normals[v]);
+            mesh->uv.push_back(part->uv[v]);
+        }
+        for (int index : triangles)
+            parts[i].push_back(first + index);
+    }
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles(parts[0], 0);
+    mesh->SetTriangles(parts[1], 1);
+    return mesh;
+}
+
 void BuildStove(const PropDef& p, const PropSurface& s, GameObject*& root, Transform* room) {
     root = StandingBox(room, "KitchenStove", s, Color(0.9f, 0.9f, 0.88f, 1.0f));
     const float w = s.x1 - s.x0, half = s.top * 0.5f;
@@ -441,8 +470,10 @@ void BuildStove(const PropDef& p, const PropSurface& s, GameObject*& root, Trans
     Transform* hinge = Anchor(root->transform(), "DoorHinge", {0, half * 0.4f, -DEPTH * 0.5f - 0.03f});
     Visual(hinge, "Door", PrimitiveType::Cube, {0, -s.top * 0.25f, 0}, {w * 0.8f, s.top * 0.5f, 0.04f}, DARK);
     stove->door = hinge;
-    GameObject* burner = Visual(root->transform(), "Burner", PrimitiveType::Cylinder, {0, half + 0.01f, 0.45f},
-                                {0.45f, 0.01f, 0.45f}, DARK);
+    // Beside where the bottle lands, so its glow shows.
+    GameObject* burner = Visual(root->transform(), "Burner", PrimitiveType::Cylinder, {w * 0.25f, half + 0.08f, 0.2f},
+                                {0.8f, 0.08f, 0.8f}, DARK);
+    burner->GetComponent<engine::MeshFilter>()->SetMesh(BurnerMesh());
     RendererOf(burner)->SetSharedMaterials({Flat(DARK), Flat(Color(0.3f, 0.3f, 0.3f, 1.0f))});
     stove->stoveBurner = RendererOf(burner);
     engine::ParticleSystem* smoke =
@@ -598,13 +629,29 @@ void BuildChime(const PropDef& p, const PropSurface&, GameObject*& root, Transfo
     root->AddComponent<TriggerSound>()->soundOnTrigger = p.Name("sound", "chime_ring");
 }
 
+// Grey static for the television, repeated as its offset scrolls.
+std::shared_ptr<engine::Texture2D> NoiseTexture() {
+    auto texture = engine::Texture2D::Create(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float v = static_cast<float>((x * 7 + y * 13 + (x * y) % 11) % 17) / 16.0f;
+            texture->SetPixel(x, y, Color(0.3f + 0.6f * v, 0.3f + 0.6f * v, 0.35f + 0.6f * v, 1.0f));
+        }
+    texture->name = "TelevisionNoise";
+    texture->wrapMode = engine::TextureWrapMode::Repeat;
+    texture->filterMode = engine::FilterMode::Point;
+    texture->Apply();
+    return texture;
+}
+
 void BuildTelevision(const PropDef& p, const PropSurface&, GameObject*& root, Transform* room) {
     root = GameObject::Create("Television", room);
     root->transform()->SetLocalPosition({p.at.x, p.at.y, 0.0f});
     Transform* t = root->transform();
     Visual(t, "Frame", PrimitiveType::Cube, {0, 0, WALL_Z}, {1.6f, 1.0f, 0.04f}, DARK);
-    GameObject* screen = Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.15f}, {1.4f, 0.8f, 0.02f},
-                                Color(0.55f, 0.7f, 0.8f, 1.0f));
+    GameObject* screen =
+        Visual(t, "Screen", PrimitiveType::Cube, {0, 0, WALL_Z - 0.15f}, {1.4f, 0.8f, 0.02f}, Color::white());
+    RendererOf(screen)->material()->SetMainTexture(NoiseTexture());
     auto* noise = root->AddComponent<UVNoise>();
     noise->renderModel = RendererOf(screen);
 }

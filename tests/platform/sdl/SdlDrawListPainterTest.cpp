@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -286,6 +287,55 @@ TEST(SdlDrawListPainterTest, UprightQuadsPaintWhatTheTrianglesPaint) {
         }
         EXPECT_EQ(wrong, 0);
         EXPECT_GT(changed, 0) << "the case drew nothing";
+    }
+}
+
+// Coordinates past the texture's edges: repeated bands, a triangle too
+// finely tiled to cut (drawn clamped), and one with no number for a
+// coordinate (dropped) beside a good one that still draws.
+TEST(SdlDrawListPainterTest, CoordinatesBeyondTheTextureAreCutToFit) {
+    const Color32 a{240, 30, 30, 255}, b{30, 30, 240, 255}, white{255, 255, 255, 255};
+    auto texture = engine::Texture2D::Create(16, 2, a);
+    for (int x = 8; x < 16; ++x)
+        for (int y = 0; y < 2; ++y)
+            texture->SetPixel32(x, y, b);
+    texture->filterMode = engine::FilterMode::Point;
+    texture->wrapMode = engine::TextureWrapMode::Repeat;
+    texture->Apply();
+    engine::DrawList list;
+    list.screenWidth = WIDTH;
+    list.screenHeight = HEIGHT;
+    const int view = list.AddView("camera", engine::ViewKind::Camera, engine::Rect(0, 0, WIDTH, HEIGHT));
+    list.AddClear(view, engine::Rect(0, 0, WIDTH, HEIGHT), engine::Color::black());
+    // Three repeats over 60 pixels: bands of 10.
+    const Vector2 strip[4] = {{0, 0}, {60, 0}, {60, 16}, {0, 16}};
+    list.BeginTriangles(view, "strip", engine::Color::white(), texture);
+    list.AddQuad(strip, white, {-1, 0}, {2, 1});
+    list.EndTriangles();
+    const Vector2 fine[4] = {{0, 20}, {30, 20}, {30, 44}, {0, 44}};
+    list.BeginTriangles(view, "fine", engine::Color::white(), texture);
+    list.AddQuad(fine, white, {-5000, -5000}, {5000, 5000});
+    list.EndTriangles();
+    list.BeginTriangles(view, "broken", engine::Color::white(), texture);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vector2 at : {Vector2(34, 20), Vector2(60, 20), Vector2(34, 44)})
+        list.AddVertex(at, white, {nan, 0.5f});
+    for (const Vector2 at : {Vector2(62, 22), Vector2(62, 44), Vector2(40, 44)})
+        list.AddVertex(at, white, {1.25f, 0.5f});
+    list.AddTriangle(0, 1, 2);
+    list.AddTriangle(3, 4, 5);
+    list.EndTriangles();
+
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "quad path on" : "quad path off");
+        const std::vector<Uint32> pixels = Paint(list, fast);
+        auto red = [&](int x, int y) { return static_cast<int>((pixels[y * WIDTH + x] >> 16) & 0xff); };
+        auto blue = [&](int x, int y) { return static_cast<int>(pixels[y * WIDTH + x] & 0xff); };
+        for (int band = 0; band < 6; ++band)
+            EXPECT_EQ(red(band * 10 + 5, 8), band % 2 ? 30 : 240) << "band " << band;
+        EXPECT_GT(red(15, 32) + blue(15, 32), 200) << "the finely tiled quad drew nothing";
+        EXPECT_EQ(red(40, 24) + blue(40, 24), 0) << "the broken triangle drew";
+        EXPECT_EQ(red(58, 40), 240) << "the good triangle beside it did not draw";
     }
 }
 

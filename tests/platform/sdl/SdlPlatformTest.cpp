@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/SdlDrawListPainter.h"
@@ -241,6 +245,64 @@ TEST_F(SdlPlatformTest, ScreenshotOfTheLastFrame) {
     std::fclose(file);
     EXPECT_EQ(header[1], 'P');
     std::remove(path.c_str());
+}
+
+// A mesh's texture reaches the window, also where the material's offset takes
+// its coordinates past 1 (the software renderer refuses those unless cut).
+TEST_F(SdlPlatformTest, TexturedMeshShowsItsTextureAsItsWrapModeSamplesIt) {
+    // Four upright bands, A to D from the left.
+    const engine::Color32 bands[4] = {{250, 40, 40, 255}, {40, 250, 40, 255}, {40, 40, 250, 255}, {250, 250, 40, 255}};
+    struct Case {
+        const char* name;
+        engine::TextureWrapMode mode;
+        float offset;
+        int shown[4]; // band seen in each quarter of the quad
+    };
+    const Case cases[] = {
+        {"no offset", engine::TextureWrapMode::Clamp, 0.0f, {0, 1, 2, 3}},
+        {"repeat", engine::TextureWrapMode::Repeat, 0.5f, {2, 3, 0, 1}},
+        {"clamp", engine::TextureWrapMode::Clamp, 0.5f, {2, 3, 3, 3}},
+        {"mirror", engine::TextureWrapMode::Mirror, 0.5f, {2, 3, 3, 2}},
+        {"repeat backwards", engine::TextureWrapMode::Repeat, -0.25f, {3, 0, 1, 2}},
+    };
+    engine::SdlTextCache text(platform().Window()->Renderer());
+    int scene = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "textured" + std::to_string(++scene);
+        engine.RegisterScene(name, [&] {
+            engine::GameObject* eye = engine::GameObject::Create("Camera");
+            eye->transform()->SetPosition({0, 0, -10});
+            auto* camera = eye->AddComponent<engine::Camera>();
+            camera->orthographic = true;
+            camera->orthographicSize = 5.0f; // 8 pixels a unit
+            camera->clearFlags = engine::CameraClearFlags::SolidColor;
+            camera->backgroundColor = engine::Color::black();
+            engine::GameObject* quad = engine::PrimitiveMesh::CreateObject(engine::PrimitiveType::Quad, "Quad");
+            quad->transform()->SetLocalScale({12, 8, 1}); // x 12..108 on the 120-pixel window
+            auto texture = engine::Texture2D::Create(32, 4);
+            for (int x = 0; x < 32; ++x)
+                for (int y = 0; y < 4; ++y)
+                    texture->SetPixel32(x, y, bands[x / 8]);
+            texture->filterMode = engine::FilterMode::Point;
+            texture->wrapMode = c.mode;
+            texture->Apply();
+            auto material = engine::Material::Create("Unlit/Texture");
+            material->SetMainTexture(texture);
+            material->SetMainTextureOffset({c.offset, 0.3f});
+            quad->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        });
+        engine.LoadSceneNow(name);
+        engine.StepFrames(1);
+        std::vector<std::uint8_t> rgba = PaintAndRead(platform(), engine::RenderSystem::Get().LastDrawList(), text);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const int x = 12 + 24 * quarter + 12;
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>((40 * 120 + x) * 4)];
+            const engine::Color32 want = bands[c.shown[quarter]];
+            EXPECT_EQ((std::vector<int>{p[0], p[1], p[2]}), (std::vector<int>{want.r, want.g, want.b}))
+                << "quarter " << quarter;
+        }
+    }
 }
 
 } // namespace

@@ -12,9 +12,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -228,6 +231,44 @@ TEST_F(RoomPropsTest, TheChairTipsOverAndTheBreakingShelfTurnsDownWhenTouched) {
     bottle_flip::BreakRightMover* shelf = shelves[0];
     SetDownOn(shelf->transform()->parent()->gameObject(), 60 * 4);
     EXPECT_TRUE(shelf->triggered);
+}
+
+// What a player sees of the two props that change their look: the
+// television's static scrolls, and the stove's burner plate (its mesh's
+// second part, drawn with the second material) glows once touched.
+TEST_F(RoomPropsTest, TheTelevisionFlickersAndTheTouchedStovesBurnerGlows) {
+    Start(0);
+    GameObject* screen = Find("Screen");
+    ASSERT_NE(screen, nullptr);
+    auto firstU = [&]() -> float {
+        const engine::DrawList& list = engine::RenderSystem::Get().LastDrawList();
+        const auto drawn = list.FromSource("Screen");
+        if (drawn.empty() || !drawn[0]->texture)
+            return -1.0f;
+        return list.vertices[drawn[0]->firstVertex].uv.x;
+    };
+    const float before = firstU();
+    ASSERT_GE(before, 0.0f) << "the screen drew no texture";
+    engine.StepFrames(30);
+    EXPECT_NE(firstU(), before) << "the static did not scroll";
+
+    PlaceRoom("Counter");
+    GameObject* stove = Find("KitchenStove");
+    ASSERT_NE(stove, nullptr);
+    const engine::Color glow = stove->GetComponent<bottle_flip::KitchenStove>()->activeBurner;
+    auto plate = [&]() -> std::optional<engine::Color> {
+        const auto drawn = engine::RenderSystem::Get().LastDrawList().FromSource("Burner");
+        if (drawn.size() != 2)
+            return std::nullopt;
+        return drawn[1]->color;
+    };
+    ASSERT_TRUE(plate()) << "the burner did not draw its two parts";
+    EXPECT_GT(std::fabs(plate()->r - glow.r), 0.5f);
+    SetDownOn(stove, 60 * 2);
+    ASSERT_TRUE(plate());
+    EXPECT_NEAR(plate()->r, glow.r, 1e-3f);
+    EXPECT_NEAR(plate()->g, glow.g, 1e-3f);
+    EXPECT_NEAR(plate()->b, glow.b, 1e-3f);
 }
 
 } // namespace
