@@ -2,12 +2,14 @@
 // The root of a UI tree. A screen-space canvas covers the screen: its rect is
 // the screen size divided by the scale factor (set by a CanvasScaler). In
 // overlay mode canvas space is screen pixels (origin bottom left) and the
-// canvas draws after every camera; in camera mode it sits planeDistance in
+// canvas draws after every camera but those that draw over the canvases
+// (`Camera::drawsOverCanvases`); in camera mode it sits planeDistance in
 // front of its camera, scaled to fill the view (overlay when the camera is
 // missing); in world space it is placed by its own transform and seen
 // through its camera (or the main camera).
 //
-// Draw order: world and camera canvases first, then overlay canvases; within
+// Draw order: world and camera canvases first, then overlay canvases, then the
+// cameras that draw over them; within
 // each, lower sortingOrder first, then creation order; inside a canvas, the
 // hierarchy in sibling order (later siblings draw on top).
 #include "engine/core/Behaviour.h"
