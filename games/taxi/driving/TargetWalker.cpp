@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/lib/RichTextMesh.h"
 #include "engine/lib/Tween.h"
@@ -344,12 +345,12 @@ void TargetWalker::OnFinish() {
     GameCanvasControl* hud = GameCanvasControl::Instance.get();
     if (!LevelComplete) {
         LevelComplete = true;
-        engine::PlayerPrefs::SetInt("CurrentLevel", engine::PlayerPrefs::GetInt("CurrentLevel") + 1);
+        engine::PlayerPrefs::SetInt("CurrentLevel", engine::SaturatingAdd(engine::PlayerPrefs::GetInt("CurrentLevel"), 1));
         // The destination counters advance once per run, with the level.
         if (GameObject* last = GameObject::FindWithTag("LastDestination"))
             if (auto* destination = last->GetComponent<LastDestinationControl>();
                 destination && destination->FinalorNormal == 0) {
-                const int next = engine::PlayerPrefs::GetInt("NormalLocationCount") + 1;
+                const int next = engine::SaturatingAdd(engine::PlayerPrefs::GetInt("NormalLocationCount"), 1);
                 const int count = static_cast<int>(destination->NormalMonumentName.size());
                 engine::PlayerPrefs::SetInt("NormalLocationCount", next < count ? next : 0);
             }

@@ -10,6 +10,7 @@
 #include "games/taxi/shell/SubGarageControl.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/lib/Easing.h"
@@ -288,7 +289,7 @@ void GarageControl::ButtonAtivity() {
 void GarageControl::OnReceivedCarReward(int CarId) {
     const std::string remainedKey = "VideoRemained" + std::to_string(CarId);
     const int remained = PlayerPrefs::GetInt(remainedKey);
-    PlayerPrefs::SetInt(remainedKey, remained - 1);
+    PlayerPrefs::SetInt(remainedKey, engine::SaturatingAdd(remained, -1));
     if (remained != 1) {
         represetAllTheButtons();
         return;

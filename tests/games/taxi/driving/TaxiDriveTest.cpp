@@ -7,6 +7,8 @@
 #include "games/taxi/road/LastDestinationControl.h"
 #include "games/taxi/shell/GameCanvasControl.h"
 
+#include <limits>
+
 namespace driving_test {
 namespace {
 
@@ -87,6 +89,24 @@ TEST_F(TaxiDriveTest, TurnsTowardsItsTargetsWhenThePathBends) {
     EXPECT_NEAR(car->transform()->position().y, 4.0f, 0.05f);
     const float z = car->transform()->eulerAngles().z;
     EXPECT_NEAR(z, 270.0f, 20.0f) << "heading right (-90) at the end";
+}
+
+// Stored counters may hold any int: at the top they stay there, never wrapping.
+TEST_F(TaxiDriveTest, AFinishAtTheTopOfTheRangeKeepsTheLevelThere) {
+    Road(1, 30.0f);
+    Hud(0);
+    GameObject* last = GameObject::Create("Last Destination");
+    last->tag = "LastDestination";
+    auto* destination = last->AddComponent<taxi::LastDestinationControl>();
+    destination->FinalorNormal = 0;
+    destination->NormalMonumentName = std::vector<std::string>(3, "Place");
+    engine::PlayerPrefs::SetInt("CurrentLevel", std::numeric_limits<int>::max());
+    engine::PlayerPrefs::SetInt("NormalLocationCount", std::numeric_limits<int>::max());
+    GameObject* finish = Marker("Finish", 6.0f);
+    Steps(1);
+    car->OnTriggerEnter2D(*finish->GetComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel"), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NormalLocationCount"), 0);
 }
 
 TEST_F(TaxiDriveTest, FinishTwiceAdvancesTheLevelAndTheDestinationCountersOnce) {

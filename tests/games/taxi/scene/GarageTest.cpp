@@ -16,7 +16,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <limits>
 #include <map>
+
 
 namespace {
 
@@ -161,6 +163,10 @@ TEST_F(GarageTest, AVideoRewardCountsDownAndTheLastUnlocksAndSelects) {
     EXPECT_EQ(PlayerPrefs::GetInt("CarId"), 2);
     EXPECT_TRUE(Button("VideoCar2").isSelected);
     EXPECT_FALSE(Button("NormalCar0").isSelected);
+    // A stored count at the bottom of the range stays there instead of wrapping to the top.
+    PlayerPrefs::SetInt("VideoRemained3", std::numeric_limits<int>::min());
+    garage.OnReceivedCarReward(3);
+    EXPECT_EQ(PlayerPrefs::GetInt("VideoRemained3"), std::numeric_limits<int>::min());
 }
 
 // The highlighted buttons of a running draw, frame by frame: a highlight
