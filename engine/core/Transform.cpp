@@ -31,6 +31,13 @@ void Transform::Touch() {
     CanvasMarks::MarkIfUi(this);
 }
 
+void Transform::Moved(bool changed) {
+    if (changed)
+        Touch();
+    else
+        changeStamp = nextStamp++;
+}
+
 std::uint64_t Transform::WorldChangeStamp() const {
     std::uint64_t stamp = changeStamp;
     for (const Transform* p = parentTransform; p; p = p->parentTransform)
@@ -158,22 +165,20 @@ void Transform::DetachChildren() {
         child->SetParent(nullptr, true);
 }
 
-// The stamp moves on every write, as physics and layout expect; the canvases
-// only hear of a value that changed.
 void Transform::SetLocalPosition(const Vector3& value) {
     bool same = CanvasMarks::Same(localPos, value);
     localPos = value;
-    same ? void(changeStamp = nextStamp++) : Touch();
+    Moved(!same);
 }
 void Transform::SetLocalRotation(const Quaternion& value) {
     bool same = CanvasMarks::Same(localRot, value);
     localRot = value;
-    same ? void(changeStamp = nextStamp++) : Touch();
+    Moved(!same);
 }
 void Transform::SetLocalScale(const Vector3& value) {
     bool same = CanvasMarks::Same(localScl, value);
     localScl = value;
-    same ? void(changeStamp = nextStamp++) : Touch();
+    Moved(!same);
 }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Quaternion::Euler(degrees));

@@ -101,6 +101,9 @@ private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    // A pose write: the stamp moves on every one, the canvases hear only of
+    // a value that changed.
+    void Moved(bool changed);
 
     Vector3 localPos{0, 0, 0};
     Quaternion localRot = Quaternion::identity();

@@ -515,7 +515,9 @@ void CanvasSystem::Draw(DrawList& list) {
         DrawReplay* replay = graphic.replay.get();
         const bool resting = replay && replay->Resting();
         key.Clear();
-        if (!FrameCachesEnabled() || resting || !graphic.AddDrawKey(key)) {
+        const bool first = !graphic.drawnBefore;
+        graphic.drawnBefore = true;
+        if (!FrameCachesEnabled() || first || resting || !graphic.AddDrawKey(key)) {
             graphic.Draw(context);
             continue;
         }

@@ -75,8 +75,10 @@ protected:
 
 private:
     friend class CanvasSystem;
-    // The commands of its last drawing, for the canvas to hand over again.
+    // The commands of its last drawing, for the canvas to hand over again;
+    // kept from its second drawing on (many graphics are drawn only once).
     std::unique_ptr<DrawReplay> replay;
+    bool drawnBefore = false;
     Color tintColor = Color::white();
     Color fadeFrom = Color::white();
     Color fadeTo = Color::white();
