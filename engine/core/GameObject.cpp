@@ -6,6 +6,22 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+std::uint64_t structureStamp = 1;
+} // namespace
+
+std::uint64_t GameObject::StructureStamp() {
+    return structureStamp;
+}
+
+void GameObject::NoteStructureChanged() {
+    ++structureStamp;
+}
+
+void GameObject::NoteComponentsChanged() {
+    // Drawn from the structure count, so values never repeat across objects.
+    componentsStamp = ++structureStamp;
+}
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -54,7 +70,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement, const C
     } else {
         components.insert(components.begin(), std::move(replacement));
     }
-    ++componentsStamp;
+    NoteComponentsChanged();
     transformComponent = raw;
 }
 
@@ -63,7 +79,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     raw->owner = this;
     raw->componentType = &type;
     components.push_back(std::move(component));
-    ++componentsStamp;
+    NoteComponentsChanged();
     Engine::Current().OnComponentAttached(raw);
     return raw;
 }
@@ -178,6 +194,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
     if (parent) {
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
+        NoteStructureChanged();
     }
     // The copy's parent differs from the original's (a RectTransform re-lays itself).
     copy->transformComponent->OnParentChanged();
@@ -226,6 +243,7 @@ GameObject* GameObject::Clone(const GameObject& original, Transform* parent) {
     if (parent) { // attached last: the parent may lie inside the original tree
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
+        NoteStructureChanged();
         copy->transformComponent->OnParentChanged();
     }
     std::vector<GameObject*> ignored;

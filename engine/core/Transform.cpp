@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parentTransform = newParent;
     if (newParent)
         newParent->children.push_back(this);
+    GameObject::NoteStructureChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
