@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -48,7 +49,7 @@ Engine::~Engine() {
     objects.clear();
     invokes.clear();
     systemOrder.clear();
-    systemIndex.clear();
+    systemSlots.clear();
     while (!systems.empty())
         systems.pop_back(); // newest first
     current = nullptr;
@@ -252,10 +253,17 @@ void Engine::RunFixedSteps() {
         time.fixedAccumulator = 0.0;
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+std::size_t Engine::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems.push_back(std::move(system));
-    systemIndex[type] = raw;
+    if (slot >= systemSlots.size())
+        systemSlots.resize(slot + 1, nullptr);
+    systemSlots[slot] = raw;
     // A module made during a walk (a callback creating its first canvas)
     // joins when the walk ends; the list being walked stays as it is.
     if (walkingSystems > 0)

@@ -87,17 +87,17 @@ public:
 
     // Modules.
     template <class T> T& System() {
-        auto it = systemIndex.find(typeid(T));
-        if (it != systemIndex.end())
-            return *static_cast<T*>(it->second);
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < systemSlots.size() && systemSlots[slot])
+            return *static_cast<T*>(systemSlots[slot]);
         auto created = std::make_unique<T>();
         T& ref = *created;
-        AddSystem(typeid(T), std::move(created));
+        AddSystem(slot, std::move(created));
         return ref;
     }
     template <class T> T* FindSystem() const {
-        auto it = systemIndex.find(typeid(T));
-        return it == systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = SystemSlot<T>();
+        return slot < systemSlots.size() ? static_cast<T*>(systemSlots[slot]) : nullptr;
     }
 
     // Application events, sent to every live behaviour.
@@ -152,7 +152,15 @@ private:
         bool cancelled = false;
     };
 
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
+    // A small number per module type, the same for every engine of the
+    // process: modules are asked for many times a frame, and a lookup by
+    // type name cost more than most of the answers' work.
+    template <class T> static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+    static std::size_t NextSystemSlot();
     void JoinSystemOrder(EngineSystem* system);
     template <class F> void ForEachSystem(F call);
     void RunQueue();
@@ -217,7 +225,7 @@ private:
     std::vector<EngineSystem*> systemOrder;
     std::vector<EngineSystem*> joiningSystems; // made during a walk
     int walkingSystems = 0;
-    std::unordered_map<std::type_index, EngineSystem*> systemIndex;
+    std::vector<EngineSystem*> systemSlots; // by SystemSlot, null where none
 
     std::mutex queueMutex;
     std::vector<std::function<void()>> queue;

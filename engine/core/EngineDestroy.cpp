@@ -223,6 +223,7 @@ void Engine::FreeTree(GameObject* root) {
         o->transform()->parentTransform = nullptr;
         o->transform()->children.clear();
     }
+    GameObject::NoteStructureChanged();
     for (GameObject* o : tree) {
         std::size_t slot = o->registrySlot;
         objects[slot].reset();
@@ -257,7 +258,7 @@ void Engine::DestroyComponentNow(Component* c) {
         if (list[i].get() == c) {
             auto doomed = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            ++owner->componentsStamp;
+            owner->NoteComponentsChanged();
             doomed.reset();
             break;
         }

@@ -7,6 +7,22 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+std::uint64_t structureStamp = 1;
+} // namespace
+
+std::uint64_t GameObject::StructureStamp() {
+    return structureStamp;
+}
+
+void GameObject::NoteStructureChanged() {
+    ++structureStamp;
+}
+
+void GameObject::NoteComponentsChanged() {
+    // Drawn from the structure count, so values never repeat across objects.
+    componentsStamp = ++structureStamp;
+}
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -55,7 +71,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> replacement, const C
     } else {
         components.insert(components.begin(), std::move(replacement));
     }
-    ++componentsStamp;
+    NoteComponentsChanged();
     transformComponent = raw;
     CanvasMarks::MarkIfUi(raw);
 }
@@ -65,7 +81,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     raw->owner = this;
     raw->componentType = &type;
     components.push_back(std::move(component));
-    ++componentsStamp;
+    NoteComponentsChanged();
     CanvasMarks::MarkIfUi(transformComponent);
     Engine::Current().OnComponentAttached(raw);
     return raw;
@@ -182,6 +198,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
     if (parent) {
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
+        NoteStructureChanged();
     }
     // The copy's parent differs from the original's (a RectTransform re-lays itself).
     copy->transformComponent->OnParentChanged();
@@ -231,6 +248,7 @@ GameObject* GameObject::Clone(const GameObject& original, Transform* parent) {
         CanvasMarks::MarkIfUi(parent);
         copy->transformComponent->parentTransform = parent;
         parent->children.push_back(copy->transformComponent);
+        NoteStructureChanged();
         copy->transformComponent->OnParentChanged();
     }
     std::vector<GameObject*> ignored;

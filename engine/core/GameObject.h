@@ -70,6 +70,9 @@ public:
     // Moves whenever a component is added or removed, so a caller can keep
     // what it found among them until then.
     std::uint64_t ComponentsStamp() const { return componentsStamp; }
+    // Moves whenever any object gains or loses a component or a parent link,
+    // so a caller can keep what it found along a chain of parents until then.
+    static std::uint64_t StructureStamp();
 
     // Active objects only, as the common engines do.
     static GameObject* Find(const std::string& name);
@@ -88,6 +91,9 @@ private:
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void RefreshActiveInTree(std::vector<GameObject*>& changed);
     static GameObject* CloneTree(const GameObject& original, Transform* parent, CloneContext& context);
+    // Gives the object a new components stamp, which also moves the structure stamp.
+    void NoteComponentsChanged();
+    static void NoteStructureChanged();
 
     std::vector<std::unique_ptr<Component>> components;
     std::uint64_t componentsStamp = 0;

@@ -64,6 +64,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parentTransform = newParent;
     if (newParent)
         newParent->children.push_back(this);
+    GameObject::NoteStructureChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -184,8 +185,32 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Quaternion::Euler(degrees));
 }
 
+std::uint64_t Transform::ChainStamp(const Transform*& top) const {
+    // Stamps only grow, so the largest along the chain moves whenever any
+    // link (or the chain itself, through SetParent) changes.
+    std::uint64_t stamp = changeStamp;
+    for (top = this; top->parentTransform; top = top->parentTransform)
+        stamp = std::max(stamp, top->parentTransform->changeStamp);
+    return stamp;
+}
+
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    if (!parentTransform)
+        return localPos;
+    std::uint64_t stamp = 0;
+    const Transform* top = nullptr;
+    if (frameCaches) {
+        stamp = ChainStamp(top);
+        if (stamp == positionStamp && top == positionRoot)
+            return worldPosition;
+    }
+    const Vector3 world = parentTransform->TransformPoint(localPos);
+    if (frameCaches) {
+        worldPosition = world;
+        positionStamp = stamp;
+        positionRoot = top;
+    }
+    return world;
 }
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(value) : value);
@@ -230,14 +255,10 @@ void Transform::SetRight(const Vector3& direction) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    // Stamps only grow, so the largest along the chain moves whenever any
-    // link (or the chain itself, through SetParent) changes.
     std::uint64_t stamp = 0;
-    const Transform* top = this;
+    const Transform* top = nullptr;
     if (frameCaches) {
-        stamp = changeStamp;
-        for (; top->parentTransform; top = top->parentTransform)
-            stamp = std::max(stamp, top->parentTransform->changeStamp);
+        stamp = ChainStamp(top);
         if (stamp == worldStamp && top == worldRoot)
             return worldMatrix;
     }

@@ -117,6 +117,12 @@ private:
     mutable Matrix4x4 worldMatrix;
     mutable std::uint64_t worldStamp = 0;
     mutable const Transform* worldRoot = nullptr;
+    // position() kept the same way.
+    mutable Vector3 worldPosition;
+    mutable std::uint64_t positionStamp = 0;
+    mutable const Transform* positionRoot = nullptr;
+    // The largest change stamp from here to the root, and the root.
+    std::uint64_t ChainStamp(const Transform*& top) const;
 };
 
 } // namespace engine

@@ -12,9 +12,9 @@ std::intptr_t TypeMemo::Miss(const Component& component, const std::type_info* t
             break;
     }
     const std::intptr_t value = learn(component);
-    // At most half full, so probe runs stay short.
-    if (2 * (used + 1) > mask + 1) {
-        const std::size_t size = std::max<std::size_t>(16, 2 * (mask + 1));
+    // At most a quarter full, so almost every type sits in its home slot.
+    if (4 * (used + 1) > mask + 1) {
+        const std::size_t size = std::max<std::size_t>(64, 2 * (mask + 1));
         auto* grown = new Entry[size]();
         for (std::size_t i = 0; i <= mask; ++i)
             if (slots[i].type)

@@ -34,8 +34,11 @@ private:
         std::intptr_t value;
     };
     static std::size_t Home(const std::type_info* type, std::size_t mask) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(type);
-        return ((bits >> 4) ^ (bits >> 12)) & mask;
+        // Type infos lie packed a few words apart: a multiply spreads
+        // neighbours over the table, where low address bits kept clustering
+        // them into long probe runs.
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & mask;
     }
     std::intptr_t Miss(const Component& component, const std::type_info* type);
     static void Place(Entry* table, std::size_t mask, const Entry& entry);

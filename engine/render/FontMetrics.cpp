@@ -11,14 +11,30 @@ struct Key {
     std::string text;
     float size;
     FontStyle style;
-    bool operator==(const Key&) const = default;
+};
+
+// A lookup by the caller's text, without copying it into a Key first.
+struct KeyView {
+    std::string_view text;
+    float size;
+    FontStyle style;
 };
 
 struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-        std::size_t h = std::hash<std::string_view>{}(key.text);
-        h ^= std::hash<float>{}(key.size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        return h ^ static_cast<std::size_t>(key.style);
+    using is_transparent = void;
+    std::size_t operator()(const Key& key) const { return Of(key.text, key.size, key.style); }
+    std::size_t operator()(const KeyView& key) const { return Of(key.text, key.size, key.style); }
+    static std::size_t Of(std::string_view text, float size, FontStyle style) {
+        std::size_t h = std::hash<std::string_view>{}(text);
+        h ^= std::hash<float>{}(size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h ^ static_cast<std::size_t>(style);
+    }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        return std::string_view(a.text) == std::string_view(b.text) && a.size == b.size && a.style == b.style;
     }
 };
 
@@ -28,7 +44,7 @@ constexpr std::size_t REMEMBERED = 4096;
 struct State {
     FontMetrics::Measurer measurer;
     std::uint64_t generation = 1;
-    std::unordered_map<Key, Vector2, KeyHash> answers;
+    std::unordered_map<Key, Vector2, KeyHash, KeyEqual> answers;
 };
 
 State& Installed() {
@@ -42,8 +58,7 @@ Vector2 FontMetrics::Measure(const std::string& text, float fontSize, FontStyle 
     State& state = Installed();
     if (!state.measurer)
         return Estimate(text, fontSize);
-    Key key{text, fontSize, style};
-    if (auto it = state.answers.find(key); it != state.answers.end())
+    if (auto it = state.answers.find(KeyView{text, fontSize, style}); it != state.answers.end())
         return it->second;
     Vector2 size = state.measurer(text, fontSize, style);
     // A zero answer may be a font not loaded yet: ask again next time.
@@ -51,7 +66,7 @@ Vector2 FontMetrics::Measure(const std::string& text, float fontSize, FontStyle 
         return size;
     if (state.answers.size() >= REMEMBERED)
         state.answers.clear();
-    state.answers.emplace(std::move(key), size);
+    state.answers.emplace(Key{text, fontSize, style}, size);
     return size;
 }
 

@@ -14,12 +14,27 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 template <class T> bool Live(const Ref<T>& ref) {
     return ref && ref->isActiveAndEnabled();
+}
+
+// The Renderer order, without the registration order that breaks ties.
+bool DrawsBefore(const RenderSystem::SortItem& a, const RenderSystem::SortItem& b) {
+    if (a.queue != b.queue)
+        return a.queue < b.queue;
+    const bool opaque = a.queue <= (Material::QUEUE_OPAQUE + Material::QUEUE_TRANSPARENT) / 2;
+    if (!opaque) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.order != b.order)
+            return a.order < b.order;
+    }
+    return a.depth > b.depth;
 }
 
 } // namespace
@@ -160,14 +175,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         context.lightIntensity = light->intensity;
     }
 
-    struct Item {
-        Renderer* renderer;
-        int queue;
-        int layer;
-        int order;
-        float depth;
-    };
-    static thread_local std::vector<Item> items;
+    static thread_local std::vector<SortItem> items;
     items.clear();
     for (const auto& ref : renderers) {
         Renderer* renderer = ref.get();
@@ -177,31 +185,25 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0)
             continue;
         items.push_back({renderer, renderer->RenderQueue(), SortingLayerValue(renderer->sortingLayerID),
-                         renderer->sortingOrder, context.ToCamera(renderer->SortPoint()).z});
+                         renderer->sortingOrder, context.ToCamera(renderer->SortPoint()).z,
+                         static_cast<std::uint32_t>(items.size())});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        const bool opaque = a.queue <= (Material::QUEUE_OPAQUE + Material::QUEUE_TRANSPARENT) / 2;
-        if (!opaque) {
-            if (a.layer != b.layer)
-                return a.layer < b.layer;
-            if (a.order != b.order)
-                return a.order < b.order;
-        }
-        return a.depth > b.depth;
-    });
     const bool reuse = FrameCachesEnabled();
+    CameraState* state = nullptr;
+    if (reuse) {
+        auto found = std::find_if(cameraStates.begin(), cameraStates.end(),
+                                  [&](const CameraState& s) { return s.camera == &camera; });
+        if (found == cameraStates.end())
+            found = cameraStates.insert(cameraStates.end(), CameraState{&camera, {}, 0, {}});
+        state = &*found;
+    }
+    SortItems(items, state ? &state->order : nullptr);
     std::uint64_t cameraGeneration = 0;
     bool cameraMoved = false;
-    if (reuse) {
+    if (state) {
         static thread_local DrawKey now;
         now.Clear();
         context.AddToKey(now);
-        auto state = std::find_if(cameraStates.begin(), cameraStates.end(),
-                                  [&](const CameraState& s) { return s.camera == &camera; });
-        if (state == cameraStates.end())
-            state = cameraStates.insert(cameraStates.end(), CameraState{&camera, {}, 0});
         if (state->generation == 0 || !(state->key == now)) {
             std::swap(state->key, now);
             state->generation = nextCameraGeneration++;
@@ -210,7 +212,7 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
         cameraGeneration = state->generation;
     }
     static thread_local DrawKey key;
-    for (const Item& item : items) {
+    for (const SortItem& item : items) {
         Renderer& renderer = *item.renderer;
         DrawReplay* replay = renderer.replay.get();
         const bool resting = replay && replay->Resting();
@@ -242,6 +244,37 @@ void RenderSystem::DrawCamera(Camera& camera, DrawList& out) {
                 command.clip = area;
             }
         }
+}
+
+void RenderSystem::SortItems(std::vector<SortItem>& items, std::vector<std::uint32_t>* kept) {
+    // A stable sort gives the one order that is sorted with ties in
+    // registration order; when last frame's order still is, it is that order.
+    if (kept && kept->size() == items.size()) {
+        static thread_local std::vector<SortItem> reordered;
+        reordered.clear();
+        bool sorted = true;
+        for (std::uint32_t index : *kept) {
+            const SortItem& item = items[index];
+            if (std::isnan(item.depth) ||
+                (!reordered.empty() && !DrawsBefore(reordered.back(), item) &&
+                 (DrawsBefore(item, reordered.back()) || item.index < reordered.back().index))) {
+                sorted = false;
+                break;
+            }
+            reordered.push_back(item);
+        }
+        if (sorted) {
+            items.swap(reordered);
+            return;
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const SortItem& a, const SortItem& b) { return DrawsBefore(a, b); });
+    if (kept) {
+        kept->clear();
+        for (const SortItem& item : items)
+            kept->push_back(item.index);
+    }
 }
 
 void RenderSystem::DrawDebugLines(RenderContext& context) {

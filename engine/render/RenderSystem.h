@@ -68,8 +68,23 @@ public:
     const std::vector<SortingLayerInfo>& SortingLayers() const { return sortingLayers; }
     int SortingLayerValue(int id) const;
 
+    // A renderer as the camera orders it; `index` is its place in the
+    // registration order, which breaks ties.
+    struct SortItem {
+        Renderer* renderer;
+        int queue;
+        int layer;
+        int order;
+        float depth;
+        std::uint32_t index;
+    };
+
 private:
     void DrawCamera(Camera& camera, DrawList& out);
+    // Sorts in the Renderer order, ties in registration order, trying the
+    // order `kept` (places in `items`) from last frame first, and keeps the
+    // order found there.
+    static void SortItems(std::vector<SortItem>& items, std::vector<std::uint32_t>* kept);
     static void DrawDebugLines(RenderContext& context);
     // Drops destroyed and disabled entries (they register again on enable).
     void CompactAll();
@@ -89,6 +104,7 @@ private:
         const Camera* camera = nullptr;
         DrawKey key;
         std::uint64_t generation = 0;
+        std::vector<std::uint32_t> order; // the renderers' last sorted order
     };
     std::vector<CameraState> cameraStates;
     std::uint64_t nextCameraGeneration = 1;

@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -42,21 +43,40 @@ bool SpriteRenderer::AddDrawKey(DrawKey& key) const {
     if (maskInteraction != SpriteMaskInteraction::None)
         return false;
     key.Add(gameObject()->name);
-    key.AddFloats(transform()->localToWorldMatrix());
-    key.Add(static_cast<const void*>(sprite.get()));
-    if (sprite) {
+    // The rest in one go, a sprite key being asked for every frame.
+    struct Words {
+        Matrix4x4 matrix;
+        const void* sprite;
         // A sprite keeps its rect, pivot and border; its texture may be resized.
-        const Texture2D* texture = sprite->texture().get();
-        key.Add(static_cast<const void*>(texture));
-        key.Add(texture ? texture->width() : 0);
-        key.Add(texture ? texture->height() : 0);
-    }
-    key.AddFloats(color);
-    key.AddFloats(DrawColor());
-    key.Add(flipX);
-    key.Add(flipY);
-    key.Add(static_cast<int>(drawMode));
-    key.AddFloats(size);
+        const void* texture;
+        std::int32_t textureWidth;
+        std::int32_t textureHeight;
+        Color color;
+        Color drawColor;
+        Vector2 size;
+        std::uint8_t flipX;
+        std::uint8_t flipY;
+        std::uint8_t drawMode;
+        std::uint8_t unused;
+        std::uint32_t padding; // written, so no byte is left unset
+    };
+    static_assert(sizeof(Words) == sizeof(Matrix4x4) + 2 * sizeof(void*) + 8 + 2 * sizeof(Color) + sizeof(Vector2) + 8,
+                  "no hidden padding: every byte must be written");
+    const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+    const Words words{transform()->localToWorldMatrix(),
+                      sprite.get(),
+                      texture,
+                      texture ? texture->width() : 0,
+                      texture ? texture->height() : 0,
+                      color,
+                      DrawColor(),
+                      size,
+                      flipX,
+                      flipY,
+                      static_cast<std::uint8_t>(drawMode),
+                      0,
+                      0};
+    key.AddBytes(&words, sizeof(words));
     return true;
 }
 

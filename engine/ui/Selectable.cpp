@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IAnimationTriggerTarget.h"
@@ -28,7 +29,41 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactableFlag && CanvasGroup::InteractableFor(*gameObject());
+    return interactableFlag && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    if (!FrameCachesEnabled())
+        return CanvasGroup::InteractableFor(*gameObject());
+    if (groupsStamp != GameObject::StructureStamp())
+        FindGroups();
+    // As CanvasGroup::InteractableFor: live groups from the object upwards,
+    // ending after an object with a group that ignores its parents.
+    bool stop = false;
+    for (const FoundGroup& found : groups) {
+        if (const CanvasGroup* group = found.group.get();
+            group && group->isActiveAndEnabled() && !group->IsDestroyRequested()) {
+            if (!group->interactable())
+                return false;
+            stop = stop || group->ignoreParentGroups();
+        }
+        if (stop && found.lastOnItsObject)
+            return true;
+    }
+    return true;
+}
+
+void Selectable::FindGroups() const {
+    groups.clear();
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        const std::size_t before = groups.size();
+        for (const auto& component : t->gameObject()->Components())
+            if (ComponentKinds::Of(*component) & ComponentKinds::CANVAS_GROUP)
+                groups.push_back({Ref<CanvasGroup>(static_cast<CanvasGroup*>(component.get())), false});
+        if (groups.size() > before)
+            groups.back().lastOnItsObject = true;
+    }
+    groupsStamp = GameObject::StructureStamp();
 }
 
 Image* Selectable::image() const {

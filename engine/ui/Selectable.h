@@ -9,10 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 class Image;
 
@@ -86,6 +89,19 @@ protected:
     bool hasSelection = false;
 
 private:
+    // What the canvas groups on this object and above it allow, from the
+    // groups found at the last structure change (found again after one).
+    bool GroupsAllowInteraction() const;
+    void FindGroups() const;
+
+    struct FoundGroup {
+        Ref<CanvasGroup> group;
+        bool lastOnItsObject = false;
+    };
+    // Every group along the chain, enabled or not: enabling, a flag or an
+    // ignoreParentGroups change is read each time, not found again.
+    mutable std::vector<FoundGroup> groups;
+    mutable std::uint64_t groupsStamp = 0;
     bool interactableFlag = true;
     SelectionState shownState = SelectionState::Normal;
     bool stateShown = false;

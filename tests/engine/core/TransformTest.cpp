@@ -2,7 +2,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticInstance.h"
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace engine;
 
@@ -103,3 +106,53 @@ TEST_F(TransformTest, InstancePolicies) {
 }
 
 } // namespace
+
+// The world pose a transform keeps between changes must be, bit for bit, the
+// one worked out afresh after each change anywhere along its chain.
+TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeAlongTheChain) {
+    Transform* top = GameObject::Create("top")->transform();
+    Transform* middle = GameObject::Create("middle", top)->transform();
+    Transform* leaf = GameObject::Create("leaf", middle)->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    leaf->SetLocalPosition({0.3f, 1.7f, -2.1f});
+    other->SetPosition({-3, 2, 1});
+    auto expectFresh = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const Vector3 kept = leaf->position();
+        const Matrix4x4 keptMatrix = leaf->localToWorldMatrix();
+        SetFrameCachesEnabled(false);
+        const Vector3 fresh = leaf->position();
+        const Matrix4x4 freshMatrix = leaf->localToWorldMatrix();
+        SetFrameCachesEnabled(true);
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(Vector3)), 0);
+        EXPECT_EQ(std::memcmp(&keptMatrix, &freshMatrix, sizeof(Matrix4x4)), 0);
+    };
+    expectFresh("settled");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a moved top",
+         [&] {
+             top->SetLocalPosition({1.25f, -0.5f, 3});
+         }},
+        {"a turned middle", [&] { middle->SetLocalRotation(Quaternion::Euler(10, 35, -20)); }},
+        {"a scaled top",
+         [&] {
+             top->SetLocalScale({2, 0.5f, 1.5f});
+         }},
+        {"a moved leaf",
+         [&] {
+             leaf->SetLocalPosition({-1, 0, 4});
+         }},
+        {"the middle under another root", [&] { middle->SetParent(other, false); }},
+        {"the leaf at the root", [&] { leaf->SetParent(nullptr, true); }},
+        {"the leaf under the top again", [&] { leaf->SetParent(top, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        expectFresh(what);
+    }
+    // A copy is linked under its parent without a change of its own.
+    Transform* copy = Instantiate(leaf->gameObject(), other)->transform();
+    leaf = copy;
+    expectFresh("a copy linked under another root");
+    SetFrameCachesEnabled(true);
+}

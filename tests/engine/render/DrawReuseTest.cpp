@@ -4,13 +4,15 @@
 #include "RenderTestScene.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/DrawKey.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SortingLayer.h"
 
+#include <cmath>
 #include <cstring>
 
 using engine::Color;
@@ -105,6 +107,42 @@ TEST_F(DrawReuseTest, EachChangeOfWhatARendererReadsIsDrawn) {
     ExpectFrameAsDrawnAfresh("a dimmed light");
     wall->gameObject()->name = "Wall 2";
     ExpectFrameAsDrawnAfresh("a renamed object");
+}
+
+TEST_F(DrawReuseTest, TheDrawOrderFollowsEachChangeOfWhatOrdersIt) {
+    // Ties (same layer, order and depth) go in registration order.
+    engine::SpriteRenderer* a = nullptr;
+    engine::SpriteRenderer* b = nullptr;
+    engine::SpriteRenderer* c = nullptr;
+    engine::SpriteRenderer* d = nullptr;
+    Run([&] {
+        OrthoCamera();
+        a = Square("A", Color::white(), {0, 0, 0});
+        b = Square("B", Color(1, 0, 0, 1), {0.2f, 0, 0});
+        c = Square("C", Color(0, 1, 0, 1), {0.4f, 0, 1});
+        d = Square("D", Color(0, 0, 1, 1), {0.6f, 0, 0}, 1);
+    });
+    ExpectFrameAsDrawnAfresh("settled");
+    ExpectFrameAsDrawnAfresh("settled, the order kept");
+    c->transform()->SetPosition({0.4f, 0, -1});
+    ExpectFrameAsDrawnAfresh("a sprite moved nearer");
+    c->transform()->SetPosition({0.4f, 0, 0});
+    ExpectFrameAsDrawnAfresh("a sprite moved to a tie");
+    a->sortingOrder = 2;
+    ExpectFrameAsDrawnAfresh("a sprite ordered on top");
+    a->sortingOrder = 0;
+    ExpectFrameAsDrawnAfresh("and back");
+    b->SetEnabled(false);
+    ExpectFrameAsDrawnAfresh("a sprite switched off");
+    b->SetEnabled(true);
+    ExpectFrameAsDrawnAfresh("a sprite switched on again, registered last");
+    d->sortingLayerID = engine::SortingLayer::NameToID("Default");
+    d->sortingOrder = 0;
+    ExpectFrameAsDrawnAfresh("a sprite into the tie");
+    Square("E", Color(1, 1, 0, 1), {0, 0, 0});
+    ExpectFrameAsDrawnAfresh("a sprite added");
+    b->transform()->SetPosition({0, 0, std::nanf("")});
+    ExpectFrameAsDrawnAfresh("a sprite at no depth");
 }
 
 // Draws one triangle, counting its draws; its key is `version`.
