@@ -1,5 +1,6 @@
 #include "fuzz/targets/FuzzTargets.h"
 
+#include "fuzz/targets/InputReader.h"
 #include "fuzz/targets/ScratchFolder.h"
 
 #include "engine/store/SettingsStore.h"
@@ -15,36 +16,18 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    bool More() const { return at < size; }
-    std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-    std::uint32_t Word() {
-        std::uint32_t w = 0;
-        for (int i = 0; i < 4; ++i)
-            w = (w << 8) | Byte();
-        return w;
-    }
-    std::string Text(std::size_t most) {
-        const std::size_t length = std::min<std::size_t>(Byte() % (most + 1), size - std::min(at, size));
-        std::string text(reinterpret_cast<const char*>(data + at), length);
-        at += length;
-        return text;
-    }
-
-private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
+// A string of at most `most` bytes, its length read first.
+std::string Text(InputReader& in, std::size_t most) {
+    const std::size_t length = in.Byte() % (most + 1);
+    return in.Bytes(length);
+}
 
 // Mostly a few short keys, so writes meet earlier ones; now and then any bytes.
-std::string Key(Reader& in) {
+std::string Key(InputReader& in) {
     const std::uint8_t pick = in.Byte();
     if (pick < 224)
         return "k" + std::to_string(pick % 6);
-    return in.Text(24);
+    return Text(in, 24);
 }
 
 void Compare(const engine::SettingsStore& store, const std::map<std::string, Value>& model, const char* when) {
@@ -71,11 +54,11 @@ int FuzzSettingsStoreApi(const std::uint8_t* data, std::size_t size) {
     folder.Clear();
     const std::filesystem::path file = folder.Path() / "settings.sqlite3";
     std::map<std::string, Value> model;
-    Reader in(data, size);
+    InputReader in(data, size);
     {
         auto store = engine::SettingsStore::OpenFile(file);
         Check(!store->IsInMemory(), "a fresh file store opens");
-        for (int step = 0; in.More() && step < 64; ++step) {
+        for (int step = 0; !in.Empty() && step < 64; ++step) {
             const std::uint8_t op = in.Byte() % 7;
             const std::string key = Key(in);
             switch (op) {
@@ -96,7 +79,7 @@ int FuzzSettingsStoreApi(const std::uint8_t* data, std::size_t size) {
                 break;
             }
             case 2: {
-                const std::string value = in.Text(40);
+                const std::string value = Text(in, 40);
                 Check(store->SetString(key, value), "SetString goes through");
                 model[key] = value;
                 break;
